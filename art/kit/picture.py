@@ -1,0 +1,28 @@
+"""What a picture module hands to the build.
+
+Every module under art/ that defines `pictures()` is a source: the function yields `Picture`s.
+"""
+
+from dataclasses import dataclass
+
+
+@dataclass(frozen=True)
+class Picture:
+    """One named texture. `body` is SVG markup in a box of `width` by `height` design units.
+
+    `atlas` names the sheet that it is packed into ("gems", "interface_template_a", ...); without one the
+    picture is an opaque file of its own, as the scenery is.
+    """
+
+    name: str
+    width: int
+    height: int
+    body: str
+    atlas: str | None = None
+
+    def svg(self) -> str:
+        return (
+            '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            f'width="{self.width}" height="{self.height}" viewBox="0 0 {self.width} {self.height}">'
+            f"{self.body}</svg>"
+        )
