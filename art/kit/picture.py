@@ -5,6 +5,8 @@ Every module under art/ that defines `pictures()` is a source: the function yiel
 
 from dataclasses import dataclass
 
+from .svg import definitions
+
 
 @dataclass(frozen=True)
 class Picture:
@@ -24,5 +26,5 @@ class Picture:
         return (
             '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
             f'width="{self.width}" height="{self.height}" viewBox="0 0 {self.width} {self.height}">'
-            f"{self.body}</svg>"
+            f"{definitions(self.body)}{self.body}</svg>"
         )
