@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumora {
+
+/// All the bytes of a file; nothing if it is missing or cannot be read.
+[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// Replaces the file in one step, so that no reader sees half of it. Makes its folder if need be.
+[[nodiscard]] bool writeFile(const std::filesystem::path& file, std::string_view bytes);
+
+} // namespace lumora

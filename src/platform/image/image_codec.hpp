@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/bitmap.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumora {
+
+inline constexpr std::int64_t MAX_IMAGE_PIXELS = std::int64_t{4096} * 4096;
+
+// All of these may be called from any thread.
+
+/// Reads PNG, JPEG or GIF, told apart by content. Nothing if it does not decode, or if its header promises
+/// more than `maxPixels`, which is checked before any memory is taken for them.
+[[nodiscard]] std::optional<Bitmap> decodeImage(std::string_view bytes,
+                                                std::int64_t maxPixels = MAX_IMAGE_PIXELS);
+[[nodiscard]] std::optional<Bitmap> loadImage(const std::filesystem::path& file,
+                                              std::int64_t maxPixels = MAX_IMAGE_PIXELS);
+
+/// Empty for an empty bitmap.
+[[nodiscard]] std::string encodePng(const Bitmap& bitmap);
+[[nodiscard]] bool savePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+} // namespace lumora

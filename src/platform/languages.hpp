@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+class Settings;
+
+/// The player's languages as tags such as "ru-RU" or "en", best first and never empty: the "language"
+/// setting, or else those of the locale.
+[[nodiscard]] std::vector<std::string> preferredLanguages(const Settings& settings);
+
+} // namespace lumora

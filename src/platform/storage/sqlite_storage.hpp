@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/storage/sqlite.hpp"
+#include "platform/storage/storage.hpp"
+
+namespace lumora {
+
+/// Named stores as the rows of `stores(name, json)` in one SQLite file.
+class SqliteStorage final : public Storage {
+public:
+    static constexpr std::string_view FILE_NAME = "stores.db";
+
+    /// A damaged file is set aside, with a warning. Throws `StartupError` if none can be opened.
+    SqliteStorage(const std::filesystem::path& file, Log& log);
+
+    [[nodiscard]] std::optional<std::string> read(std::string_view name) const override;
+    FlushResult flushAll(const std::vector<StoreText>& stores, Durability durability) override;
+
+private:
+    sqlite::Connection connection_;
+};
+
+} // namespace lumora

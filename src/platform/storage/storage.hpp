@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumora {
+
+/// The whole new content of one named store.
+struct StoreText {
+    std::string name;
+    std::string json;
+};
+
+enum class Durability {
+    /// Survives a crash of the game, and does not wait for the disk.
+    Ordinary,
+    /// Survives a power cut: for what the player has paid for.
+    Synced,
+};
+
+struct FlushResult {
+    bool ok = false;
+    /// How many bytes of JSON were handed in.
+    std::size_t size = 0;
+    std::string error;
+};
+
+/// Named stores, each one JSON text. Turning that text into types is its owner's business.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    /// Nothing if that store was never flushed.
+    [[nodiscard]] virtual std::optional<std::string> read(std::string_view name) const = 0;
+    /// One transaction: all of the stores are replaced, or none.
+    virtual FlushResult flushAll(const std::vector<StoreText>& stores, Durability durability) = 0;
+
+    FlushResult flush(std::string name, std::string json, Durability durability = Durability::Ordinary) {
+        return flushAll({{std::move(name), std::move(json)}}, durability);
+    }
+
+    /// Keeps a text that its owner cannot read under another name, so that the next flush does not lose it.
+    void setAside(std::string_view name);
+
+protected:
+    [[nodiscard]] static std::size_t totalSize(const std::vector<StoreText>& stores);
+};
+
+} // namespace lumora

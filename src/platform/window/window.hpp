@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/bitmap.hpp"
+#include "platform/clock.hpp"
+#include "platform/pixel_size.hpp"
+#include "platform/window/window_event.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+/// The game's resizable window, with an OpenGL ES 2 context that is current for as long as it lives. The
+/// stage keeps the size that it had at the start, and is letterboxed in whatever the window becomes.
+class Window {
+public:
+    /// With no size, 3:4 and fitted to the desktop. Throws `StartupError` if there is no display.
+    Window(const std::string& title, std::optional<PixelSize> size);
+    ~Window();
+
+    [[nodiscard]] PixelSize stageSize() const;
+    /// The size of the frame buffer, and the stage's place in it.
+    [[nodiscard]] PixelSize drawableSize() const;
+    [[nodiscard]] PixelRect viewport() const;
+
+    [[nodiscard]] PixelSize desktopSize() const;
+    /// 0 when the desktop does not tell.
+    [[nodiscard]] double dotsPerInch() const;
+
+    /// Sleeps until something happens or the time is up, then gives all that has happened.
+    [[nodiscard]] std::vector<WindowEvent> waitForEvents(Millis timeout);
+    void present();
+
+    void setIcon(const Bitmap& icon);
+    /// Keeps the screen saver away.
+    void setKeepAwake(bool keepAwake);
+    /// Text events come only while this is on. Ctrl+V arrives as one, with the clipboard's text.
+    void setTextInput(bool enabled);
+    void setClipboardText(const std::string& text);
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native_;
+};
+
+} // namespace lumora
