@@ -12,8 +12,8 @@ from .svg import definitions
 class Picture:
     """One named texture. `body` is SVG markup in a box of `width` by `height` design units.
 
-    `atlas` names the sheet that it is packed into ("gems", "interface_template_a", ...); without one the
-    picture is an opaque file of its own, as the scenery is.
+    `atlas` names the sheet that it is packed into ("gems", "interface_template_a", ...). Without one the
+    picture is a file of its own: an opaque JPEG, as the scenery is, or a PNG when it is `transparent`.
     """
 
     name: str
@@ -21,6 +21,7 @@ class Picture:
     height: int
     body: str
     atlas: str | None = None
+    transparent: bool = False
 
     def svg(self) -> str:
         return (

@@ -1,0 +1,1 @@
+"""Instruments and tools that all of Lumora's sounds share."""

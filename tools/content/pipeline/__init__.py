@@ -1,0 +1,1 @@
+"""The steps from sources to the files that the game loads."""

@@ -1,0 +1,97 @@
+"""Packs rendered pictures into sheets, each with an XML list of its regions."""
+
+import math
+from pathlib import Path
+
+import numpy
+from PIL import Image
+
+from . import packing
+from .cache import Cache, digest, recipe
+from .errors import ContentError
+from .pictures import Drawing
+
+# Which file suffixes an atlas comes in, and by how much each is reduced.
+TWO_SIZES = {"_hd": 1, "_md": 2}
+ONE_SIZE = {"": 1}
+ATLASES = {
+    "interface_template_browser": ONE_SIZE,
+    "interface_template_a": TWO_SIZES,
+    "interface_template_b": TWO_SIZES,
+    "menu_template": TWO_SIZES,
+    "map_bonus_parts": ONE_SIZE,
+    "gems": TWO_SIZES,
+    "boss": TWO_SIZES,
+    "cutscene1": TWO_SIZES,
+    "cutscene2": TWO_SIZES,
+    "cutscene3": TWO_SIZES,
+    "blockers_a": TWO_SIZES,
+    "blockers_b": TWO_SIZES,
+}
+
+SIDE_LIMIT = 4096
+# Every picture's edge is repeated this far outwards, on a grid of the same step, so that neither filtering
+# nor the first two mip-maps mix it with a neighbour.
+PADDING = 4
+PNG_EFFORT = 3
+RECIPE = digest(recipe(__file__), recipe(packing.__file__))
+
+
+def atlas_files(name: str, drawings: list[Drawing], cache: Cache) -> dict[str, Path]:
+    if name not in ATLASES:
+        raise ContentError(
+            f"{drawings[0].source}: {drawings[0].name} names the atlas '{name}', but the game loads only "
+            + ", ".join(ATLASES)
+        )
+    key = digest(RECIPE, name, sorted((drawing.name, drawing.key) for drawing in drawings))
+    folder = cache.get(key, ".atlas", lambda output: _write(name, drawings, cache, output))
+    return {file.name: file for file in folder.iterdir()}
+
+
+def compose(name: str, images: dict[str, Image.Image]) -> tuple[Image.Image, dict[str, packing.Box]]:
+    """The sheet, and the (x, y, width, height) of every image on it."""
+    cells = {each: (_cell(image.width), _cell(image.height)) for each, image in images.items()}
+    layout = packing.pack(cells, SIDE_LIMIT)
+    if layout is None:
+        largest = sorted(images, key=lambda each: -math.prod(cells[each]))[:5]
+        raise ContentError(
+            f"the atlas {name} does not fit into {SIDE_LIMIT} by {SIDE_LIMIT} pixels; its largest pictures are "
+            + ", ".join(f"{each} ({images[each].width} by {images[each].height})" for each in largest)
+        )
+    sheet = Image.new("RGBA", (layout.width, layout.height))
+    regions = {}
+    for each, image in sorted(images.items()):
+        left, top = layout.corners[each]
+        sheet.paste(_extruded(image, cells[each]), (left, top))
+        regions[each] = (left + PADDING, top + PADDING, *image.size)
+    return sheet, regions
+
+
+def _write(name: str, drawings: list[Drawing], cache: Cache, folder: Path) -> None:
+    sheet, regions = compose(name, {each.name: Image.open(each.png(cache)).convert("RGBA") for each in drawings})
+    folder.mkdir()
+    for suffix, reduction in ATLASES[name].items():
+        stem = name + suffix
+        sheet.reduce(reduction).save(folder / f"{stem}.png", compress_level=PNG_EFFORT)
+        (folder / f"{stem}.xml").write_text(_description(stem, regions, reduction))
+
+
+def _cell(side: int) -> int:
+    return (math.ceil(side / PADDING) + 2) * PADDING
+
+
+def _extruded(image: Image.Image, cell: packing.Size) -> Image.Image:
+    rows = (PADDING, cell[1] - image.height - PADDING)
+    columns = (PADDING, cell[0] - image.width - PADDING)
+    return Image.fromarray(numpy.pad(numpy.asarray(image), (rows, columns, (0, 0)), mode="edge"))
+
+
+def _description(stem: str, regions: dict[str, packing.Box], reduction: int) -> str:
+    # Halves are kept, so that a picture measures the same number of units in both definitions.
+    lines = [
+        '  <region name="{}" x="{:g}" y="{:g}" width="{:g}" height="{:g}"/>'.format(
+            name, *(value / reduction for value in box)
+        )
+        for name, box in regions.items()
+    ]
+    return "\n".join([f'<atlas image="{stem}.png">', *lines, "</atlas>", ""])

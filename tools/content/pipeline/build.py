@@ -1,0 +1,60 @@
+"""Makes every file that the game loads, and brings a folder of assets in line with them."""
+
+import os
+import shutil
+from collections import defaultdict
+from concurrent.futures import Executor
+from pathlib import Path
+
+from . import atlases, pictures, sounds
+from .cache import Cache
+from .errors import ContentError
+from .sources import SourceTree
+
+GRAPHICS_FOLDER = "android"
+SOUNDS_FOLDER = "sounds"
+
+
+def build(tree: SourceTree, cache: Cache, pool: Executor, assets: Path) -> None:
+    drawings = pictures.collect(tree.sources("art", "pictures"), cache, pool)
+    recordings = sounds.collect(tree.sources("sound", "sounds"), cache, pool)
+    _refuse_repeated_names(drawings)
+    _refuse_repeated_names(recordings)
+
+    audio = [pool.submit(sounds.sound_file, recording, cache) for recording in recordings]
+    pictures.render(drawings, cache, pool)
+    by_atlas = defaultdict(list)
+    for drawing in drawings:
+        by_atlas[drawing.atlas].append(drawing)
+    graphics = [pool.submit(pictures.own_file, drawing, cache) for drawing in by_atlas.pop(None, [])]
+    graphics += [pool.submit(atlases.atlas_files, name, members, cache) for name, members in by_atlas.items()]
+
+    for folder, jobs in ((GRAPHICS_FOLDER, graphics), (SOUNDS_FOLDER, audio)):
+        _install({name: file for job in jobs for name, file in job.result().items()}, assets / folder)
+
+
+def _refuse_repeated_names(items: list) -> None:
+    sources = {}
+    for item in items:
+        if item.name in sources:
+            raise ContentError(f"{item.name} is made twice: by {sources[item.name]} and by {item.source}")
+        sources[item.name] = item.source
+
+
+def _install(files: dict[str, Path], folder: Path) -> None:
+    folder.mkdir(parents=True, exist_ok=True)
+    for present in folder.iterdir():
+        if present.name not in files:
+            present.unlink()
+    for name, cached in files.items():
+        target = folder / name
+        if not target.exists() or _stamp(target) != _stamp(cached):
+            # A running game keeps the old file that it is streaming.
+            draft = folder / f".{name}"
+            shutil.copy2(cached, draft)
+            os.replace(draft, target)
+
+
+def _stamp(file: Path) -> tuple[int, int]:
+    status = file.stat()
+    return status.st_size, status.st_mtime_ns
