@@ -1,0 +1,127 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// What `Application` broadcasts to the whole display tree, and the two events that bubble up to it from
+/// more than one sender.
+namespace lumora {
+
+/// Bubbles from a screen once it is built, and lifts the loading curtain.
+struct ApplicationModuleConstructed {
+    static constexpr std::string_view NAME = "ApplicationModuleConstructed";
+    /// Milliseconds from a screen's `show` to this event.
+    static constexpr int CONSTRUCTED_DELAY = 10;
+};
+
+/// Bubbles from wherever the player taps a booster that they do not own.
+struct ApplicationBuyDialogShow {
+    static constexpr std::string_view NAME = "ApplicationBuyDialogShow";
+    int id = 0;
+    std::string location;
+};
+
+struct ApplicationPause {
+    static constexpr std::string_view NAME = "ApplicationPause";
+};
+
+/// Held back while a dialog is open.
+struct ApplicationResume {
+    static constexpr std::string_view NAME = "ApplicationResume";
+};
+
+struct ApplicationActivate {
+    static constexpr std::string_view NAME = "ApplicationActivate";
+};
+
+struct ApplicationDeactivate {
+    static constexpr std::string_view NAME = "ApplicationDeactivate";
+};
+
+/// The stage's size in pixels.
+struct ApplicationResize {
+    static constexpr std::string_view NAME = "ApplicationResize";
+    double width = 0;
+    double height = 0;
+};
+
+struct ApplicationInternetChanged {
+    static constexpr std::string_view NAME = "ApplicationInternetChanged";
+    bool internetStatus = false;
+};
+
+/// The first dialog has opened, or the last has closed.
+struct ApplicationModalOverlayChanged {
+    static constexpr std::string_view NAME = "ApplicationModalOverlayChanged";
+    bool modalEnabled = false;
+};
+
+/// An attempt at a fullscreen advert has ended, whether one was shown or not.
+struct ApplicationAdsFinished {
+    static constexpr std::string_view NAME = "ApplicationAdsFinished";
+};
+
+struct ApplicationOptionsButtonHide {
+    static constexpr std::string_view NAME = "ApplicationOptionsButtonHide";
+};
+
+struct ApplicationOptionsButtonShow {
+    static constexpr std::string_view NAME = "ApplicationOptionsButtonShow";
+};
+
+struct ApplicationBoostButtonHide {
+    static constexpr std::string_view NAME = "ApplicationBoostButtonHide";
+};
+
+struct ApplicationBoostButtonShow {
+    static constexpr std::string_view NAME = "ApplicationBoostButtonShow";
+};
+
+/// The product `trade` has been bought.
+struct ApplicationStoreUpdated {
+    static constexpr std::string_view NAME = "ApplicationStoreUpdated";
+    int trade = 0;
+};
+
+struct ApplicationStoreCoinsUpdated {
+    static constexpr std::string_view NAME = "ApplicationStoreCoinsUpdated";
+};
+
+/// Coins have been bought for a continue, which is about to follow.
+struct ApplicationPreApplyBooster {
+    static constexpr std::string_view NAME = "ApplicationPreApplyBooster";
+    int boosterID = 0;
+};
+
+/// The lost level goes on with this booster.
+struct ApplicationApplyBooster {
+    static constexpr std::string_view NAME = "ApplicationApplyBooster";
+    int boosterID = 0;
+};
+
+/// A start booster has been bought over the start dialog.
+struct ApplicationUpdateStartBooster {
+    static constexpr std::string_view NAME = "ApplicationUdateStartBooster";
+    int boosterID = 0;
+};
+
+struct ApplicationSocialStatusChanged {
+    static constexpr std::string_view NAME = "ApplicationSocialStatusChanged";
+};
+
+/// Friends, or the player's own name or avatar, have changed.
+struct ApplicationSocialDataChanged {
+    static constexpr std::string_view NAME = "ApplicationSocialDataChanged";
+};
+
+/// A merge with the database has changed the scores.
+struct ApplicationProgressDataChanged {
+    static constexpr std::string_view NAME = "ApplicationProgressDataChanged";
+};
+
+/// The map's offer buttons may be out of date.
+struct ApplicationMainMapUpdate {
+    static constexpr std::string_view NAME = "ApplicationMainMapUpdate";
+};
+
+} // namespace lumora

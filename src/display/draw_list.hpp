@@ -1,0 +1,40 @@
+#pragma once
+
+#include "display/colour.hpp"
+#include "display/geometry.hpp"
+#include "display/texture.hpp"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace lumora {
+
+/// One frame, ready for the graphics card: quads in stage pixels, in runs that take one draw call each.
+struct DrawList {
+    struct Vertex {
+        float x;
+        float y;
+        float u;
+        float v;
+        /// Red, green and blue multiplied by alpha, then alpha.
+        std::array<float, 4> colour;
+    };
+    /// Top left, top right, bottom left, bottom right.
+    using Corners = std::array<Vertex, 4>;
+
+    struct Batch {
+        /// Null for plain colour.
+        std::shared_ptr<TexturePage> page;
+        Blend blend;
+        Rect scissor;
+        std::size_t firstQuad;
+        std::size_t quadCount;
+    };
+
+    Size stageSize;
+    std::vector<Corners> quads;
+    std::vector<Batch> batches;
+};
+
+} // namespace lumora

@@ -1,0 +1,59 @@
+#include "display/texture.hpp"
+
+#include <utility>
+
+namespace lumora {
+
+TexturePage::TexturePage(Bitmap pixels, Options options)
+    : width_(pixels.width()), height_(pixels.height()), options_(options), pending_(std::move(pixels)) {}
+
+void TexturePage::upload(Bitmap pixels) {
+    if (!evicted_) {
+        pending_ = std::move(pixels);
+    }
+}
+
+void TexturePage::evict() {
+    evicted_ = true;
+    pending_.reset();
+}
+
+std::optional<Bitmap> TexturePage::takePending() {
+    return std::exchange(pending_, std::nullopt);
+}
+
+Texture::Texture(std::shared_ptr<TexturePage> page)
+    : page_(std::move(page)),
+      coordinates_{0, 0, 1, 1},
+      size_{page_->width() / page_->options().scale, page_->height() / page_->options().scale} {}
+
+Texture Texture::fromBitmap(Bitmap pixels, TexturePage::Options options) {
+    return Texture(std::make_shared<TexturePage>(std::move(pixels), options));
+}
+
+Texture Texture::region(const Rect& area) const {
+    if (!page_) {
+        return {};
+    }
+    Texture part = *this;
+    part.coordinates_ = coordinatesOf(area);
+    part.size_ = area.size();
+    return part;
+}
+
+Texture::Coordinates Texture::coordinatesOf(const Rect& area) const {
+    if (size_.width <= 0 || size_.height <= 0) {
+        return coordinates_;
+    }
+    const auto across = [this](double x) {
+        return static_cast<float>(coordinates_.left +
+                                  (coordinates_.right - coordinates_.left) * x / size_.width);
+    };
+    const auto down = [this](double y) {
+        return static_cast<float>(coordinates_.top +
+                                  (coordinates_.bottom - coordinates_.top) * y / size_.height);
+    };
+    return {across(area.x), down(area.y), across(area.right()), down(area.bottom())};
+}
+
+} // namespace lumora

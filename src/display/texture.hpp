@@ -1,0 +1,79 @@
+#pragma once
+
+#include "display/geometry.hpp"
+#include "platform/bitmap.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace lumora {
+
+/// The pixels of one whole picture or atlas. They wait here until a renderer first draws them, and then
+/// live on the graphics card alone.
+class TexturePage {
+public:
+    struct Options {
+        /// Pixels to a design unit: 0.5 for a half-size picture.
+        double scale = 1;
+        bool mipmaps = false;
+    };
+
+    TexturePage(Bitmap pixels, Options options);
+
+    /// Replaces the pixels by others of the same size.
+    void upload(Bitmap pixels);
+    /// Frees the pixels. Textures that still name this page keep their size and draw nothing.
+    void evict();
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] const Options& options() const { return options_; }
+    [[nodiscard]] bool evicted() const { return evicted_; }
+
+    /// For the renderer: the pixels that it has not seen yet.
+    [[nodiscard]] std::optional<Bitmap> takePending();
+
+private:
+    int width_;
+    int height_;
+    Options options_;
+    std::optional<Bitmap> pending_;
+    bool evicted_ = false;
+};
+
+/// A rectangle of a page, measured in design units. It is a cheap value; an empty one has no size and
+/// draws nothing.
+class Texture {
+public:
+    /// The region's edges as fractions of the page.
+    struct Coordinates {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+    };
+
+    Texture() = default;
+    /// The whole page.
+    explicit Texture(std::shared_ptr<TexturePage> page);
+    [[nodiscard]] static Texture fromBitmap(Bitmap pixels, TexturePage::Options options = {});
+
+    /// A part of this texture, given in its own design units.
+    [[nodiscard]] Texture region(const Rect& area) const;
+
+    explicit operator bool() const { return page_ != nullptr; }
+    [[nodiscard]] double width() const { return size_.width; }
+    [[nodiscard]] double height() const { return size_.height; }
+    [[nodiscard]] Size size() const { return size_; }
+
+    [[nodiscard]] const std::shared_ptr<TexturePage>& page() const { return page_; }
+    [[nodiscard]] const Coordinates& coordinates() const { return coordinates_; }
+    [[nodiscard]] Coordinates coordinatesOf(const Rect& area) const;
+
+private:
+    std::shared_ptr<TexturePage> page_;
+    Coordinates coordinates_;
+    Size size_;
+};
+
+} // namespace lumora
