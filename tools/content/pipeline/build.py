@@ -6,7 +6,7 @@ from collections import defaultdict
 from concurrent.futures import Executor
 from pathlib import Path
 
-from . import atlases, pictures, sounds
+from . import atlases, fonts, pictures, sounds
 from .cache import Cache
 from .errors import ContentError
 from .sources import SourceTree
@@ -22,11 +22,12 @@ def build(tree: SourceTree, cache: Cache, pool: Executor, assets: Path) -> None:
     _refuse_repeated_names(recordings)
 
     audio = [pool.submit(sounds.sound_file, recording, cache) for recording in recordings]
+    graphics = [pool.submit(fonts.font_files, source, cache) for source in tree.sources("art", "fonts")]
     pictures.render(drawings, cache, pool)
     by_atlas = defaultdict(list)
     for drawing in drawings:
         by_atlas[drawing.atlas].append(drawing)
-    graphics = [pool.submit(pictures.own_file, drawing, cache) for drawing in by_atlas.pop(None, [])]
+    graphics += [pool.submit(pictures.own_file, drawing, cache) for drawing in by_atlas.pop(None, [])]
     graphics += [pool.submit(atlases.atlas_files, name, members, cache) for name, members in by_atlas.items()]
 
     for folder, jobs in ((GRAPHICS_FOLDER, graphics), (SOUNDS_FOLDER, audio)):

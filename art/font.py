@@ -1,0 +1,31 @@
+"""The one font of the game: a joined script, with an italic serif for what the script lacks."""
+
+from .kit.font import Face, Font
+
+
+def _span(first: str, last: str) -> str:
+    return "".join(map(chr, range(ord(first), ord(last) + 1)))
+
+
+LATIN = _span(" ", "~") + "\u00a0¡¿" + _span("À", "ÿ")
+CYRILLIC = _span("А", "я") + "ЁёЄєІіЇїҐґЎў"
+PUNCTUATION = "–—−‘’“”„«»…•·№©°"
+CURRENCIES = "¢£¥€₽₴₹₺"
+
+
+def fonts():
+    yield Font(
+        name="lobster_126",
+        size=126,
+        line_height=144,
+        baseline=110,
+        faces=(
+            Face("/usr/share/fonts/opentype/lobster/lobster.otf"),
+            Face("/usr/share/fonts/truetype/paratype/PTF76F.ttf", scale=1.02, narrowing=0.88),
+            Face("/usr/share/fonts/truetype/dejavu/DejaVuSerif-BoldItalic.ttf", scale=0.96, narrowing=0.8),
+        ),
+        characters=LATIN + CYRILLIC + PUNCTUATION + CURRENCIES,
+        outline_colour="#2a0a48",
+        outline_width=6.5,
+        outline_drop=3,
+    )

@@ -1,0 +1,34 @@
+"""What a font module hands to the build.
+
+Every module under art/ that defines `fonts()` is a source: the function yields `Font`s.
+"""
+
+from dataclasses import dataclass
+
+
+@dataclass(frozen=True)
+class Face:
+    """An installed typeface. `scale` and `narrowing` fit it to the faces beside it."""
+
+    file: str
+    scale: float = 1
+    narrowing: float = 1
+
+
+@dataclass(frozen=True)
+class Font:
+    """A bitmap font, measured in pixels. Each character comes from the first face that has it.
+
+    Its glyphs are white, to be tinted. Their outlines are kept apart, `outline_drop` lower than the glyphs,
+    so that the game can lay them under a whole line, or leave them out.
+    """
+
+    name: str
+    size: int
+    line_height: int
+    baseline: int
+    faces: tuple[Face, ...]
+    characters: str
+    outline_colour: str
+    outline_width: float
+    outline_drop: int
