@@ -13,8 +13,8 @@ from .svg import (LIGHT, alpha, at, between, clip, drop_shadow, ellipse, glow, i
 RED, YELLOW, GREEN, BLUE, ORANGE, CYAN, MAGENTA = COLOURS = range(1, 8)
 
 RAMPS = {
-    RED: ("#4a0428", "#96062e", "#dc1230", "#ff3c44", "#ff8a7c", "#ffe0cc"),
-    YELLOW: ("#7a3806", "#d88a00", "#ffc60a", "#ffe634", "#fff78c", "#fffff0"),
+    RED: ("#4a0428", "#96062e", "#dc1230", "#ff3838", "#ff8468", "#ffe0cc"),
+    YELLOW: ("#7a3806", "#e89c00", "#ffd40c", "#ffec38", "#fff78c", "#fffff0"),
     GREEN: ("#053c34", "#067c34", "#14b82c", "#52e434", "#b0fa6c", "#f4ffd4"),
     BLUE: ("#120c60", "#1626b8", "#1c54f4", "#3488ff", "#80c4ff", "#e4f8ff"),
     ORANGE: ("#641410", "#c03c06", "#f86c08", "#ff961c", "#ffc868", "#fff4d0"),
@@ -57,7 +57,7 @@ def _crown(outline, table, colours):
     for i, end in enumerate(outline):
         start, inner_start, inner_end = outline[i - 1], table[i - 1], table[i]
         middle = between(start, end)
-        level = 0.5 + 0.3 * _facing(start, end)
+        level = 0.46 + 0.31 * _facing(start, end)
         twist = 0.1 * _facing((0, 0), (start[1] - end[1], end[0] - start[0]))
         facets += _facet((start, middle, inner_start), colours, level - 0.05 + twist)
         facets += _facet((middle, end, inner_end), colours, level - 0.05 - twist)
@@ -69,11 +69,11 @@ def _crown(outline, table, colours):
 def _table(table, centre, colours):
     """The flat top, through which the pavilion's wedges and the gathered light are seen."""
     data = straight(table)
-    wedges = "".join(polygon((centre, table[i - 1], between(table[i - 1], corner)), colours[4], opacity=0.22)
+    wedges = "".join(polygon((centre, table[i - 1], between(table[i - 1], corner)), colours[3], opacity=0.35)
                      for i, corner in enumerate(table))
-    gloss = path("M-90 22Q-14-22 70-34V-110H-90Z", linear("#ffffffe0", "#ffffff28", end=(0.5, 1)))
-    inside = glow(centre[0] + 18, centre[1] + 30, 62, colours[4], 0.95) + wedges + at(*centre, gloss)
-    return (path(data, linear(ramp(colours, 0.34), ramp(colours, 0.5), ramp(colours, 0.64), end=(0.6, 1)))
+    gloss = path("M-90 22Q-14-22 70-34V-110H-90Z", linear("#ffffffc0", "#ffffff14", end=(0.5, 1)))
+    inside = glow(centre[0] + 16, centre[1] + 26, 76, colours[3]) + glow(centre[0] + 20, centre[1] + 34, 40, colours[4]) + wedges + at(*centre, gloss)
+    return (path(data, linear(ramp(colours, 0.26), ramp(colours, 0.4), ramp(colours, 0.55), end=(0.6, 1)))
             + clip(data, inside) + line(data, linear(colours[5], alpha(colours[4], 0.7), end=(1, 1)), 2.6))
 
 
@@ -81,7 +81,7 @@ def cut_gem(outline, colours, centre=(0, -3), shadow=True, glint=True):
     """A gem with the clockwise `outline`; its table lies round `centre`."""
     table = [between(centre, corner, 0.56) for corner in outline]
     edge = rounded(outline, 7)
-    body = clip(edge, _crown(outline, table, colours), glow(42, 66, 62, colours[4], 0.6))
+    body = clip(edge, _crown(outline, table, colours), glow(42, 66, 58, colours[3], 0.75))
     rim_lights = (inner_edge(edge, colours[5], 2.5, 3.5, opacity=0.85)
                   + inner_edge(edge, colours[3], -2.5, -3, opacity=0.8))
     corner = min(table, key=lambda point: point[0] * 0.8 + point[1])

@@ -13,6 +13,10 @@ class Material(NamedTuple):
     dark: str
     rim: str
 
+    @property
+    def highlight(self):
+        return mix(self.light, "#fff", 0.6)
+
     def upright(self):
         return linear(self.light, self.body, self.dark, start=(0.35, 0), end=(0.65, 1))
 
@@ -49,7 +53,7 @@ def solid(data, material, rim=6, bevel=6, paint=None, detail=""):
             + path(data, paint or material.upright())
             + (clip(data, detail) if detail else "")
             + inner_edge(data, mix(material.dark, material.rim, 0.3), -bevel * 0.7, -bevel * 1.2, bevel * 0.35, 0.7)
-            + inner_edge(data, mix(material.light, "#fff", 0.6), bevel * 0.45, bevel * 0.75, bevel * 0.15, 0.85))
+            + inner_edge(data, material.highlight, bevel * 0.45, bevel * 0.75, bevel * 0.15, 0.85))
 
 
 def plump(data, material, rim=6, bevel=8, detail=""):

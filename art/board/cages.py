@@ -1,0 +1,56 @@
+"""A captive Lumi and the three cages round it.
+
+The game tints the captive, so the whites of its eyes are painted again with the bars, which keep their colours.
+"""
+
+from ..kit import lumi
+from ..kit.material import GOLD, box
+from ..kit.svg import at, circle, clip, line, path, radial
+from .canvas import centred
+from .materials import PINE, STEEL, raised, rivet, rod
+
+CAPTIVE_POSE = lumi.Pose("sad", "frown", ears=(58, 64), arms=(8, 8), tail=60)
+
+
+def _as_captive(markup):
+    return at(0, 22, markup, 0.6)
+
+
+def captive(coat=lumi.SNOWY):
+    return path(_dome(), radial("#fff", "#b0b0b0", "#585858", radius=0.62), opacity=0.85) + _as_captive(
+        clip(box(-160, -200, 320, 340, 60), lumi.lumi(CAPTIVE_POSE, coat, halo=False)))
+
+
+def _dome():
+    return "M-96 92V-14C-96-68-52-92 0-92C52-92 96-68 96-14V92Z"
+
+
+def _bar(x, foot=92):
+    return f"M{x * 0.2} -90C{x * 0.7} -86 {x} -60 {x} -14V{foot}"
+
+
+def _padlock():
+    keyhole = circle(0, -2, 5.5, GOLD.rim) + line("M0 0V11", GOLD.rim, 5)
+    return rod("M-13-14V-24a13 13 0 0 1 26 0V-14", 7, STEEL) + raised(box(-25, -18, 50, 40, 10), GOLD, keyhole, rim=3)
+
+
+def cage(layers):
+    """Snapped cane, then steel, then gold with a padlock."""
+    material = (PINE, STEEL, GOLD)[layers - 1]
+    if layers == 1:
+        bars = rod(_bar(-58), 9, material) + rod(_bar(58, 0), 9, material) + rod("M58 92V62L70 42", 9, material)
+    else:
+        bars = "".join(rod(_bar(x), 8, material) for x in (-60, 60)) + rod("M0-90V92" if layers == 3 else "M0-90V-30", 8, material)
+        bars += rod("M-94-34Q0-22 94-34", 9, material) + "".join(rivet(x, -30, 6, material) for x in (-60, 0, 60))
+    if layers == 3:
+        bars += rod("M-94 56Q0 68 94 56", 9, material)
+    roof = raised("M-36-82Q-30-104 0-106Q30-104 36-82Q0-76-36-82Z", material, rim=3, bevel=3)
+    floor = raised(box(-106, 84, 212, 23, 10), material, rim=3, bevel=3)
+    return (_as_captive(lumi.eyes(CAPTIVE_POSE.eyes, lumi.SNOWY)) + bars + rod(_dome(), 10, material) + roof + floor
+            + (at(0, 84, _padlock()) if layers == 3 else ""))
+
+
+def pictures():
+    yield centred("gem_60", captive())
+    for layers in (1, 2, 3):
+        yield centred(f"over_{19 + layers}", cage(layers))

@@ -1,0 +1,79 @@
+"""The board's border, the signs that are shown on it, and the small board of the help pages."""
+
+from ..kit.material import GOLD, LEAF, RUBY, box, oval, solid
+from ..kit.picture import Picture
+from ..kit.svg import (SHADOW, at, blur, circle, clip, drop_shadow, inner_edge, line, linear, path, polygon, rect, ring,
+                       rounded)
+from .canvas import CELL, GEMS, HALF, centred
+from .materials import raised, square
+from .ornaments import chevron, skull
+
+BORDER = 32
+# How far each band of the border reaches from the board, outermost first. The game tints it like the tiles.
+BORDER_BANDS = ((31, "#20204030"), (28, "#20204060"), (25, "#38305c"), (20, "#c4c4d4"), (16, "#ffffff"), (5, "#585080"))
+HELP_COLUMNS, HELP_ROWS = 5, 4
+
+
+def _border(name, size, region):
+    """A piece of the border; `region` gives the path data of all that is within some distance of the board."""
+    return Picture(name, size, size, "".join(path(region(reach), colour) for reach, colour in BORDER_BANDS), GEMS)
+
+
+def _nook(reach):
+    return f"M0 0H64V{reach}H{reach + 10}Q{reach} {reach} {reach} {reach + 10}V64H0Z"
+
+
+def selector():
+    corner = "M-98-50V-74Q-98-98-74-98H-50"
+    corners = "".join(at(0, 0, line(corner, "#fff", 11), turn=turn) for turn in range(0, 360, 90))
+    return blur(line(square(98, 26), "#ffc840", 14), 6, 0.9) + line(square(98, 26), "#ffe890", 4) + corners
+
+
+def crosshair():
+    quarter = line("M22-86A89 89 0 0 1 86-22", "#fff", 9) + polygon([(-13, -110), (13, -110), (0, -62)], "#fff")
+    sight = "".join(at(0, 0, quarter, turn=turn) for turn in range(0, 360, 90))
+    return blur(sight + circle(0, 0, 89, "none", "#ff8030", 16), 5) + sight
+
+
+def no_entry():
+    return (drop_shadow(oval(0, 0, 92), opacity=0.3) + circle(0, 0, 80, "#fff5") + line(oval(0, 0, 80), "#fff", 42)
+            + line(oval(0, 0, 80) + "M-54-54L54 54", RUBY.rim, 32) + line(oval(0, 0, 80) + "M-54-54L54 54", RUBY.upright(), 24)
+            + line("M-82-18A84 84 0 0 1-18-82", "#fffa", 5))
+
+
+def gravity_arrow():
+    arrow = rounded([(-66, -46), (0, -4), (66, -46), (66, 0), (0, 50), (-66, 0)], 10)
+    return blur(path(arrow, "#40c8ff", "#40c8ff", 16), 8) + path(arrow, linear("#80e0ff", "#fff"))
+
+
+def down_arrow(material):
+    outline = rounded([(-22, -36), (22, -36), (22, -8), (48, -8), (0, 38), (-48, -8), (-22, -8)], 7)
+    return line(outline, "#fff", 15) + solid(outline, material, 4, 5)
+
+
+def danger_sign():
+    outline = rounded(ring(8, 46, phase=22.5), 6)
+    return line(outline, "#fff", 13) + solid(outline, RUBY, 3, 4) + at(0, 0, skull(), 0.62)
+
+
+def help_board():
+    left, top = -HELP_COLUMNS * HALF, -HELP_ROWS * HALF
+    well = box(left - 6, top - 6, -2 * left + 12, -2 * top + 12, 26)
+    tiles = "".join(rect(left + column * CELL, top + row * CELL, CELL, CELL, 0, "#2c649c" if (column + row) % 2 else "#3878b0")
+                    for column in range(HELP_COLUMNS) for row in range(HELP_ROWS))
+    frame = raised(box(left - 30, top - 30, -2 * left + 60, -2 * top + 60, 48), GOLD, rim=5, bevel=7)
+    return frame + path(well, "#24548c", GOLD.rim, 9) + clip(well, tiles) + inner_edge(well, SHADOW, 5, 10, 6, 0.5)
+
+
+def pictures():
+    yield _border("border_32", BORDER, lambda reach: f"M0 0H{BORDER}V{reach}H0Z")
+    yield _border("angle_out_32", BORDER, lambda reach: oval(BORDER, BORDER, reach))
+    yield _border("angle_in_32", 2 * BORDER, _nook)
+    yield centred("selector", selector(), 248)
+    yield centred("crosschair", crosshair(), 248)
+    yield centred("stop", no_entry())
+    yield centred("gravity", gravity_arrow(), 188, 156)
+    yield centred("fall_icon", down_arrow(LEAF), 116, 96)
+    yield centred("arrow_icon", "".join(at(0, y, chevron(), (0.9, 1.3), 90) for y in (-15, 17)), 104, 96)
+    yield centred("stop_icon", danger_sign(), 104)
+    yield centred("fx_help_board", help_board(), HELP_COLUMNS * CELL + 96, HELP_ROWS * CELL + 104)
