@@ -9,16 +9,16 @@ from ..kit.svg import at, circle, clip, line, path, radial
 from .canvas import centred
 from .materials import PINE, STEEL, raised, rivet, rod
 
-CAPTIVE_POSE = lumi.Pose("sad", "frown", ears=(58, 64), arms=(8, 8), tail=60)
+CAPTIVE_POSE = lumi.Pose("sad", "frown", ears=(6, 14), arms=(8, 8), tail=-20)
 
 
 def _as_captive(markup):
-    return at(0, 22, markup, 0.6)
+    return at(0, 26, markup, 0.56)
 
 
 def captive(coat=lumi.SNOWY):
-    return path(_dome(), radial("#fff", "#b0b0b0", "#585858", radius=0.62), opacity=0.85) + _as_captive(
-        clip(box(-160, -200, 320, 340, 60), lumi.lumi(CAPTIVE_POSE, coat, halo=False)))
+    light = path(_dome(), radial("#fff", "#a8a8a8", "#484848", radius=0.62), opacity=0.85)
+    return light + clip(_dome(), _as_captive(lumi.lumi(CAPTIVE_POSE, coat, halo=False)))
 
 
 def _dome():

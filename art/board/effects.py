@@ -4,8 +4,8 @@ import random
 
 from ..kit import gems
 from ..kit.material import Material, solid
-from ..kit.svg import (SHADOW, alpha, at, blur, circle, glow, line, linear, mask, path, polar, polygon, radial, rect,
-                       straight)
+from ..kit.svg import (SHADOW, alpha, at, blur, circle, clip, glow, line, linear, mask, path, polar, polygon, radial,
+                       rect, straight)
 from .canvas import centred
 from .materials import WHITE
 
@@ -87,10 +87,13 @@ def starburst():
 def billow(seed, material):
     """A cloud of round puffs."""
     rng = random.Random(seed)
-    puffs = [(*polar(rng.uniform(42, 54), angle), rng.uniform(28, 40)) for angle in range(-90, 270, 52)]
-    puffs = sorted(puffs, key=lambda puff: puff[1]) + [(-4, -2, 50)]
-    return blur("".join(circle(x, y, size + 3, material.dark) for x, y, size in puffs)
-                + "".join(circle(x, y, size, material.round()) for x, y, size in puffs), 1.2, margin=0.05)
+    puffs = [(*polar(rng.uniform(44, 58), angle), rng.uniform(24, 38)) for angle in range(-90, 270, 40)] + [(0, 0, 56)]
+
+    def outline(paint, shrink):
+        return "".join(circle(x, y, size * shrink, paint) for x, y, size in puffs)
+
+    light = blur(at(-7, -9, outline(material.body, 0.92), 0.94), 2) + blur(at(-14, -18, outline(material.light, 0.8), 0.66), 5)
+    return blur(outline(material.dark, 1) + clip(outline("#000", 1), light), 1.5, margin=0.05)
 
 
 def swirl():

@@ -2,11 +2,10 @@
 
 from ..kit import gems
 from ..kit.material import AQUA, GOLD, LEAF, NIGHT, PEARL, RUBY, SILVER, SKY, Material, box, oval, shine, solid
-from ..kit.svg import (SHADOW, alpha, at, blur, circle, drop_shadow, glow, inner_edge, line, linear, mirrored, path,
-                       polygon, radial, rect, rounded, sparkle)
+from ..kit.svg import (SHADOW, alpha, at, blur, circle, drop_shadow, ellipse, glow, inner_edge, line, linear, mirrored,
+                       path, polygon, radial, rect, rounded, sparkle)
 from .canvas import CELL, HALF, centred
-from .materials import DARK_WOOD, OBSIDIAN, PINE, ROPE, raised, rivet, rod
-from .obstacles import CRIMSON
+from .materials import DARK_WOOD, PINE, ROPE, raised, rivet, rod
 from .pieces import BOMB_CENTRE, BOMB_RADIUS
 
 DIAL_CENTRE = (34.5, 46)  # Where the game writes a bomb's counter.
@@ -26,12 +25,13 @@ def stripes():
 
 def dynamite():
     def stick(x, y):
-        band = rect(x - 17, y - 42, 34, 9, 0, "#fff5")
-        return solid(box(x - 15, y - 46, 30, 92, 9), CRIMSON, 3, 4, linear(CRIMSON.light, CRIMSON.body, CRIMSON.dark, end=(1, 0)), band)
+        paper = linear(RUBY.body, (0.3, RUBY.light), (0.55, RUBY.body), RUBY.dark, end=(1, 0))
+        return (path(f"M{x - 15} {y - 42}v88a15 8 0 0 0 30 0v-88Z", paper, RUBY.rim, 5)
+                + ellipse(x, y - 42, 15, 8, "#ffe4c0", RUBY.rim, 4) + ellipse(x, y - 42, 4, 2.5, RUBY.rim))
 
-    strap = solid(box(-47, -8, 94, 24, 5), OBSIDIAN, 2.5, 3) + path(box(-11, -10, 22, 28, 5), "none", GOLD.body, 5)
-    return (drop_shadow(box(-46, -44, 92, 92, 10)) + rod("M0-44Q-2-62 14-68", 6, ROPE) + stick(-29, 4) + stick(29, 4)
-            + stick(0, 0) + strap)
+    straps = "".join(rod(f"M-41 {y}Q0 {y + 16} 41 {y}", 8, GOLD) for y in (-14, 26))
+    return (blur(path(box(-44, -48, 88, 106, 12), "#fff", "#fff", 14), 3) + stick(-26, -2) + stick(26, -2) + stick(0, 8) + straps
+            + rod("M0-36Q-4-60 14-66", 6, ROPE))
 
 
 def paintbrush():

@@ -44,7 +44,7 @@ def net_scrap(variant):
 FRAGMENTS = {
     "fx_gempart": (GEMS, lambda variant: shard(variant, WHITE._replace(rim="#787878"))),
     "fx_icepart": (GEMS, lambda variant: shard(variant, ICE)),
-    "fx_lavapart": (GEMS, lambda variant: lump(variant, EMBER)),
+    "fx_lavapart": (GEMS, lambda variant: lump(variant, EMBER._replace(body="#ffb070", light="#fff4d0"))),
     "fx_woodpart": (GEMS, splinter),
     "fx_cagepart": (GEMS, cage_scrap),
     "fx_branchpart": (GEMS, lambda variant: twig(variant, LEAF, LEAF)),
