@@ -3,6 +3,7 @@
 #include "core/text/parsing.hpp"
 #include "core/text/plural_form_manager.hpp"
 #include "platform/log.hpp"
+#include "platform/text/strings.hpp"
 
 #include <pugixml.hpp>
 

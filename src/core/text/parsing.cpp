@@ -34,15 +34,6 @@ std::string lowerCase(std::string_view text) {
     return result;
 }
 
-std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string result;
-    for (auto at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
-        result.append(text.substr(0, at)).append(to);
-        text.remove_prefix(at + from.size());
-    }
-    return result.append(text);
-}
-
 std::optional<std::int64_t> leadingInteger(std::string_view text) {
     auto [negative, digits] = splitSign(text);
     const bool hexadecimal = digits.starts_with("0x") || digits.starts_with("0X");

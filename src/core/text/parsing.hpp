@@ -9,7 +9,6 @@ namespace lumora {
 
 /// Of ASCII letters only, so that the locale has no say.
 [[nodiscard]] std::string lowerCase(std::string_view text);
-[[nodiscard]] std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// The whole number that a text begins with, after white space and a sign; "0x" reads hexadecimal. One that
 /// is too large saturates.
