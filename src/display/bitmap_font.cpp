@@ -27,12 +27,16 @@ Font BitmapFont::parse(std::string_view description, const Texture& texture) {
     if (font->size() <= 0 || font->lineHeight() <= 0) {
         return nullptr;
     }
+    const double outlineOffset = length(root.child("common"), "outlineOffsetY");
     for (const pugi::xml_node glyph : root.child("chars").children("char")) {
         const Rect area{length(glyph, "x"), length(glyph, "y"), length(glyph, "width"),
                         length(glyph, "height")};
-        font->addGlyph(glyph.attribute("id").as_uint(), {texture.region(area),
-                                                         {length(glyph, "xoffset"), length(glyph, "yoffset")},
-                                                         length(glyph, "xadvance")});
+        const Rect outline{area.x, area.y + outlineOffset, area.width, area.height};
+        font->addGlyph(glyph.attribute("id").as_uint(),
+                       {texture.region(area),
+                        outlineOffset > 0 ? texture.region(outline) : Texture(),
+                        {length(glyph, "xoffset"), length(glyph, "yoffset")},
+                        length(glyph, "xadvance")});
     }
     for (const pugi::xml_node pair : root.child("kernings").children("kerning")) {
         font->addKerning(pair.attribute("first").as_uint(), pair.attribute("second").as_uint(),

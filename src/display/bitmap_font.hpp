@@ -18,12 +18,15 @@ class BitmapFont {
 public:
     struct Glyph {
         Texture texture;
+        /// Drawn behind the letters of the whole text, so that a joined script stays whole; may be empty.
+        Texture outline;
         /// From the pen, at the top of the line, to the picture's corner.
         Point offset;
         double advance = 0;
     };
 
-    /// Reads a description in BMFont's XML form; null when it is malformed.
+    /// Reads a description in BMFont's XML form; null when it is malformed. With `outlineOffsetY` on its
+    /// `common` element, each glyph's outline lies that far below the glyph on the texture.
     [[nodiscard]] static Font parse(std::string_view description, const Texture& texture);
 
     BitmapFont(double size, double lineHeight) : size_(size), lineHeight_(lineHeight) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/geometry.hpp"
+#include "platform/window/window_event.hpp"
 
 #include <concepts>
 #include <string>
@@ -58,8 +59,7 @@ struct TextTyped {
 /// An editing key; sent to the node that has the keyboard focus.
 struct EditKeyPressed {
     static constexpr std::string_view NAME = "EditKeyPressed";
-    enum class Key { Backspace, Delete, Left, Right, Home, End, Enter };
-    Key key = Key::Enter;
+    EditKey key = EditKey::Enter;
 };
 
 /// Sent to a node that gains or loses the keyboard focus.

@@ -22,7 +22,7 @@ protected:
 private:
     void touched(const Touch& touch);
     void insert(std::string_view typed);
-    void edit(EditKeyPressed::Key key);
+    void edit(EditKey key);
     void refresh();
 
     std::size_t maxCharacters_;

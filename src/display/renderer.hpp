@@ -1,8 +1,9 @@
 #pragma once
 
 #include "display/draw_list.hpp"
-#include "platform/bitmap.hpp"
+#include "platform/pixel_size.hpp"
 
+#include <map>
 #include <memory>
 
 namespace lumora {
@@ -10,18 +11,28 @@ namespace lumora {
 /// Draws a `DrawList` with OpenGL ES 2, one call to a batch. A context must be current for all its life.
 class Renderer {
 public:
-    /// Throws `std::runtime_error` when the driver refuses the shaders.
+    /// Throws `StartupError` when the driver refuses the shaders.
     Renderer();
     ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
-    /// Draws into the window, with the stage at `viewport` (pixels, from the top left) and black around it.
-    void present(const DrawList& list, Size window, const Rect& viewport);
-    /// Draws off the screen, at the stage's own size.
-    [[nodiscard]] Bitmap capture(const DrawList& list);
+    /// Fills a frame buffer of size `surface`: the stage at `viewport`, and black around it.
+    void draw(const DrawList& list, PixelSize surface, PixelRect viewport);
 
 private:
-    class Device;
-    std::unique_ptr<Device> device_;
+    using Name = unsigned int;
+
+    void freeUnusedTextures();
+    void bind(const std::shared_ptr<TexturePage>& page);
+    void upload(const Bitmap& pixels, bool wantsMipmaps) const;
+
+    Name plainProgram_;
+    Name pictureProgram_;
+    Name vertexBuffer_ = 0;
+    Name indexBuffer_ = 0;
+    bool mipmapsAnySize_;
+    std::map<std::weak_ptr<TexturePage>, Name, std::owner_less<>> textures_;
 };
 
 } // namespace lumora

@@ -103,7 +103,7 @@ void Stage::type(std::string text) {
     }
 }
 
-void Stage::press(EditKeyPressed::Key key) {
+void Stage::press(EditKey key) {
     if (focus_ && focus_->shown()) {
         faults_.run([&] { focus_->notify(EditKeyPressed{key}); });
     }

@@ -34,7 +34,7 @@ public:
     void setFocus(Node* node);
     [[nodiscard]] Node* focus() const { return focus_.get(); }
     void type(std::string text);
-    void press(EditKeyPressed::Key key);
+    void press(EditKey key);
 
 private:
     void sendTouch(Touch::Phase phase, Point position, bool cancelled = false);

@@ -3,6 +3,17 @@
 #include "display/painter.hpp"
 
 namespace lumora {
+namespace {
+
+/// Dark text stands on pale panels, where a dark outline would only clot it.
+bool needsOutline(Rgb colour) {
+    constexpr double DARKEST_OUTLINED = 0.45;
+    const Channels channels = channelsOf(colour);
+    const double luma = 0.299 * channels.red + 0.587 * channels.green + 0.114 * channels.blue;
+    return luma >= DARKEST_OUTLINED;
+}
+
+} // namespace
 
 TextField::TextField(Font font, Size box, std::string_view text, const TextStyle& style)
     : font_(std::move(font)), box_(box), text_(text), style_(style) {
@@ -54,6 +65,11 @@ void TextField::draw(Painter& painter) const {
     // Swashes and outlines reach out of the box.
     if (!painter.sees(ownBounds()->grown(style_.size))) {
         return;
+    }
+    if (needsOutline(tint())) {
+        for (const TextLayout::Placed& placed : layout().glyphs) {
+            painter.picture(placed.glyph->outline, placed.area, Shade{tint()});
+        }
     }
     for (const TextLayout::Placed& placed : layout().glyphs) {
         painter.picture(placed.glyph->texture, placed.area, Shade{tint()});

@@ -1,0 +1,146 @@
+#include "display/text_layout.hpp"
+
+#include "platform/text/utf8.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr double SMALLEST_SIZE = 4;
+
+/// Characters from `begin` up to `end`; the width is at the font's own size.
+struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    double width = 0;
+};
+
+struct Wrapping {
+    std::vector<Line> lines;
+    bool brokeAWord = false;
+};
+
+/// Sets one text in one font. All its lengths are at the font's own size until `place` scales them.
+class Typesetter {
+public:
+    Typesetter(const BitmapFont& font, std::string_view text, Size box, const TextStyle& style)
+        : font_(font), text_(utf8::decode(text)), box_(box), style_(style) {}
+
+    [[nodiscard]] TextLayout layOut() const {
+        double size = std::max(style_.size, SMALLEST_SIZE);
+        Wrapping wrapping = wrap(size);
+        while (style_.shrink && size > SMALLEST_SIZE && !fits(wrapping, size)) {
+            wrapping = wrap(--size);
+        }
+        return place(wrapping.lines, size);
+    }
+
+private:
+    [[nodiscard]] double scaleAt(double size) const { return size / font_.size(); }
+
+    [[nodiscard]] double kerningBefore(std::size_t index, std::size_t lineBegin) const {
+        return index > lineBegin ? font_.kerning(text_[index - 1], text_[index]) : 0;
+    }
+
+    [[nodiscard]] double advance(std::size_t index, std::size_t lineBegin) const {
+        const BitmapFont::Glyph* glyph = font_.glyph(text_[index]);
+        return glyph != nullptr ? kerningBefore(index, lineBegin) + glyph->advance : 0;
+    }
+
+    [[nodiscard]] double heightOf(std::size_t lineCount) const {
+        return static_cast<double>(lineCount) * (font_.lineHeight() + style_.lineSpacing) -
+               style_.lineSpacing;
+    }
+
+    [[nodiscard]] Wrapping wrap(double size) const {
+        const double room = box_.width / scaleAt(size);
+        Wrapping wrapping;
+        std::size_t next = 0;
+        while (next <= text_.size()) {
+            const Line line = takeLine(next, room);
+            wrapping.lines.push_back(line);
+            const bool inWord =
+                line.end < text_.size() && text_[line.end] != U' ' && text_[line.end] != U'\n';
+            wrapping.brokeAWord |= inWord;
+            next = inWord ? line.end : line.end + 1;
+        }
+        return wrapping;
+    }
+
+    /// As much as fits from `begin` on: up to a line break, else the last space, else the last character.
+    [[nodiscard]] Line takeLine(std::size_t begin, double room) const {
+        Line line{begin, begin};
+        std::optional<Line> atLastSpace;
+        for (; line.end < text_.size() && text_[line.end] != U'\n'; ++line.end) {
+            if (text_[line.end] == U' ') {
+                atLastSpace = line;
+            }
+            const double width = line.width + advance(line.end, begin);
+            if (style_.wrap && width > room && line.end > begin) {
+                return atLastSpace.value_or(line);
+            }
+            line.width = width;
+        }
+        return line;
+    }
+
+    [[nodiscard]] bool fits(const Wrapping& wrapping, double size) const {
+        const double scale = scaleAt(size);
+        return !wrapping.brokeAWord && heightOf(wrapping.lines.size()) * scale <= box_.height &&
+               std::ranges::all_of(wrapping.lines,
+                                   [&](const Line& line) { return line.width * scale <= box_.width; });
+    }
+
+    /// The share of the spare room that lies before the text.
+    template <typename Align>
+    [[nodiscard]] static double leadingShare(Align align) {
+        return static_cast<int>(align) / 2.0;
+    }
+
+    [[nodiscard]] TextLayout place(const std::vector<Line>& lines, double size) const {
+        const double scale = scaleAt(size);
+        const double width = std::ranges::max(lines, {}, &Line::width).width * scale;
+        const double height = heightOf(lines.size()) * scale;
+
+        TextLayout layout;
+        layout.size = size;
+        layout.bounds = {(box_.width - width) * leadingShare(style_.hAlign),
+                         (box_.height - height) * leadingShare(style_.vAlign), width, height};
+        layout.caretStops.resize(text_.size() + 1);
+        double top = layout.bounds.y;
+        for (const Line& line : lines) {
+            placeLine(line, {(box_.width - line.width * scale) * leadingShare(style_.hAlign), top}, scale,
+                      layout);
+            top += (font_.lineHeight() + style_.lineSpacing) * scale;
+        }
+        return layout;
+    }
+
+    void placeLine(const Line& line, Point pen, double scale, TextLayout& layout) const {
+        for (std::size_t index = line.begin; index < line.end; ++index) {
+            layout.caretStops[index] = pen.x;
+            const BitmapFont::Glyph* glyph = font_.glyph(text_[index]);
+            if (glyph != nullptr && glyph->texture.width() > 0) {
+                const Point corner =
+                    pen + (glyph->offset + Point{kerningBefore(index, line.begin), 0}) * scale;
+                layout.glyphs.push_back(
+                    {glyph,
+                     {corner.x, corner.y, glyph->texture.width() * scale, glyph->texture.height() * scale}});
+            }
+            pen.x += advance(index, line.begin) * scale;
+        }
+        layout.caretStops[line.end] = pen.x;
+    }
+
+    const BitmapFont& font_;
+    std::u32string text_;
+    Size box_;
+    const TextStyle& style_;
+};
+
+} // namespace
+
+TextLayout layOutText(const BitmapFont& font, std::string_view text, Size box, const TextStyle& style) {
+    return Typesetter(font, text, box, style).layOut();
+}
+
+} // namespace lumora

@@ -1,0 +1,221 @@
+#include "block_font.hpp"
+#include "display/button.hpp"
+#include "display/camera.hpp"
+#include "display/stage.hpp"
+#include "platform/image/image_codec.hpp"
+#include "support/paths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace lumora {
+namespace {
+
+constexpr int TILE = 100;
+constexpr int COLUMNS = 5;
+constexpr Rgb GROUND = 0x404080;
+constexpr Rgb RED = 0xFF0000;
+constexpr Rgb GREEN = 0x00FF00;
+
+/// 30 pixels square: a red border of 10 around a green centre.
+Bitmap framePixels(Rgb centre = GREEN) {
+    Bitmap pixels(30, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const Rgb colour = x / 10 == 1 && y / 10 == 1 ? centre : RED;
+            std::ranges::copy(std::array<Rgb, 4>{colour >> 16, colour >> 8 & 0xFF, colour & 0xFF, 0xFF},
+                              pixels.pixel(x, y).begin());
+        }
+    }
+    return pixels;
+}
+
+Texture frame(TexturePage::Options options = {}) {
+    return Texture::fromBitmap(framePixels(), options);
+}
+
+struct Probe {
+    int x;
+    int y;
+    Rgb colour;
+};
+
+struct Feature {
+    const char* name;
+    std::function<void(Node&)> build;
+    std::vector<Probe> probes;
+};
+
+Feature blending(const char* name, Blend blend, Rgb result) {
+    return {name,
+            [blend](Node& tile) {
+                tile.setBlend(blend);
+                tile.add<Quad>(90, 90, 0x804040);
+            },
+            {{50, 50, result}}};
+}
+
+std::vector<Feature> features() {
+    return {
+        {"inherited alpha",
+         [](Node& tile) {
+             tile.setAlpha(0.5);
+             tile.add<Quad>(90, 90, WHITE).setAlpha(0.5);
+         },
+         {{50, 50, 0x7070A0}}},
+        {"corner colours and alphas",
+         [](Node& tile) {
+             Quad& quad = tile.add<Quad>(100, 100, RED);
+             quad.setCornerColour(Quad::TOP_RIGHT, GREEN);
+             quad.setCornerAlpha(Quad::BOTTOM_LEFT, 0);
+         },
+         {{0, 0, RED}, {99, 0, GREEN}, {0, 99, GROUND}}},
+        {"tinted image at half scale",
+         [](Node& tile) { tile.add<Image>(frame({.scale = 0.5})).setTint(0x80FF00); },
+         {{5, 5, 0x800000}, {30, 30, GREEN}, {65, 5, GROUND}}},
+        {"sub-texture, mirrored",
+         [](Node& tile) {
+             Image& image = tile.add<Image>(frame().region({0, 10, 20, 10}));
+             image.setScale(-4, 4);
+             image.setX(80);
+         },
+         {{20, 20, GREEN}, {60, 20, RED}}},
+        {"rotation",
+         [](Node& tile) {
+             Quad& quad = tile.add<Quad>(60, 60);
+             quad.centrePivot();
+             quad.setPosition(50, 50);
+             quad.setRotation(std::numbers::pi / 4);
+         },
+         {{50, 12, WHITE}, {23, 23, GROUND}}},
+        {"whole matrix",
+         [](Node& tile) {
+             tile.add<Quad>(40, 50).setMatrix(Matrix{1, 0, 1, 1, 0, 0});
+         },
+         {{70, 45, WHITE}, {20, 45, GROUND}}},
+        {"nine-slice",
+         [](Node& tile) {
+             tile.add<NineSlice>(frame(), Rect{10, 10, 10, 10}, 90, 90);
+         },
+         {{45, 8, RED}, {16, 16, GREEN}, {74, 74, GREEN}, {82, 45, RED}}},
+        {"nine-slice of a region",
+         [](Node& tile) {
+             tile.add<NineSlice>(frame().region({10, 0, 20, 30}), Rect{2, 12, 6, 6}, 90, 90);
+         },
+         {{5, 45, GREEN}, {85, 45, RED}}},
+        blending("add", Blend::Add, 0xC080C0),
+        blending("multiply", Blend::Multiply, 0x201020),
+        blending("screen", Blend::Screen, 0xA070A0),
+        {"opaque",
+         [](Node& tile) { tile.add<Image>(Texture::fromBitmap(Bitmap(90, 90))).setBlend(Blend::Opaque); },
+         {{50, 50, BLACK}}},
+        {"brightness",
+         [](Node& tile) { tile.add<Quad>(90, 90, 0x406080).setBrightness(1.5); },
+         {{50, 50, 0x6090C0}}},
+        {"nested clips",
+         [](Node& tile) {
+             tile.setClip(Rect{10, 10, 50, 80});
+             tile.add<Quad>(100, 100).setClip(Rect{30, 0, 60, 40});
+         },
+         {{45, 25, WHITE}, {20, 25, GROUND}, {70, 25, GROUND}, {45, 5, GROUND}, {45, 50, GROUND}}},
+        {"mip-maps",
+         [](Node& tile) {
+             Bitmap quarterWhite(64, 64);
+             std::ranges::fill(quarterWhite.bytes().first(quarterWhite.bytes().size() / 4), 0xFF);
+             tile.add<Image>(Texture::fromBitmap(std::move(quarterWhite), {.mipmaps = true})).setSize(1, 1);
+         },
+         {{0, 0, 0x7070A0}}},
+        {"evicted and empty textures",
+         [](Node& tile) {
+             tile.add<Image>(frame()).texture().page()->evict();
+             tile.add<Image>(Texture()).setSize(90, 90);
+         },
+         {{15, 15, GROUND}}},
+        {"text",
+         [](Node& tile) {
+             tile.add<TextField>(test::blockFont(), Size{90, 90}, "aa я",
+                                 TextStyle{.size = 40, .colour = GREEN});
+         },
+         {{25, 25, GREEN}, {45, 25, GROUND}, {45, 65, GREEN}}},
+        {"disabled button",
+         [](Node& tile) {
+             Button& button = tile.add<Button>(frame(), Rect{10, 10, 10, 10});
+             button.setSize(90, 60);
+             button.addCaption(test::blockFont(), "a", {.size = 20});
+             button.setEnabled(false);
+         },
+         {{5, 5, 0xA02040}}},
+    };
+}
+
+void expectColour(const Bitmap& picture, const Probe& probe, const char* what) {
+    constexpr int TOLERANCE = 4;
+    const auto pixel = picture.pixel(probe.x, probe.y);
+    for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(pixel[channel], probe.colour >> (16 - 8 * channel) & 0xFF, TOLERANCE)
+            << what << " at " << probe.x << ", " << probe.y;
+    }
+}
+
+/// The scene is left in the build folder, to be looked at.
+TEST(Drawing, EveryFeatureGivesItsPixels) {
+    FaultBarrier faults;
+    Stage stage({COLUMNS * TILE, 4 * TILE}, faults);
+    stage.scene().add<Quad>(stage.size().width, stage.size().height, GROUND);
+    const std::vector<Feature> all = features();
+    std::vector<Probe> corners;
+    for (int index = 0; const Feature& feature : all) {
+        corners.push_back({index % COLUMNS * TILE, index / COLUMNS * TILE});
+        Node& tile = stage.scene().add();
+        tile.setPosition(corners.back().x, corners.back().y);
+        feature.build(tile);
+        ++index;
+    }
+
+    const Bitmap picture = Camera({COLUMNS * TILE, 4 * TILE}).shoot(stage);
+    EXPECT_TRUE(savePng(picture, test::buildDir() / "drawing_features.png"));
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        for (const Probe& probe : all[index].probes) {
+            expectColour(picture, {corners[index].x + probe.x, corners[index].y + probe.y, probe.colour},
+                         all[index].name);
+        }
+    }
+}
+
+TEST(Drawing, ATextureCanBeUploadedAgainAndTheStageIsLetterboxed) {
+    FaultBarrier faults;
+    Stage stage({30, 30}, faults);
+    const Texture texture = stage.scene().add<Image>(frame()).texture();
+    stage.topLayer().add<Quad>(30, 30).setClip(Rect{0, 0, 30, 5});
+    DrawList list;
+    stage.paint(list);
+
+    OffscreenContext context({100, 60});
+    Renderer renderer;
+    for (const Rgb centre : {GREEN, GROUND}) {
+        texture.page()->upload(framePixels(centre));
+        renderer.draw(list, context.size(), {20, 0, 60, 60});
+        for (const Probe& probe : {Probe{50, 30, centre}, {10, 30, BLACK}, {25, 30, RED}, {75, 5, WHITE}}) {
+            expectColour(context.readPixels(), probe, "letterboxed");
+        }
+    }
+}
+
+TEST(Drawing, OneAtlasIsOneBatchAndWhatIsOffTheStageIsDropped) {
+    FaultBarrier faults;
+    Stage stage({100, 100}, faults);
+    const Texture atlas = frame();
+    for (int index = 0; index < 50; ++index) {
+        Image& image = stage.scene().add<Image>(atlas.region({0, 0, 10, 10}));
+        image.setY(index * 10);
+        image.setBlend(index % 2 == 0 ? Blend::Normal : Blend::Add);
+    }
+    DrawList list;
+    stage.paint(list);
+    EXPECT_EQ(list.batches.size(), 1U);
+    EXPECT_EQ(list.quads.size(), 10U);
+}
+
+} // namespace
+} // namespace lumora
