@@ -10,7 +10,7 @@ namespace lumora {
 enum class AudioKind {
     /// Decoded once and kept in memory; many can sound at a time.
     Effect,
-    /// Streamed from its file, and looped without a gap.
+    /// Streamed from its file, and looped without a gap; one sounds at a time.
     Music,
 };
 
@@ -24,12 +24,10 @@ public:
 struct Playback {
     static constexpr int FOREVER = -1;
 
-    /// How many times it is heard in all.
+    /// How many times it is heard in all; 0 counts as 1.
     int plays = 1;
     /// From 0 to 1.
     double volume = 1;
-    /// Where the first play begins.
-    double startMs = 0;
 };
 
 /// One playing of a clip. Destroying it stops the sound, and `completed` is then not sent.

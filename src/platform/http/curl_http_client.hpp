@@ -20,7 +20,7 @@ public:
 
     /// A run on virtual time waits for this before it moves its clock on.
     [[nodiscard]] bool idle() const { return pending_.empty(); }
-    /// Blocks until the network has news, or for that many real milliseconds.
+    /// Blocks until the network has news, or for that many real milliseconds. Answers come at the next turn.
     void waitForActivity(Millis limit);
 
 private:

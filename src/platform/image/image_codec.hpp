@@ -14,7 +14,7 @@ inline constexpr std::int64_t MAX_IMAGE_PIXELS = std::int64_t{4096} * 4096;
 
 // All of these may be called from any thread.
 
-/// Reads PNG, JPEG or GIF, told apart by content. Nothing if it does not decode, or if its header promises
+/// Reads PNG or JPEG, told apart by content. Nothing if it does not decode, or if its header promises
 /// more than `maxPixels`, which is checked before any memory is taken for them.
 [[nodiscard]] std::optional<Bitmap> decodeImage(std::string_view bytes,
                                                 std::int64_t maxPixels = MAX_IMAGE_PIXELS);

@@ -1,0 +1,52 @@
+# The front door; CMake does the work. Each target first installs the Debian packages that it lacks.
+#
+#   make play [ARGS="--size 600x800"]   builds the game and runs it
+#   make test                           builds everything and runs the tests
+#   make build                          builds the game and its tools, optimised, into build/bin/
+#   make sanitize                       runs the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make format, make check-format      formats the C++ sources, or fails if that would change them
+#   make tidy                           runs clang-tidy, which you install yourself
+
+JOBS ?= $(shell scripts/jobs)
+SOURCES = find src tests tools -name node_modules -prune -o -name '*.[ch]pp' -print0
+CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 900 --test-dir
+
+.PHONY: play test build sanitize format check-format tidy clean packages
+.DEFAULT_GOAL := build
+.NOTPARALLEL:
+
+play: build/build.ninja
+	ninja -C build -j$(JOBS) lumora content
+	build/bin/lumora $(ARGS)
+
+build: build/build.ninja
+	ninja -C build -j$(JOBS) src/all tools/all
+
+test: build/build.ninja
+	ninja -C build -j$(JOBS)
+	$(CTEST) build
+
+sanitize: build/sanitize/build.ninja
+	ninja -C build/sanitize -j$(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/leaks.supp:print_suppressions=0 $(CTEST) build/sanitize
+
+format: packages
+	$(SOURCES) | xargs -0 -n 50 -P $(JOBS) clang-format -i
+
+check-format: packages
+	$(SOURCES) | xargs -0 -n 50 -P $(JOBS) clang-format --dry-run --Werror
+
+tidy: build/build.ninja
+	run-clang-tidy -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/'
+
+clean:
+	rm -rf build
+
+packages:
+	@scripts/install-packages
+
+build/build.ninja: | packages
+	cmake --preset release
+
+build/sanitize/build.ninja: | packages
+	cmake --preset sanitize

@@ -1,0 +1,152 @@
+#include "platform/audio/mixer_audio.hpp"
+
+#include "platform/arithmetic.hpp"
+#include "platform/audio/timed_channel.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <stdexcept>
+
+namespace lumora {
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int SPEAKERS = 2;
+constexpr int BUFFER_FRAMES = 1024;
+constexpr double BYTES_PER_MS = SAMPLE_RATE * SPEAKERS * sizeof(Sint16) / 1000.0;
+
+/// Holds one of the two.
+struct MixerClip final : AudioClip {
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> effect{nullptr, &Mix_FreeChunk};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, &Mix_FreeMusic};
+    double length = 0;
+
+    [[nodiscard]] double lengthMs() const override { return length; }
+};
+
+} // namespace
+
+class MixerAudio::Channel final : public TimedChannel {
+public:
+    Channel(MixerAudio& mixer, int voice, std::shared_ptr<const AudioClip> clip, const Playback& playback)
+        : TimedChannel(mixer.scheduler_, std::move(clip), playback.plays),
+          mixer_(mixer),
+          voice_(voice),
+          volume_(playback.volume) {
+        mixer_.voices_[voice_] = this;
+        applyVolume();
+    }
+
+    ~Channel() override {
+        if (!holdsVoice()) {
+            return;
+        }
+        mixer_.voices_[voice_] = nullptr;
+        if (isMusic()) {
+            Mix_HaltMusic();
+        } else {
+            Mix_HaltChannel(voice_);
+        }
+    }
+
+    void setVolume(double volume) override {
+        volume_ = volume;
+        if (holdsVoice()) {
+            applyVolume();
+        }
+    }
+
+    void applyVolume() const {
+        const int level = nearestInt(std::clamp(volume_ * mixer_.masterVolume_, 0.0, 1.0) * MIX_MAX_VOLUME);
+        if (isMusic()) {
+            Mix_VolumeMusic(level);
+        } else {
+            Mix_Volume(voice_, level);
+        }
+    }
+
+private:
+    [[nodiscard]] bool isMusic() const { return voice_ == MUSIC_VOICE; }
+    /// New music takes the voice from the old.
+    [[nodiscard]] bool holdsVoice() const { return mixer_.voices_[voice_] == this; }
+
+    [[nodiscard]] bool stillSounding() const override {
+        return holdsVoice() && (isMusic() ? Mix_PlayingMusic() : Mix_Playing(voice_)) != 0;
+    }
+
+    MixerAudio& mixer_;
+    int voice_;
+    double volume_;
+};
+
+MixerAudio::MixerAudio(Scheduler& scheduler) : scheduler_(scheduler) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_FRAMES, nullptr, 0) != 0) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(reason);
+    }
+    Mix_AllocateChannels(EFFECT_VOICES);
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<const AudioClip> MixerAudio::load(const std::filesystem::path& file, AudioKind kind) {
+    const std::scoped_lock lock(loading_);
+    auto clip = std::make_shared<MixerClip>();
+    if (kind == AudioKind::Music) {
+        clip->music.reset(Mix_LoadMUS(file.c_str()));
+        clip->length = clip->music ? Mix_MusicDuration(clip->music.get()) * MS_PER_SECOND : 0;
+    } else {
+        clip->effect.reset(Mix_LoadWAV(file.c_str()));
+        clip->length = clip->effect ? clip->effect->alen / BYTES_PER_MS : 0;
+    }
+    return clip->music || clip->effect ? clip : nullptr;
+}
+
+std::unique_ptr<AudioChannel> MixerAudio::play(std::shared_ptr<const AudioClip> clip,
+                                               const Playback& playback) {
+    const auto* sound = dynamic_cast<const MixerClip*>(clip.get());
+    if (sound == nullptr) {
+        return nullptr;
+    }
+    const auto voice = sound->music ? MUSIC_VOICE : freeEffectVoice();
+    if (!voice) {
+        return nullptr;
+    }
+
+    auto channel = std::make_unique<Channel>(*this, *voice, std::move(clip), playback);
+    // The mixer counts plays of music, but repeats of an effect.
+    const bool forever = playback.plays == Playback::FOREVER;
+    const int plays = std::max(playback.plays, 1);
+    const int result = sound->music ? Mix_PlayMusic(sound->music.get(), forever ? -1 : plays)
+                                    : Mix_PlayChannel(*voice, sound->effect.get(), forever ? -1 : plays - 1);
+    return result >= 0 ? std::move(channel) : nullptr;
+}
+
+void MixerAudio::setMasterVolume(double volume) {
+    masterVolume_ = volume;
+    for (const Channel* channel : voices_) {
+        if (channel != nullptr) {
+            channel->applyVolume();
+        }
+    }
+}
+
+std::optional<int> MixerAudio::freeEffectVoice() const {
+    for (int voice = 0; voice < EFFECT_VOICES; ++voice) {
+        if (voices_[voice] == nullptr) {
+            return voice;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace lumora

@@ -1,0 +1,147 @@
+#include "platform/http/curl_transfer.hpp"
+
+#include "platform/text/strings.hpp"
+#include "platform/text/url.hpp"
+
+#include <algorithm>
+
+namespace lumora {
+namespace {
+
+constexpr long MAX_REDIRECTS = 5;
+constexpr const char* PROTOCOLS = "http,https";
+
+bool hasLineBreak(const HttpHeader& header) {
+    return (header.name + header.value).find_first_of("\r\n") != std::string::npos;
+}
+
+HttpFailure classify(CURLcode code) {
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT: return HttpFailure::TimedOut;
+    case CURLE_WRITE_ERROR: return HttpFailure::TooLarge;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_PEER_FAILED_VERIFICATION: return HttpFailure::Security;
+    default: return HttpFailure::Network;
+    }
+}
+
+} // namespace
+
+CurlTransfer::CurlTransfer(CURLM* multi, HttpRequest request) : multi_(multi), request_(std::move(request)) {
+    if (!isWebUrl(request_.url)) {
+        fail(HttpFailure::Security, "not an http or https address");
+    } else if (std::ranges::any_of(request_.headers, hasLineBreak)) {
+        fail(HttpFailure::Security, "a header holds a line break");
+    } else {
+        configure();
+        configureMessage();
+        if (curl_multi_add_handle(multi_, handle_) != CURLM_OK) {
+            fail(HttpFailure::Network, "the request could not be started");
+        }
+    }
+}
+
+CurlTransfer::~CurlTransfer() {
+    curl_multi_remove_handle(multi_, handle_);
+    curl_easy_cleanup(handle_);
+    curl_slist_free_all(headers_);
+}
+
+void CurlTransfer::configure() {
+    curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(handle_, CURLOPT_URL, request_.url.c_str());
+    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle_, CURLOPT_USERAGENT, "Lumora");
+    // Or cancelling would hold the frame until a stuck name look-up gave up.
+    curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &onBody);
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, &onHeader);
+    curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
+}
+
+void CurlTransfer::configureMessage() {
+    headers_ = curl_slist_append(headers_, "Expect:");
+    for (const auto& [name, value] : request_.headers) {
+        headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
+
+    if (request_.method != HttpMethod::Get) {
+        curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body.data());
+        // A write that a redirect turned into a GET would pass for a success.
+        curl_easy_setopt(handle_, CURLOPT_POSTREDIR,
+                         static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+    }
+    if (request_.method == HttpMethod::Put) {
+        curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, "PUT");
+    }
+}
+
+void CurlTransfer::report(const CURLMsg& message) {
+    void* transfer = nullptr;
+    curl_easy_getinfo(message.easy_handle, CURLINFO_PRIVATE, &transfer);
+    static_cast<CurlTransfer*>(transfer)->finish(message.data.result);
+}
+
+void CurlTransfer::checkTimeouts() {
+    curl_off_t sent = 0;
+    curl_off_t received = 0;
+    curl_easy_getinfo(handle_, CURLINFO_SIZE_UPLOAD_T, &sent);
+    curl_easy_getinfo(handle_, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    const Millis now = age_.now();
+    if (std::exchange(bytesMoved_, sent + received) != sent + received) {
+        lastMovement_ = now;
+    }
+    const bool overdue = request_.timeLimit && now > *request_.timeLimit;
+    if (!finished_ && (overdue || now - lastMovement_ > request_.idleTimeout)) {
+        fail(HttpFailure::TimedOut, "the server did not answer in time");
+    }
+}
+
+void CurlTransfer::finish(CURLcode code) {
+    if (code != CURLE_OK) {
+        const auto failure = classify(code);
+        fail(failure,
+             failure == HttpFailure::TooLarge ? "the answer is too large" : curl_easy_strerror(code));
+        return;
+    }
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    response_.status = static_cast<int>(status);
+    finished_ = true;
+}
+
+void CurlTransfer::fail(HttpFailure failure, std::string error) {
+    response_ = {.failure = failure, .error = std::move(error)};
+    finished_ = true;
+}
+
+std::size_t CurlTransfer::onBody(char* bytes, std::size_t, std::size_t size, void* self) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    if (transfer.response_.body.size() + size > transfer.request_.maxResponseBytes) {
+        return 0;
+    }
+    transfer.response_.body.append(bytes, size);
+    return size;
+}
+
+std::size_t CurlTransfer::onHeader(char* bytes, std::size_t, std::size_t size, void* self) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    transfer.lastMovement_ = transfer.age_.now();
+    const std::string_view line(bytes, size);
+    if (line.starts_with("HTTP/")) {
+        transfer.response_.headers.clear(); // they were a redirect's
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+        transfer.response_.headers.push_back(
+            {std::string(line.substr(0, colon)), std::string(trim(line.substr(colon + 1)))});
+    }
+    return size;
+}
+
+} // namespace lumora

@@ -1,0 +1,144 @@
+#include "platform/http/curl_http_client.hpp"
+#include "platform/http/reachability_probe.hpp"
+#include "support/fake_http.hpp"
+#include "support/virtual_time.hpp"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+
+namespace lumora {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+class CurlTest : public testing::Test {
+protected:
+    CurlTest() {
+        setenv("no_proxy", "127.0.0.1", 1);
+        const auto echo = [](const Request& request, Response& response) {
+            response.status = 418;
+            response.set_header("X-Seen", request.method + " " + request.get_header_value("X-Key"));
+            response.set_content(request.body, "application/octet-stream");
+        };
+        server_.Get("/echo", echo).Post("/echo", echo).Put("/echo", echo);
+        server_.Get("/large", [](const Request&, Response& response) { response.body.assign(5000, 'x'); });
+        server_.Get("/stall", [this](const Request&, Response&) { released_.wait(); });
+        server_.Get("/go", [](const Request& request, Response& response) {
+            response.set_redirect(request.get_param_value("to"));
+        });
+        origin = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        listener_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+
+    ~CurlTest() override {
+        http.reset();
+        release_.set_value();
+        server_.stop();
+        listener_.join();
+    }
+
+    void settle() {
+        while (!http->idle()) {
+            http->waitForActivity(5);
+        }
+        time.run(1);
+    }
+
+    HttpResponse fetch(HttpRequest request) {
+        std::vector<HttpResponse> answers;
+        http->send(life, std::move(request), [&](const HttpResponse& answer) { answers.push_back(answer); });
+        EXPECT_TRUE(answers.empty());
+        settle();
+        EXPECT_EQ(answers.size(), 1U);
+        return answers.at(0);
+    }
+
+    test::VirtualTime time;
+    std::optional<CurlHttpClient> http{time.scheduler};
+    Lifetime life;
+    std::string origin;
+
+private:
+    httplib::Server server_;
+    std::thread listener_;
+    std::promise<void> release_;
+    std::shared_future<void> released_ = release_.get_future();
+};
+
+TEST_F(CurlTest, CarriesBinaryBodiesAndHeadersEvenWithAnErrorStatus) {
+    const std::string body("a\0\xFF", 3);
+    for (const auto& [method, seen] : {std::pair{HttpMethod::Post, "POST k"}, {HttpMethod::Put, "PUT k"}}) {
+        const auto answer = fetch({method, origin + "/echo", {{"X-Key", "k"}}, body});
+        EXPECT_FALSE(answer.failure);
+        EXPECT_EQ(answer.status, 418);
+        EXPECT_EQ(answer.body, body);
+        EXPECT_EQ(findHeader(answer.headers, "x-seen"), seen);
+    }
+}
+
+TEST_F(CurlTest, FollowsARedirectWithinTheWeb) {
+    const auto answer = fetch({.url = origin + "/go?to=/large"});
+    EXPECT_TRUE(answer.ok());
+    EXPECT_EQ(answer.body.size(), 5000U);
+    EXPECT_FALSE(findHeader(answer.headers, "Location"));
+}
+
+TEST_F(CurlTest, TellsWhyNoAnswerCame) {
+    using enum HttpFailure;
+    const std::pair<HttpRequest, HttpFailure> cases[] = {
+        {{.url = "file:///etc/passwd"}, Security},
+        {{.url = origin + "/go?to=file:///etc/passwd"}, Security},
+        {{.url = origin + "/echo", .headers = {{"X-Key", "k\r\nX-Evil: 1"}}}, Security},
+        {{.url = origin + "/large", .maxResponseBytes = 4999}, TooLarge},
+        {{.url = origin + "/stall", .idleTimeout = 20}, TimedOut},
+        {{.url = origin + "/stall", .idleTimeout = MS_PER_DAY, .timeLimit = 20}, TimedOut},
+        {{.url = "http://127.0.0.1:1/"}, Network},
+    };
+    for (const auto& [request, failure] : cases) {
+        const auto answer = fetch(request);
+        EXPECT_EQ(answer.failure, failure) << request.url;
+        EXPECT_TRUE(answer.body.empty());
+    }
+}
+
+TEST_F(CurlTest, ARequestEndsSilentlyWithItsOwner) {
+    auto owner = std::make_unique<Lifetime>();
+    http->send(*owner, {.url = origin + "/stall"}, [](const HttpResponse&) { FAIL(); });
+    http->waitForActivity(5);
+    owner.reset();
+    settle();
+
+    // Even when its answer is here already.
+    http->send(life, {.url = "nonsense"}, [](const HttpResponse&) { FAIL(); });
+    http->waitForActivity(0);
+    life.renew();
+    settle();
+}
+
+TEST(ReachabilityProbe, ReportsOnlyChangesAndTakesAnyStatusForOnline) {
+    test::VirtualTime time;
+    test::FakeHttp http(time.scheduler);
+    Reachability reachability(false);
+    const Lifetime life;
+    std::vector<bool> changes;
+    reachability.changed.connect(life, [&](bool online) { changes.push_back(online); });
+
+    const auto refuse = [](const HttpRequest&) { return test::FakeHttp::reply("", 403); };
+    http.server = refuse;
+    const ReachabilityProbe probe(reachability, http, time.scheduler, "http://server");
+    time.run(2 * MS_PER_MINUTE);
+    http.server = nullptr;
+    time.run(2 * MS_PER_MINUTE);
+    http.server = refuse;
+    time.run(15 * MS_PER_SECOND);
+    EXPECT_EQ(changes, (std::vector{true, false, true}));
+}
+
+} // namespace
+} // namespace lumora

@@ -1,0 +1,142 @@
+#include "platform/audio/mixer_audio.hpp"
+#include "platform/audio/open_audio.hpp"
+#include "platform/audio/silent_audio.hpp"
+#include "platform/audio/sound_length.hpp"
+#include "platform/files.hpp"
+#include "platform/image/bitmap_ops.hpp"
+#include "platform/image/image_codec.hpp"
+#include "platform/image/surface.hpp"
+#include "platform/log.hpp"
+#include "support/paths.hpp"
+#include "support/virtual_time.hpp"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace lumora {
+namespace {
+
+using Pixel = std::array<std::uint8_t, 4>;
+
+Bitmap filled(int width, int height, Pixel colour) {
+    Bitmap bitmap(width, height);
+    for (int i = 0; i < width * height; ++i) {
+        std::ranges::copy(colour, bitmap.pixel(i % width, i / width).begin());
+    }
+    return bitmap;
+}
+
+Pixel pixelAt(const Bitmap& bitmap, int x, int y) {
+    const auto pixel = bitmap.pixel(x, y);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+TEST(ImageCodec, APngKeepsPremultipliedColours) {
+    const Bitmap picture = filled(3, 2, {128, 64, 0, 128});
+    EXPECT_EQ(static_cast<std::uint8_t*>(toSurface(picture)->pixels)[0], 255);
+    const auto decoded = decodeImage(encodePng(picture)).value();
+    EXPECT_EQ(decoded.width(), 3);
+    EXPECT_EQ(pixelAt(decoded, 2, 1), (Pixel{128, 64, 0, 128}));
+}
+
+TEST(ImageCodec, RefusesWhatIsTooLargeCutShortOrNoPicture) {
+    const test::TempDir dir;
+    const Bitmap picture = filled(20, 10, {200, 100, 50, 255});
+    const auto jpegFile = dir.path() / "jpeg.png";
+    ASSERT_EQ(IMG_SaveJPG(toSurface(picture).get(), jpegFile.c_str(), 95), 0);
+
+    for (const auto& bytes : {encodePng(picture), readFile(jpegFile).value()}) {
+        EXPECT_NEAR(pixelAt(decodeImage(bytes, 200).value(), 5, 5)[0], 200, 3);
+        EXPECT_FALSE(decodeImage(bytes, 199));
+        EXPECT_FALSE(decodeImage(bytes.substr(0, 40)));
+    }
+    EXPECT_FALSE(decodeImage("<html>"));
+    EXPECT_FALSE(loadImage(dir.path() / "absent.png"));
+}
+
+TEST(BitmapOps, ScalingAveragesAndKeepsSidesApart) {
+    Bitmap picture = filled(8, 2, {0, 0, 0, 255});
+    copyInto(picture, filled(4, 2, {200, 0, 0, 255}), 4, 0);
+    EXPECT_EQ(pixelAt(scaled(picture, {1, 1}), 0, 0), (Pixel{100, 0, 0, 255}));
+    const Bitmap large = scaled(picture, {16, 6});
+    EXPECT_EQ(pixelAt(large, 0, 5), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(large, 15, 0), (Pixel{200, 0, 0, 255}));
+}
+
+TEST(BitmapOps, BlendingAndCroppingAreClipped) {
+    Bitmap picture = filled(2, 2, {0, 0, 200, 255});
+    blendInto(picture, filled(5, 5, {100, 0, 0, 128}), -4, 1);
+    EXPECT_EQ(pixelAt(picture, 0, 1), (Pixel{100, 0, 100, 255}));
+    const Bitmap corner = cropped(picture, {1, 1, 2, 2});
+    EXPECT_EQ(pixelAt(corner, 0, 0), (Pixel{0, 0, 200, 255}));
+    EXPECT_EQ(pixelAt(corner, 1, 1), Pixel{});
+}
+
+class AudioTest : public testing::Test {
+protected:
+    AudioTest() {
+        // 100 ms of 16-bit mono at 44,100 Hz.
+        const std::string header(
+            "RIFF\x98\x22\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0"
+            "data\x74\x22\0\0",
+            44);
+        EXPECT_TRUE(writeFile(file, header + std::string(8820, '\0')));
+    }
+
+    test::TempDir dir;
+    std::filesystem::path file = dir.path() / "beep.wav";
+    test::VirtualTime time;
+    Lifetime life;
+};
+
+TEST_F(AudioTest, WithNoDeviceChannelsStillAdvanceLoopAndComplete) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    Log log;
+    const auto audio = openAudio(time.scheduler, log);
+    const auto clip = audio->load(file, AudioKind::Effect);
+    auto twice = audio->play(clip, {.plays = 2});
+    const auto endless = audio->play(clip, {.plays = Playback::FOREVER});
+    twice->completed.connect(life, [&] { twice.reset(); });
+    endless->completed.connect(life, [] { FAIL(); });
+
+    time.run(130);
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(twice->positionMs(), 30);
+    time.run(70);
+    EXPECT_FALSE(twice);
+    EXPECT_FALSE(audio->load(dir.path() / "absent.mp3", AudioKind::Music));
+}
+
+TEST_F(AudioTest, TheMixerCompletesSoundsAndReusesTheirVoices) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudio audio(time.scheduler);
+    for (const auto kind : {AudioKind::Effect, AudioKind::Music}) {
+        auto channel = audio.play(audio.load(file, kind), {});
+        ASSERT_TRUE(channel);
+        channel->completed.connect(life, [&] { channel.reset(); });
+        while (channel) {
+            std::this_thread::yield();
+            time.run(1);
+        }
+    }
+
+    const auto clip = audio.load(file, AudioKind::Effect);
+    EXPECT_NEAR(clip->lengthMs(), 100, 1);
+    std::vector<std::unique_ptr<AudioChannel>> channels;
+    while (auto channel = audio.play(clip, {.plays = Playback::FOREVER})) {
+        channels.push_back(std::move(channel));
+    }
+    channels.pop_back();
+    EXPECT_TRUE(audio.play(clip, {}));
+}
+
+TEST_F(AudioTest, AnMp3IsAsLongAsWhatWasEncoded) {
+    const auto mp3 = dir.path() / "beep.mp3";
+    ASSERT_EQ(std::system(fmt::format("lame --quiet -V4 '{}' '{}'", file.string(), mp3.string()).c_str()), 0);
+    EXPECT_EQ(soundLengthMs(readFile(mp3).value()), 100);
+}
+
+} // namespace
+} // namespace lumora

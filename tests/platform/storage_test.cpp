@@ -1,0 +1,80 @@
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+#include "platform/startup_error.hpp"
+#include "platform/storage/memory_storage.hpp"
+#include "platform/storage/sqlite_storage.hpp"
+#include "support/paths.hpp"
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+struct SqliteStorageTest : testing::Test {
+    test::TempDir dir;
+    std::filesystem::path file = dir.path() / SqliteStorage::FILE_NAME;
+    Log log;
+};
+
+TEST_F(SqliteStorageTest, KeepsStoresOverARestart) {
+    const std::string name = "x'; DROP TABLE stores; --";
+    {
+        SqliteStorage storage(file, log);
+        storage.flush(name, "1");
+        const auto result = storage.flushAll({{name, "[2]"}, {"other", "{}"}}, Durability::Synced);
+        EXPECT_TRUE(result.ok);
+        EXPECT_EQ(result.size, 5U);
+    }
+    const SqliteStorage storage(file, log);
+    EXPECT_EQ(storage.read(name), "[2]");
+    EXPECT_EQ(storage.read("other"), "{}");
+    EXPECT_FALSE(storage.read("absent"));
+}
+
+TEST_F(SqliteStorageTest, AFlushThatFailsHalfWayChangesNothing) {
+    SqliteStorage storage(file, log);
+    storage.flush("coins", "10");
+    sqlite::Connection::open(file, "", log)
+        .execute("CREATE TRIGGER jam BEFORE INSERT ON stores WHEN new.name = 'orders' "
+                 "BEGIN SELECT RAISE(FAIL, 'jammed'); END");
+
+    const auto result = storage.flushAll({{"coins", "99"}, {"orders", "[1]"}}, Durability::Synced);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "jammed");
+    EXPECT_EQ(storage.read("coins"), "10");
+    EXPECT_TRUE(storage.flush("coins", "11").ok);
+}
+
+TEST_F(SqliteStorageTest, SetsEachDamagedFileAsideAndSaysSo) {
+    const Lifetime life;
+    int warnings = 0;
+    log.written.connect(life, [&](auto, const auto&) { ++warnings; });
+
+    SqliteStorage(file, log).flush("player", std::string(50'000, '1'));
+    const std::string truncated = readFile(file).value().substr(0, 10'000);
+    const std::string garbage(500, 'x');
+    for (const auto& damaged : {truncated, garbage}) {
+        ASSERT_TRUE(writeFile(file, damaged));
+        EXPECT_TRUE(SqliteStorage(file, log).flush("player", "{}").ok);
+    }
+    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(readFile(file.string() + ".damaged-1"), truncated);
+    EXPECT_EQ(readFile(file.string() + ".damaged-2"), garbage);
+}
+
+TEST_F(SqliteStorageTest, AFileThatCannotBeOpenedStopsTheStart) {
+    EXPECT_THROW(SqliteStorage(dir.path() / "absent/stores.db", log), StartupError);
+}
+
+TEST(Storage, KeepsEveryDifferentUnreadableText) {
+    MemoryStorage storage;
+    for (const auto* text : {"{first", "{first", "{second"}) {
+        storage.flush("player", text);
+        storage.setAside("player");
+    }
+    EXPECT_EQ(storage.read("player.unreadable-1"), "{first");
+    EXPECT_EQ(storage.read("player.unreadable-2"), "{second");
+}
+
+} // namespace
+} // namespace lumora
