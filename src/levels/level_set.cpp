@@ -1,11 +1,10 @@
 #include "levels/level_set.hpp"
 
 #include "levels/format/sections.hpp"
+#include "platform/files.hpp"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace lumora {
 
@@ -14,13 +13,11 @@ namespace {
 constexpr int MAX_NUMBER = 99999;
 
 std::string readText(const std::string& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    auto text = readFile(path);
+    if (!text) {
         throw LevelFileError(path + ": cannot be read");
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    return std::move(*text);
 }
 
 int readNumber(const std::string& path, std::string_view text, int min) {
