@@ -1,0 +1,1 @@
+"""The pictures of the menu, the maps' widgets and the dialogs."""
