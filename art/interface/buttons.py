@@ -1,8 +1,8 @@
 """Buttons and small plates. The game tints the first two, so their gloss is white on a slightly darker body."""
 
-from kit.material import GOLD, LEAF, ROSE, SKY, VIOLET, box, oval, plump, shine, solid
-from kit.picture import Picture
-from kit.svg import (at, circle, clip, contact_shadow, drop_shadow, glow, inner_edge, line, linear, path, radial)
+from art.kit.material import GOLD, LEAF, ROSE, SKY, VIOLET, box, oval, plump, shine, solid
+from art.kit.picture import Picture
+from art.kit.svg import (at, circle, clip, contact_shadow, drop_shadow, glow, inner_edge, line, linear, path, radial)
 
 from .ornaments import medallion, rays, stud
 from .props import PLUS, chalk, star

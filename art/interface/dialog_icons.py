@@ -1,8 +1,8 @@
 """The pictures inside dialogs: stars, hearts, signs, the connection's state and the kinds of message."""
 
-from kit import lumi
-from kit.material import AQUA, GOLD, LEAF, NIGHT, RUBY, SKY, VIOLET, Material, box, oval, plump, shine, solid
-from kit.svg import at, circle, clip, ellipse, glow, inner_edge, line, linear, path, polar, rect, smooth
+from art.kit import lumi
+from art.kit.material import AQUA, GOLD, LEAF, NIGHT, ROSE, RUBY, SKY, VIOLET, Material, box, oval, plump, shine, solid
+from art.kit.svg import at, circle, clip, ellipse, glow, inner_edge, line, linear, path, polar, rect, smooth
 
 from .ornaments import medallion, rays
 from .props import CROSS, STAR, TICK, arrow, chalk, guardian_mask, heart, plus_badge, star, turning_arrow
@@ -92,5 +92,5 @@ def pictures():
     yield icon("icon_connect", 280, 280, friends(), MAP_SHEET)
     yield icon("message_icon_back", 260, 260, medallion(114, AQUA, glow(0, 0, 90, "#fff", 0.9)))
     yield icon("message_icon_lives", 200, 200, at(0, 4, heart(), 0.76))
-    yield icon("message_icon_moves", 200, 200, at(0, 0, turning_arrow(VIOLET) + at(0, 0, plus_badge(), 0.6), 0.86))
+    yield icon("message_icon_moves", 200, 200, at(0, 0, turning_arrow(ROSE) + at(-4, 0, plus_badge(), 0.66), 0.8))
     yield icon("message_icon_boss", 200, 200, at(0, 0, guardian_mask(), 0.8))

@@ -1,8 +1,8 @@
 """Nine-slice frames and plates. Ornaments keep to the corners, and every band that stretches is plain."""
 
-from kit.material import AQUA, GOLD, LEAF, PEARL, ROSE, RUBY, SKY, VIOLET, Material, box, solid
-from kit.picture import Picture
-from kit.svg import (alpha, at, circle, clip, drop_shadow, glow, inner_edge, line, linear, mirrored, path, radial, rect,
+from art.kit.material import AQUA, GOLD, LEAF, PEARL, ROSE, RUBY, SKY, VIOLET, Material, box, solid
+from art.kit.picture import Picture
+from art.kit.svg import (alpha, at, circle, clip, drop_shadow, glow, inner_edge, line, linear, mirrored, path, radial, rect,
                      rounded)
 
 from .ornaments import cabochon, crystal_cluster, curl, leaf, rays, rosette, sparkles, stud
@@ -47,7 +47,7 @@ def _window_header():
 
 def _window_corner():
     """Crystals and leaves that grow from the lower right corner."""
-    return (at(-14, 8, curl(112, 8), (-1, 1)) + at(8, -14, curl(96, 8), (1, -1), -90)
+    return (at(-14, 8, curl(112, 8), (-1, 1)) + at(8, -14, curl(96, 8), 1, -90)
             + at(0, 0, leaf(72), 1, 188) + at(0, 0, leaf(66), 1, -98) + at(-4, -4, crystal_cluster(72, AQUA), 1, -45)
             + cabochon(17, ROSE))
 

@@ -1,8 +1,8 @@
 """The buttons that stand along the edges of the maps."""
 
-from kit.material import (AQUA, GOLD, LEAF, PAPER, ROSE, RUBY, SKY, VIOLET, WOOD, Material, box, oval, plump, solid,
+from art.kit.material import (AQUA, GOLD, LEAF, PAPER, ROSE, RUBY, SKY, VIOLET, WOOD, Material, box, oval, plump, solid,
                           tube)
-from kit.svg import alpha, at, circle, ellipse, glow, line, linear, path, radial, rounded, smooth
+from art.kit.svg import alpha, at, circle, ellipse, glow, line, linear, path, radial, rounded, smooth
 
 from .ornaments import crystal, crystal_cluster, leaf, medallion, rays, sparkles
 from .props import TICK, coin, envelope, gift, heart, plus_badge
@@ -11,7 +11,7 @@ from .treasure import coin_chest
 
 ROCK = Material("#c4b4e6", "#8474bc", "#52448c", "#241650")
 SAND = Material("#fff6c8", "#ffdc8a", "#e8a858", "#8a4c24")
-RADIUS = 100
+RADIUS = 106
 
 
 def badge(face, scene=""):
@@ -69,16 +69,16 @@ def island():
 
 def pictures():
     side_buttons = {
-        "sale_icon": badge(LEAF) + at(4, -2, price_tag(), 1.02, 32) + sparkles((62, -58, 18)),
-        "free_icon": badge(SKY) + at(0, 0, gift(ROSE), 0.86, -8) + sparkles((70, -52, 17), (-78, 40, 12)),
-        "special_offer_icon": badge(ROSE) + at(0, -4, coin_chest(), 0.86),
-        "map_widget_task": badge(VIOLET) + at(0, 0, task_scroll(), 1, -8),
-        "cave_icon": badge(AQUA) + at(0, -6, cave(), 0.98),
+        "sale_icon": badge(LEAF) + at(4, -2, price_tag(), 0.92, 32) + sparkles((62, -58, 18)),
+        "free_icon": badge(SKY) + at(0, 0, gift(ROSE), 0.8, -8) + sparkles((70, -52, 17), (-78, 40, 12)),
+        "special_offer_icon": badge(RUBY) + at(0, -4, coin_chest(VIOLET), 0.7, -6),
+        "map_widget_task": badge(VIOLET) + at(0, 0, task_scroll(), 0.92, -8),
+        "cave_icon": badge(AQUA) + at(0, -6, cave(), 0.9),
         "island_icon": island(),
     }
     for name, body in side_buttons.items():
         yield icon(name, 240, 240, body, MAP_SHEET)
-    yield icon("map_widget_messages", 260, 240, badge(SKY) + at(0, 0, envelope(), 0.92, -10), MAP_SHEET)
+    yield icon("map_widget_messages", 260, 240, badge(SKY) + at(0, 0, envelope(), 0.8, -10), MAP_SHEET)
     yield icon("map_widget_heart", 190, 190, at(0, 0, heart(), 0.85), MAP_SHEET)
     purse = at(-2, -3, coin(), 0.78)
     yield icon("map_widget_gold", 190, 190, purse, MAP_SHEET)

@@ -1,7 +1,7 @@
 """Things that several icons show. Each is drawn round the origin and reaches about 100 from it."""
 
-from kit.material import (AQUA, GOLD, LEAF, PAPER, RUBY, SKY, WOOD, Material, box, oval, plump, shine, solid)
-from kit.svg import (alpha, at, circle, clip, ellipse, glow, inner_edge, line, linear, mirrored, mix, path, polar,
+from art.kit.material import (AQUA, GOLD, LEAF, PAPER, RUBY, SKY, WOOD, Material, box, oval, plump, shine, solid)
+from art.kit.svg import (alpha, at, circle, clip, ellipse, glow, inner_edge, lerp, line, linear, mirrored, mix, path, polar,
                      polygon, ramp, rect, ring, rounded, sparkle)
 
 from .ornaments import cabochon, stud
@@ -62,17 +62,15 @@ def plus_badge(material=LEAF):
     return plump(oval(0, 0, 50), material, 6, 6) + at(0, 0, solid(PLUS, chalk(material.rim), 6, 4), 0.64)
 
 
-def turning_arrow(material, start=150, end=400, radius=66, width=36):
-    """An arrow that bends clockwise round the origin, between two angles."""
-    def point(reach, angle):
-        return "{:.1f} {:.1f}".format(*polar(reach, angle))
+def turning_arrow(material, start=110, end=365, radius=72, width=32):
+    """An arrow that bends clockwise round the origin between two angles, and widens towards its head."""
+    def side(sign):
+        return [polar(radius + sign * width * lerp(0.22, 0.5, i / 40), lerp(start, end, i / 40)) for i in range(41)]
 
-    outer, inner, large = radius + width / 2, radius - width / 2, int(end - start > 180)
-    data = (f"M{point(radius + width / 4, start)}A{outer} {outer} 0 {large} 1 {point(outer, end)}"
-            f"L{point(outer + width * 0.5, end)}L{point(radius + 4, end + 2900 / radius)}"
-            f"L{point(inner - width * 0.5, end)}L{point(inner, end)}"
-            f"A{inner} {inner} 0 {large} 0 {point(radius - width / 4, start)}Z")
-    return solid(data, material, 5, 5)
+    head = (width * 1.05, 0), (-width * 0.2, width * 1.5), (-width * 1.05, 0)
+    (x, y), (cos, sin) = polar(radius, end), polar(1, end)
+    tips = [(x + out * cos - ahead * sin, y + out * sin + ahead * cos) for out, ahead in head]
+    return solid(rounded(side(1) + tips + side(-1)[::-1], 6), material, 5, 5)
 
 
 def arrow(material):

@@ -1,7 +1,7 @@
 """The interface's atlases, and how a drawing made round the origin becomes a picture on one of them."""
 
-from kit.picture import Picture
-from kit.svg import SHADOW, at, define, element, group
+from art.kit.picture import Picture
+from art.kit.svg import at, define, element, group
 
 MAP_SHEET = "interface_template_a"  # Buttons, frames and all that the maps show, so that a map draws in one batch.
 DIALOG_SHEET = "interface_template_b"  # Icons of dialogs and boosters, and the hero.
@@ -11,10 +11,11 @@ MENU_SHEET = "menu_template"
 
 def shadowed(body, drop=6, softness=4, opacity=0.5):
     """`body` over its own soft shadow."""
-    shadow = element("feDropShadow", dx=drop * 0.4, dy=drop, stdDeviation=softness, flood_color=SHADOW,
-                     flood_opacity=opacity)
-    return group(body, filter=define("filter", shadow, x=-0.3, y=-0.3, width=1.6, height=1.7,
-                                     color_interpolation_filters="sRGB"))
+    steps = (element("feGaussianBlur", stdDeviation=softness) + element("feOffset", dx=drop * 0.4, dy=drop)
+             + element("feColorMatrix", values=f"0 0 0 0 .11 0 0 0 0 .04 0 0 0 0 .27 0 0 0 {opacity} 0")
+             + element("feComposite", operator="over", **{"in": "SourceGraphic"}))
+    return group(body, filter=define("filter", steps, filterUnits="userSpaceOnUse", x=-800, y=-500, width=1600,
+                                     height=1000, color_interpolation_filters="sRGB"))
 
 
 def centred(name, width, height, body, atlas):

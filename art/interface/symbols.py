@@ -1,8 +1,8 @@
 """White signs that sit on coloured buttons, the digits of counters, lines, and the tutorial's corners."""
 
-from kit.material import box, oval
-from kit.picture import Picture
-from kit.svg import at, line, linear, path, polar, rect, rounded
+from art.kit.material import box, oval
+from art.kit.picture import Picture
+from art.kit.svg import at, line, linear, path, polar, rect, rounded
 
 from .ornaments import lettering
 from .props import CROSS

@@ -2,8 +2,8 @@
 
 import random
 
-from kit.material import AQUA, GOLD, LEAF, NIGHT, ROSE, RUBY, VIOLET, Material, box, plump, shine, solid, tube
-from kit.svg import alpha, at, line, mirrored, path, rounded
+from art.kit.material import AQUA, GOLD, LEAF, NIGHT, ROSE, RUBY, VIOLET, WOOD, Material, box, plump, shine, solid, tube
+from art.kit.svg import alpha, at, line, mirrored, path, rounded
 
 from .ornaments import cabochon, crystal, sparkles, stud
 from .props import coin, lying_coin, open_chest
@@ -48,8 +48,8 @@ def pot():
             + at(0, 42, cabochon(18, LEAF)) + stack(84, 82, 3) + lying_coin(-78, 86, -6))
 
 
-def coin_chest():
-    return open_chest(heap(4, 4)) + sparkles((-48, -36, 20), (56, -14, 14))
+def coin_chest(wood=WOOD):
+    return open_chest(heap(4, 4), wood) + sparkles((-48, -36, 20), (56, -14, 14))
 
 
 def crown():

@@ -2,7 +2,7 @@
 
 from typing import NamedTuple
 
-from .svg import at, ball, clip, ellipse, inner_edge, line, linear, mix, path, tone
+from .svg import alpha, at, ball, clip, ellipse, inner_edge, line, linear, mix, path, tone
 
 
 class Material(NamedTuple):
@@ -44,6 +44,12 @@ NIGHT = Material("#7a68cc", "#3a2a84", "#1f1354", "#120832")
 PEARL = Material("#ffffff", "#f4f2f8", "#c4bed6", "#4a4062")  # For what the game tints.
 
 
+def soft_edge(data, colour, dx, dy, opacity, steps=5):
+    """An `inner_edge` that fades in steps, which on a large picture costs far less than a blur."""
+    layer = alpha(colour, 1 - (1 - opacity) ** (1 / steps))
+    return "".join(inner_edge(data, layer, dx * step / steps, dy * step / steps) for step in range(1, steps + 1))
+
+
 def solid(data, material, rim=6, bevel=6, paint=None, detail=""):
     """The shape `data` with a dark rim, a shaded body, a lit upper-left edge and a dim lower-right one.
 
@@ -52,8 +58,8 @@ def solid(data, material, rim=6, bevel=6, paint=None, detail=""):
     return ((line(data, material.rim, rim * 2) if rim else "")
             + path(data, paint or material.upright())
             + (clip(data, detail) if detail else "")
-            + inner_edge(data, mix(material.dark, material.rim, 0.3), -bevel * 0.7, -bevel * 1.2, bevel * 0.35, 0.7)
-            + inner_edge(data, material.highlight, bevel * 0.45, bevel * 0.75, bevel * 0.15, 0.85))
+            + soft_edge(data, mix(material.dark, material.rim, 0.3), -bevel * 0.95, -bevel * 1.6, 0.7)
+            + soft_edge(data, material.highlight, bevel * 0.55, bevel * 0.9, 0.88, steps=2))
 
 
 def plump(data, material, rim=6, bevel=8, detail=""):

@@ -1,0 +1,125 @@
+"""The icons of the boosters and of the refill of lives. Each shows the tool, or what it does to a gem."""
+
+from art.kit import gems
+from art.kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, ROSE, RUBY, SILVER, SKY, VIOLET, WOOD, Material,
+                              box, oval, plump, shine, solid, tube)
+from art.kit.svg import alpha, at, circle, glow, line, linear, mirrored, path, ring, rounded, smooth, sparkle
+
+from .ornaments import cabochon, sparkles, stud
+from .props import heart, plus_badge, star, stopwatch, turning_arrow
+from .sheets import icon
+
+LIGHTNING = Material("#ffffff", "#fff27a", "#ffb81c", "#7a3a0c")
+
+
+def more_play():
+    """More moves or more time, whichever the level counts."""
+    return (turning_arrow(GOLD, 100, 340, 78, 26) + at(0, 4, stopwatch(), 0.6, -8) + at(56, 60, plus_badge(), 0.74))
+
+
+def shuffle():
+    arrows = "".join(at(0, 0, turning_arrow(material, 200, 315, 74, 28), 1, turn)
+                     for material, turn in ((GOLD, 0), (ROSE, 180)))
+    stones = ((-24, -14, gems.RED, -14), (26, -10, gems.GREEN, 14), (0, 26, gems.YELLOW, 0))
+    return "".join(at(x, y, gems.gem(colour), 0.33, turn) for x, y, colour, turn in stones) + arrows
+
+
+def gong():
+    posts = mirrored(tube("M78-72V88", RUBY, 13, 4) + solid(box(62, 82, 32, 14, 6), GOLD, 3.5, 3))
+    beam = solid("M-100-98Q0-76 100-98L92-72Q0-58-92-72Z", RUBY, 4.5, 4) + at(0, -76, cabochon(8, AQUA))
+    grooves = "".join(circle(0, 14, radius, "none", alpha(GOLD.rim, 0.5), 2.5) for radius in (52, 34))
+    grooves += "".join(circle(x, y + 14, 3, GOLD.dark) for x, y in ring(14, 43))
+    plate = plump(oval(0, 14, 63), GOLD, 4.5, 6, grooves) + plump(oval(0, 14, 21), GOLD, 2.5, 4)
+    mallet = tube("M92 92L48 54", WOOD, 9, 4) + plump(oval(42, 48, 18), PAPER, 4, 4)
+    return (mirrored(line("M30-66L24-42", GOLD.rim, 6)) + posts + beam + plate + shine(-28, -20, 20, 8, -42)
+            + mallet + sparkle(-40, 44, 15))
+
+
+def hourglass():
+    glass = "M-38-58C-38-14-8-14-8 0S-38 14-38 58H38C38 14 8 14 8 0S38-14 38-58Z"
+    sand = path("M-40-34H40L3 0V36Q20 40 40 60H-40Q-20 40-3 36V0Z", linear(GOLD.body, GOLD.dark))
+    caps = "".join(solid(box(-48, y, 96, 18, 8), GOLD, 4, 4) for y in (-72, 54))
+    return solid(glass, Material("#fff", "#d0f4ff", "#8cc8f4", SKY.rim), 4, 4, detail=sand) + caps
+
+
+def undo():
+    return at(4, 0, turning_arrow(LEAF, 80, 335, 76, 30), (-1, 1)) + at(6, 2, hourglass(), 0.66, 14)
+
+
+def diamond_wand():
+    return (at(14, -12, gems.diamond(), 0.8, 12) + tube("M-88 92L-44 38", VIOLET, 13, 4) + stud(-88, 92, 9)
+            + at(-38, 26, star(), 0.38, 20) + sparkles((-76, -48, 16), (74, 56, 18)))
+
+
+def longer_fuse():
+    fuse = tube("M26-56C40-92 66-60 76-82", PAPER, 7, 3.5)
+    spark = glow(78, -84, 24, "#ffd040") + at(78, -84, path(rounded(ring(14, 19, inner=8), 1), "#fff6b0", EMBER.dark, 2.5))
+    return (fuse + spark + at(20, -46, solid(box(-20, -16, 40, 30, 7), GOLD, 4, 4), 1, 26)
+            + plump(oval(-12, 18, 74), NIGHT, 5, 8, glow(14, 66, 56, VIOLET.light, 0.6)) + shine(-42, -22, 25, 12, -40)
+            + at(-14, 24, stopwatch(), 0.42) + at(58, 60, plus_badge(), 0.7))
+
+
+def hammer():
+    grip = "".join(line(f"M-9 {y}l18 7", VIOLET.rim, 3) for y in range(52, 100, 12))
+    handle = (tube("M0-20V100", WOOD, 19, 4.5) + solid(box(-13, 44, 26, 62, 9), VIOLET, 4, 4, detail=grip)
+              + plump(oval(0, 110, 15), GOLD, 4, 3))
+    faces = mirrored(solid(box(52, -88, 26, 92, 11), GOLD, 4.5, 5))
+    head = solid("M-56-82Q0-72 56-82V-2Q0-12-56-2Z", SILVER, 4.5, 7, detail=line("M-50-64Q0-56 50-64", "#fff", 7))
+    return at(4, 0, handle + head + faces + at(0, -42, cabochon(16, RUBY)), 0.9, -38) + sparkle(-78, -26, 20)
+
+
+def _bolt():
+    corners = [(20, -20), (52, -26), (50, -9), (72, -14), (68, -34), (108, 0), (66, 34), (71, 12), (40, 22), (42, 6),
+               (20, 14)]
+    return glow(72, 0, 36, "#fff8b0", 0.8) + solid(rounded(corners, 3), LIGHTNING, 4, 3)
+
+
+def line_clearer(colour, turn):
+    bolts = "".join(at(0, 0, _bolt(), (0.96, 1.25), turn + side) for side in (0, 180))
+    crackle = at(0, 0, line("M-46 6L-20-8L-8 8L14-8L24 6L46-4", "#fff", 5.5), 1, turn)
+    return bolts + at(0, 0, gems.gem(colour), 0.56) + crackle
+
+
+def dynamite():
+    def stick(x):
+        return solid(box(x - 19, -58, 38, 142, 12), RUBY, 4.5, 5,
+                     linear(RUBY.light, RUBY.body, RUBY.dark, end=(1, 0)), line(f"M{x - 8}-46V72", "#ffffff80", 5))
+
+    straps = "".join(solid(box(-60, y, 120, 16, 6), GOLD, 3.5, 3) for y in (-34, 46))
+    spark = glow(36, -92, 26, "#ffd040") + at(36, -92, path(rounded(ring(14, 20, inner=9), 1), "#fff6b0", EMBER.dark, 2.5))
+    return at(-6, 4, tube("M0-56C-4-96 22-72 34-90", PAPER, 7, 3.5) + spark + stick(-36) + stick(36) + stick(0) + straps
+              + at(0, 14, gems.gem(gems.YELLOW), 0.26), 0.96, 20)
+
+
+def fire_cross():
+    flame = "M-26-26C-44-50-28-62-28-78Q-20-70-15-68C-16-86-6-92 2-104C6-88 18-84 16-68Q24-72 27-80C32-60 42-48 26-26Z"
+    tongue = solid(flame, EMBER, 4, 3, linear(EMBER.dark, EMBER.body, EMBER.light),
+                   at(0, -8, path(flame, "#fff2a0"), 0.66))
+    return "".join(at(0, 0, tongue, 0.98, 90 * i) for i in range(4)) + at(0, 0, gems.gem(gems.RED), 0.5)
+
+
+def repainter():
+    splash = smooth([(x * reach, y * reach) for (x, y), reach in
+                     zip(ring(14, 1), (92, 58, 82, 56, 90, 58, 78, 54, 92, 60, 84, 56, 88, 58))])
+    drops = "".join(plump(oval(x, y, size), ROSE, 3, 2) for x, y, size in ((-84, -62, 8), (78, 74, 9), (-52, 90, 6)))
+    bristles = "M-14 0C-30 26-12 48 2 66C8 44 30 26 14 0Z"
+    brush = (solid("M-11-16L-8-96Q0-108 8-96L11-16Z", WOOD, 4, 4)
+             + plump(bristles, PAPER, 4, 4, path("M-30 30Q-10 18 0 30T30 22V70H-30Z", AQUA.upright()))
+             + solid(box(-15, -24, 30, 28, 5), SILVER, 4, 3))
+    dabs = "".join(plump(oval(x, y, 14), paint, 2.5, 3) for x, y, paint in ((-48, 4, GOLD), (-26, -34, LEAF), (30, 40, SKY)))
+    return at(-4, 4, plump(splash, ROSE, 5, 8)) + drops + dabs + at(22, -12, brush, 1, 40)
+
+
+def all_lives():
+    return (at(-58, -42, heart(ROSE), 0.42, -22) + at(60, -46, heart(ROSE), 0.38, 22) + at(0, 16, heart(), 0.84)
+            + sparkles((4, -76, 16), (78, 56, 14)))
+
+
+def pictures():
+    boosters = {
+        0: more_play(), 2: shuffle(), 3: gong(), 4: undo(), 5: diamond_wand(), 6: longer_fuse(), 7: hammer(),
+        8: line_clearer(gems.GREEN, 0), 9: line_clearer(gems.MAGENTA, 90), 10: dynamite(), 11: fire_cross(),
+        12: at(0, -2, gems.diamond(), 0.94), 13: repainter(), 14: all_lives(),
+    }
+    for number, body in boosters.items():
+        yield icon(f"booster_{number}", 400, 400, at(0, 0, body, 1.78))
