@@ -54,3 +54,4 @@ def pictures():
     yield centred("gem_60", captive())
     for layers in (1, 2, 3):
         yield centred(f"over_{19 + layers}", cage(layers))
+    yield centred("fx_freed_lumi", at(0, 60, lumi.lumi(lumi.CHEERING, halo=False)), 360, 400)
