@@ -41,6 +41,7 @@ def crate(layers):
     bracket = rounded([(-106, -106), (-36, -106), (-36, -68), (-68, -68), (-68, -36), (-106, -36)], 8)
     for x, y in _corners(1):
         body += at(0, 0, solid(bracket, STEEL, rim=3), (x, y))
+    for x, y in _corners(1):
         body += rivet(x * 87, y * 87) + rivet(x * 52, y * 87, 5) + rivet(x * 87, y * 52, 5)
     return body + raised(rounded(ring(4, 46), 8), STEEL, rim=3) + rivet(0, 0, 13, GOLD)
 

@@ -6,7 +6,7 @@ from ..kit.svg import (SHADOW, alpha, at, blur, circle, drop_shadow, ellipse, gl
                        path, polygon, radial, rect, rounded, sparkle)
 from .canvas import CELL, HALF, centred
 from .materials import DARK_WOOD, PINE, ROPE, raised, rivet, rod
-from .pieces import BOMB_CENTRE, BOMB_RADIUS
+from .pieces import BOMB_CENTRE, BOMB_RADIUS, splash_outline
 
 DIAL_CENTRE = (34.5, 46)  # Where the game writes a bomb's counter.
 BONE = Material("#ffffff", "#f4ecdc", "#bca8b0", "#24082c")
@@ -43,7 +43,8 @@ def paintbrush():
 
 
 def wet_shine():
-    return shine(-36, -40, 24, 10) + shine(-20, -78, 9, 5) + shine(-76, -34, 9, 5) + shine(52, -58, 9, 5) + shine(-66, 34, 8, 4)
+    return (inner_edge(splash_outline(), "#fff", 4, 6, 1, 0.75) + glow(-14, -14, 76, "#fff", 0.4) + shine(-34, -34, 22, 9)
+            + shine(-66, 30, 8, 4))
 
 
 def bomb_fittings():
@@ -111,7 +112,7 @@ def pictures():
     yield centred("fx_stripes", stripes(), CELL, 112)
     yield centred("fx_dynamite", dynamite(), 124, 152)
     yield centred("fx_paintbrush", paintbrush(), 76, 208)
-    yield centred("fx_wet_shine", wet_shine(), 180)
+    yield centred("fx_wet_shine", wet_shine())
     yield centred("fx_bomb_fittings", bomb_fittings())
     yield centred("fx_bomb_dial", bomb_dial(), 132)
     yield centred("fx_skull", skull(), 120)

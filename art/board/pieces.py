@@ -14,15 +14,19 @@ BOMB_RADIUS = 86
 SHELL = Material("#ffd0cc", "#ff9cb0", "#e0608c", "#6c1c4c")
 
 
-def paint_splash():
-    """The repainter's blot of wet paint, in greys for the game to tint."""
+def splash_outline():
     lobes = ((-104, 100, 13), (-52, 90, 17), (-4, 102, 11), (44, 96, 19), (104, 100, 13), (152, 92, 18), (204, 100, 15))
     points = []
     for angle, reach, spread in lobes:
         points += [polar(reach - 14, angle - spread * 0.8), polar(reach, angle), polar(reach - 14, angle + spread * 0.8),
                    polar(66, angle + 26)]
     drops = "".join(oval(*polar(100, angle), size) for angle, size in ((-128, 8), (18, 6), (128, 9), (-30, 6)))
-    return raised(smooth(points) + drops, WHITE, paint=ball("#fff", "#fff", "#f0f0f0", "#b8b8b8"), bevel=7, rim=4)
+    return smooth(points) + drops
+
+
+def paint_splash():
+    """The repainter's blot of wet paint, in greys for the game to tint."""
+    return raised(splash_outline(), WHITE, paint=ball("#fff", "#fff", "#f0f0f0", "#b8b8b8"), bevel=7, rim=4)
 
 
 def bomb_body():
