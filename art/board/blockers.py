@@ -23,7 +23,10 @@ def _wavy(start, end, sway, phase, steps=8):
     length = math.dist(start, end)
     across = ((start[1] - end[1]) / length, (end[0] - start[0]) / length)
     swings = [sway * math.sin(phase + step * math.pi / 2) for step in range(steps + 1)]
-    return [tuple(between(start, end, step / steps)[k] + across[k] * swing for k in (0, 1)) for step, swing in enumerate(swings)]
+    return [
+        tuple(between(start, end, step / steps)[k] + across[k] * swing for k in (0, 1))
+        for step, swing in enumerate(swings)
+    ]
 
 
 def _heading(start, end):
@@ -62,9 +65,12 @@ def ice_block(layers):
     frost = path(outer, radial(alpha(ICE.body, 0.1 + 0.06 * layers), alpha(ICE.light, 0.4 + 0.11 * layers), radius=0.6))
     cracks = "".join(crack(x, y, heading, 92, FROST_LINE, seed, 4) for seed, (x, y, heading) in
                      enumerate(((100, -70, 150), (-104, 30, -20), (-50, -104, 70), (104, 50, 190))[:5 - layers]))
-    icicles = "".join(polygon(((x - 12, -near - 2), (x + 12, -near - 2), (x, -near + length * layers)), linear("#fff", ICE.body), alpha(ICE.rim, 0.5), 2)
-                      for x, length in ((-56, 8), (-32, 5), (30, 4), (54, 7)) if layers > 2)
-    badge = solid(rounded([(0, -22), (16, 0), (0, 22), (-16, 0)], 3), Material("#a0e4ff", "#48a8f8", "#2c74e0", "#1c3c98"), rim=2.5, bevel=3)
+    icicles = "".join(
+        polygon(((x - 12, -near - 2), (x + 12, -near - 2),
+                 (x, -near + length * layers)), linear("#fff", ICE.body), alpha(ICE.rim, 0.5), 2)
+        for x, length in ((-56, 8), (-32, 5), (30, 4), (54, 7)) if layers > 2)
+    badge = solid(rounded([(0, -22), (16, 0), (0, 22), (-16, 0)], 3),
+                  Material("#a0e4ff", "#48a8f8", "#2c74e0", "#1c3c98"), rim=2.5, bevel=3)
     return (frost + clip(outer, ice_sheen(0.3), icicles, group(bevels, opacity=0.9), cracks) + line(inner, "#fffd", 2.5)
             + line(outer, ICE.rim, 5) + _badges(layers, badge) + sparkle(-near, -near, 22))
 
@@ -76,13 +82,14 @@ def honey(layers):
     top, drips = -104 + 9 * layers, "M-114-114"
     for x, length in ((-82, 0.9), (-42, 0.4), (0, 0.15), (42, 0.55), (82, 1.1)):
         tip = top + length * (14 + 13 * layers)
-        drips += f"L{x - 21} {top}Q{x - 11} {top} {x - 11} {top + 8}V{tip + 8:.0f}a11 12 0 0 0 22 0V{top + 8}Q{x + 11} {top} {x + 21} {top}"
+        drips += f"L{x - 21} {top}q10 0 10 8V{tip + 8:.0f}a11 12 0 0 0 22 0V{top + 8}q0-8 10-8"
     syrup = solid(drips + "L114-114Z", HONEY._replace(rim=HONEY.dark), rim=2)
     bubbles = "".join(circle(x, y, size, "#fff3", HONEY.highlight, 2) for x, y, size in
                       ((78, 40, 8), (-80, 44, 6), (62, 56, 4), (-66, 22, 9), (84, 16, 4))[:layers])
     badge = solid(rounded(ring(6, 20), 3), HONEY, rim=2.5, bevel=3)
-    return (body + inner_edge(outer, HONEY.light, -7, -9, 2, 0.9) + clip(outer, syrup) + bubbles + line(outer, HONEY.rim, 6)
-            + shine(-62, -88, 26, 7, -10) + shine(-90, -52, 12, 4, -80) + _badges(layers, badge))
+    return (body + inner_edge(outer, HONEY.light, -7, -9, 2, 0.9) + clip(outer, syrup) + bubbles
+            + line(outer, HONEY.rim, 6) + shine(-62, -88, 26, 7, -10) + shine(-90, -52, 12, 4, -80)
+            + _badges(layers, badge))
 
 
 def thorn_branch(start, end, seed):
@@ -95,25 +102,30 @@ def thorn_branch(start, end, seed):
 
 
 def thorns(layers):
-    strands = (((-98, 62), (98, 30)), ((-98, -36), (98, -66)), ((-70, -98), (-52, 98)), ((54, -98), (72, 98)), ((-92, -90), (92, 92)))
+    strands = (((-98, 62), (98, 30)), ((-98, -36), (98, -66)), ((-70, -98), (-52, 98)), ((54, -98), (72, 98)),
+               ((-92, -90), (92, 92)))
     autumn = EMBER
     return "".join(leaf(*between(*strand, 0.2), _heading(*strand) - 50, 0.75, autumn) + thorn_branch(*strand, seed)
                    for seed, strand in enumerate(strands[:layers]))
 
 
 def rope(data, width):
-    return rod(data, width, ROPE) + line(data, alpha(ROPE.rim, 0.4), width, stroke_dasharray="2.5 8", stroke_linecap="butt")
+    return (rod(data, width, ROPE)
+            + line(data, alpha(ROPE.rim, 0.4), width, stroke_dasharray="2.5 8", stroke_linecap="butt"))
 
 
 def net(layers):
     """The mesh grows finer, and carries one float for each layer."""
     pitch = 200 / (1, 1.5, 2, 2.5, 3)[layers - 1]
     offsets = [(i + 0.5 * (layers == 1)) * pitch for i in range(-3, 4)]
-    strands = "".join(rope("".join(f"M{offset - 120:.0f} {-120 * side}l240 {240 * side}" for offset in offsets), 7) for side in (1, -1))
+    strands = "".join(
+        rope("".join(f"M{offset - 120:.0f} {-120 * side}l240 {240 * side}" for offset in offsets), 7)
+        for side in (1, -1))
     frame = square(100, 22)
     knots = "".join(rivet(x, y, 11, ROPE) for x in (-94, 94) for y in (-94, 94))
     badge = rivet(0, 14, 15, CORK) + line("M-13 14H13", "#fff", 6, stroke_linecap="butt")
-    return path(frame, alpha("#1c0a44", 0.04 * layers)) + clip(frame, strands) + rope(frame, 8 + layers) + knots + _badges(layers, badge)
+    return (path(frame, alpha("#1c0a44", 0.04 * layers)) + clip(frame, strands) + rope(frame, 8 + layers) + knots
+            + _badges(layers, badge))
 
 
 def pictures():

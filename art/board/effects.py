@@ -37,7 +37,9 @@ def shockwave(radius):
 
 def beam():
     """A band of light that is stretched along its length."""
-    band = rect(-128, -48, 256, 96, 0, linear("#fff0", (0.25, "#fff4"), (0.42, "#fffd"), (0.5, "#fff"), (0.58, "#fffd"), (0.75, "#fff4"), "#fff0"))
+    band = rect(
+        -128, -48, 256, 96, 0,
+        linear("#fff0", (0.25, "#fff4"), (0.42, "#fffd"), (0.5, "#fff"), (0.58, "#fffd"), (0.75, "#fff4"), "#fff0"))
     return mask(rect(-128, -48, 256, 96, 0, linear("#000", (0.16, "#fff"), (0.84, "#fff"), "#000", end=(1, 0))), band)
 
 
@@ -46,7 +48,8 @@ def lightning(seed):
     rng = random.Random(seed)
 
     def strand(steps, sway):
-        middle = [(-336 + 672 * (i + rng.uniform(-0.35, 0.35)) / steps, (-1) ** i * rng.uniform(0.1, 1) * sway) for i in range(1, steps)]
+        middle = [(-336 + 672 * (i + rng.uniform(-0.35, 0.35)) / steps, (-1)**i * rng.uniform(0.1, 1) * sway)
+                  for i in range(1, steps)]
         return straight([(-336, 0), *middle, (336, 0)], closed=False)
 
     main, side = strand(13, 32), strand(9, 44)
@@ -57,19 +60,24 @@ def lightning(seed):
 def _burning(data, origin, shares=(1, 0.76, 0.5)):
     """The shape `data` as fire: hotter copies of it nest towards `origin`."""
     paints = (linear("#f03c10", "#ff6a10"), linear("#ff9a14", "#ffc828"), linear("#fff078", "#fffef0"))
-    layers = [at(origin[0] * (1 - share), origin[1] * (1 - share), path(data, paint), share) for share, paint in zip(shares, paints)]
+    layers = [
+        at(origin[0] * (1 - share), origin[1] * (1 - share), path(data, paint), share)
+        for share, paint in zip(shares, paints)
+    ]
     return blur(path(data, "#ff5010"), 6, 0.8) + layers[0] + blur("".join(layers[1:]), 1.6)
 
 
 def flame():
-    return _burning("M4-62C6-36 22-34 24-18Q32-24 31-34C52 4 40 52 0 52C-38 52-48 12-30-18Q-28-8-21-6C-26-32-8-44 4-62Z", (0, 44))
+    return _burning(
+        "M4-62C6-36 22-34 24-18Q32-24 31-34C52 4 40 52 0 52C-38 52-48 12-30-18Q-28-8-21-6C-26-32-8-44 4-62Z", (0, 44))
 
 
 def fireball(seed):
     """It flies to the right; its tongues differ with `seed`, so that two of them flicker."""
     rng = random.Random(seed)
     data = "M110-72C196-72 196 72 110 72"
-    for tip, notch in (((-30, 70), (20, 44)), ((-120, 38), (-44, 16)), ((-184, 0), (-44, -16)), ((-120, -40), (20, -44)), ((-30, -72), (110, -72))):
+    for tip, notch in (((-30, 70), (20, 44)), ((-120, 38), (-44, 16)), ((-184, 0), (-44, -16)),
+                       ((-120, -40), (20, -44)), ((-30, -72), (110, -72))):
         x, y = tip[0] + rng.uniform(0, 50), tip[1] + rng.uniform(-9, 9)
         data += f"Q{x + 70:.0f} {y * 1.15 + 10:.0f} {x:.0f} {y:.0f}Q{x + 40:.0f} {notch[1] + 4} {notch[0]} {notch[1]}"
     return _burning(data + "Z", (150, 0))
@@ -92,7 +100,8 @@ def billow(seed, material):
     def outline(paint, shrink):
         return "".join(circle(x, y, size * shrink, paint) for x, y, size in puffs)
 
-    light = blur(at(-7, -9, outline(material.body, 0.92), 0.94), 2) + blur(at(-14, -18, outline(material.light, 0.8), 0.66), 5)
+    light = (blur(at(-7, -9, outline(material.body, 0.92), 0.94), 2)
+             + blur(at(-14, -18, outline(material.light, 0.8), 0.66), 5))
     return blur(outline(material.dark, 1) + clip(outline("#000", 1), light), 1.5, margin=0.05)
 
 

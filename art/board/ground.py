@@ -27,7 +27,9 @@ def ice_sheen(opacity):
 def frozen_facets(seed):
     """The planes that catch the light inside ice."""
     paints = (linear("#fff6", "#fff0", end=(1, 1)), linear("#3c8ce000", "#3c8ce040", end=(1, 1)))
-    return "".join(polygon(cell, paints[i % 2], "#fff4", 1.5) for i, cell in enumerate(voronoi(scattered(seed, 4, HALF, 0.45), HALF)))
+    return "".join(
+        polygon(cell, paints[i % 2], "#fff4", 1.5)
+        for i, cell in enumerate(voronoi(scattered(seed, 4, HALF, 0.45), HALF)))
 
 
 def ice_slab(layers):
@@ -36,45 +38,54 @@ def ice_slab(layers):
     if layers == 1:
         cracks = "".join(crack(x, y, heading, 76, FROST_LINE, seed, 3.5) for seed, (x, y, heading) in
                          enumerate(((-108, -80, 20), (84, -108, 110), (108, 86, 200), (-84, 108, -60))))
-        return solid(data, ICE, detail=frozen_facets(4) + ice_sheen(0.2) + cracks, paint=linear("#94d8f8", "#64b4ec", end=(0.6, 1)), rim=2)
+        return solid(data, ICE, detail=frozen_facets(4) + ice_sheen(0.2) + cracks,
+                     paint=linear("#94d8f8", "#64b4ec", end=(0.6, 1)), rim=2)
     if layers == 2:
         pane = square(88, 12)
         detail = (path(pane, linear("#9cd8f8", "#c8f0ff", end=(0.6, 1))) + inner_edge(pane, ICE.dark, 4, 5)
-                  + frozen_facets(6) + line(pane, "#fff", 3) + ice_sheen(0.4) + crack(108, -84, 150, 56, ICE._replace(rim="#58a4e0"), 3))
-        return solid(data, ICE, detail=detail, paint=linear("#f4feff", "#c4ecfc", "#98d0f8", end=(0.6, 1)), rim=2.5, bevel=6)
+                  + frozen_facets(6) + line(pane, "#fff", 3) + ice_sheen(0.4)
+                  + crack(108, -84, 150, 56, ICE._replace(rim="#58a4e0"), 3))
+        return solid(data, ICE, detail=detail, paint=linear("#f4feff", "#c4ecfc", "#98d0f8", end=(0.6, 1)), rim=2.5,
+                     bevel=6)
     hollow = smooth([(x * (1.12 if i % 6 == 3 else 1), y * (1.12 if i % 6 == 3 else 1))
                      for i, (x, y) in enumerate(ring(24, 92, inner=82))])
     flakes = "".join(snowflake(x, y, 19, "#6c9ce4") for x in (-84, 84) for y in (-84, 84))
     detail = path(hollow, "#d0e4fc") + inner_edge(hollow, "#94b4ec", 4, 6) + frozen_facets(2) + ice_sheen(0.4) + flakes
-    return solid(data, ICE._replace(rim="#5068c0"), detail=detail, paint=linear("#fff", "#fff", "#dce4fc", end=(0.6, 1)), rim=3, bevel=7)
+    return solid(data, ICE._replace(rim="#5068c0"), detail=detail, paint=linear("#fff", "#fff", "#dce4fc",
+                                                                                end=(0.6, 1)), rim=3, bevel=7)
 
 
 def ripples():
     """A net of light that repeats from cell to cell."""
-    sites = [(x + dx, y + dy) for x, y in scattered(11, 3, HALF, 0.42) for dx in (-CELL, 0, CELL) for dy in (-CELL, 0, CELL)]
+    sites = [(x + dx, y + dy) for x, y in scattered(11, 3, HALF, 0.42) for dx in (-CELL, 0, CELL)
+             for dy in (-CELL, 0, CELL)]
     rng = random.Random(1)
     depths = [rng.choice(("#16b0dc", "#1cb8e0", "#12a6d8")) for _ in range(9)]
-    pools = "".join(path(rounded(inset(cell, 0.955), 44), depths[i // 9]) for i, cell in enumerate(voronoi(sites, 3 * CELL)))
+    pools = "".join(
+        path(rounded(inset(cell, 0.955), 44), depths[i // 9]) for i, cell in enumerate(voronoi(sites, 3 * CELL)))
     return rect(-2 * HALF, -2 * HALF, 2 * CELL, 2 * CELL, 0, "#62dcf0") + pools
 
 
 def water():
-    bubbles = "".join(circle(x, y, size, "#fff4", "#fffc", 2) for x, y, size in ((-92, 84, 7), (-78, 98, 4), (94, -88, 6)))
+    bubbles = "".join(
+        circle(x, y, size, "#fff4", "#fffc", 2) for x, y, size in ((-92, 84, 7), (-78, 98, 4), (94, -88, 6)))
     return ripples() + bubbles + sparkle(-90, -90, 13)
 
 
 def lava(heat, crust, seed, cover):
     """Molten rock under floating plates, each `cover` of the size that would close the gaps."""
     rng = random.Random(seed)
-    data = smooth([(-98, -98), (-36, -108), (34, -104), (98, -99), (108, -34), (104, 36), (99, 98), (34, 108), (-36, 104),
-                   (-99, 99), (-108, 34), (-104, -36)], tension=0.9)
+    data = smooth([(-98, -98), (-36, -108), (34, -104), (98, -99), (108, -34), (104, 36), (99, 98), (34, 108),
+                   (-36, 104), (-99, 99), (-108, 34), (-104, -36)], tension=0.9)
     cells = voronoi(scattered(seed, 3, 108), 112)
     veins = line("".join(map(straight, cells)), heat.highlight, 5)
     plates = "".join(solid(rounded(inset(cell, cover * rng.uniform(0.86, 1.06)), 13), crust, rim=2, bevel=4)
                      for i, cell in enumerate(cells) if i != 4)
-    bubbles = "".join(circle(x, y, size, radial(heat.highlight, heat.light, heat.body, focus=(0.35, 0.3)), heat.dark, 2)
-                      + shine(x - size / 3, y - size / 3, size / 3, size / 5) for x, y, size in ((-8, -4, 17), (20, 16, 9)))
-    detail = blur(line("".join(map(straight, cells)), heat.light, 18), 5) + blur(veins, 1.5) + glow(0, 0, 70, heat.highlight) + plates + bubbles
+    bubbles = "".join(
+        circle(x, y, size, radial(heat.highlight, heat.light, heat.body, focus=(0.35, 0.3)), heat.dark, 2)
+        + shine(x - size / 3, y - size / 3, size / 3, size / 5) for x, y, size in ((-8, -4, 17), (20, 16, 9)))
+    detail = (blur(line("".join(map(straight, cells)), heat.light, 18), 5) + blur(veins, 1.5)
+              + glow(0, 0, 70, heat.highlight) + plates + bubbles)
     return solid(data, heat, detail=detail, paint=radial(heat.light, heat.body, heat.dark, radius=0.7), rim=3.5)
 
 
@@ -83,11 +94,15 @@ def hardened_lava():
     plates = ""
     for cell in voronoi(scattered(9, 2, 104, 0.25) + [(0, 0)], 105):
         edge, peak = inset(cell, 0.88), inset(cell, 0.34)
-        faces = "".join(polygon((edge[i - 1], edge[i], peak[i], peak[i - 1]),
-                                OBSIDIAN.light if edge[i][0] - edge[i - 1][0] > edge[i][1] - edge[i - 1][1] else OBSIDIAN.dark,
-                                alpha(OBSIDIAN.highlight, 0.35), 1.5) for i in range(len(edge)))
-        plates += solid(rounded(edge, 8), OBSIDIAN, detail=faces + polygon(peak, linear(OBSIDIAN.highlight, OBSIDIAN.light)), rim=2, bevel=2)
-    return solid(square(106, 24), WITCHFIRE, detail=plates, paint=radial(WITCHFIRE.highlight, WITCHFIRE.light, WITCHFIRE.body, radius=0.7)) + sparkle(-52, -58, 16)
+        faces = "".join(
+            polygon((edge[i - 1], edge[i], peak[i],
+                     peak[i - 1]), OBSIDIAN.light if edge[i][0] - edge[i - 1][0] > edge[i][1]
+                    - edge[i - 1][1] else OBSIDIAN.dark, alpha(OBSIDIAN.highlight, 0.35), 1.5)
+            for i in range(len(edge)))
+        plates += solid(rounded(edge, 8), OBSIDIAN,
+                        detail=faces + polygon(peak, linear(OBSIDIAN.highlight, OBSIDIAN.light)), rim=2, bevel=2)
+    return (solid(square(106, 24), WITCHFIRE, detail=plates, paint=radial(
+        WITCHFIRE.highlight, WITCHFIRE.light, WITCHFIRE.body, radius=0.7)) + sparkle(-52, -58, 16))
 
 
 def fire_lava():

@@ -19,25 +19,31 @@ from .pieces import pearl_shell
 
 ICON = 132
 BAND_HEIGHT = 190
-TRIM = linear(GOLD.rim, (0.16, GOLD.rim), (0.2, GOLD.light), (0.5, GOLD.body), (0.8, GOLD.dark), (0.84, GOLD.rim), GOLD.rim)
+TRIM = linear(GOLD.rim, (0.16, GOLD.rim), (0.2, GOLD.light), (0.5, GOLD.body), (0.8, GOLD.dark), (0.84, GOLD.rim),
+              GOLD.rim)
 
 
 def band():
     cloth = linear("#b070f8", (0.06, "#9a4ef0"), (0.46, "#7c34dc"), (0.48, "#6e2ad0"), (0.9, "#4c1ca4"), "#341080")
-    return (rect(0, 0, 16, BAND_HEIGHT, 0, cloth) + rect(0, BAND_HEIGHT + 18, 16, 26, 0, linear(alpha(SHADOW, 0.55), alpha(SHADOW, 0)))
+    return (rect(0, 0, 16, BAND_HEIGHT, 0, cloth)
+            + rect(0, BAND_HEIGHT + 18, 16, 26, 0, linear(alpha(SHADOW, 0.55), alpha(SHADOW, 0)))
             + rect(0, BAND_HEIGHT, 16, 20, 0, TRIM))
 
 
 def medallion():
     """The crest that carries the moves or the time."""
     def crest(half, bottom):
-        return f"M{-half} -190H{half}V{bottom - 130}C{half} {bottom - 40} 70 {bottom - 22} 0 {bottom}C-70 {bottom - 22} {-half} {bottom - 40} {-half} {bottom - 130}Z"
+        return (f"M{-half} -190H{half}V{bottom - 130}C{half} {bottom - 40} 70 {bottom - 22} 0 {bottom}"
+                f"C-70 {bottom - 22} {-half} {bottom - 40} {-half} {bottom - 130}Z")
 
-    feathers = "".join(leaf(176, y, turn, size, GOLD) for y, turn, size in ((-44, -34, 1.25), (-8, -14, 1.4), (26, 8, 1.45), (50, 34, 1.2)))
+    laurel = ((-44, -34, 1.25), (-8, -14, 1.4), (26, 8, 1.45), (50, 34, 1.2))
+    feathers = "".join(leaf(176, y, turn, size, GOLD) for y, turn, size in laurel)
     face = crest(176, 104)
-    light = glow(0, 60, 190, "#ff7ce0", 0.75) + at(0, 30, rays(), 1.7, opacity=0.16) + ellipse(0, -150, 230, 84, "#fff2")
-    return (mirrored(feathers) + raised(crest(196, 126), GOLD, rim=5, bevel=7) + path(face, linear("#3c1490", "#8c24b8"), GOLD.rim, 8)
-            + clip(face, light) + inner_edge(face, SHADOW, 3, 0, 7, 0.6) + mirrored(rivet(186, -20, 5, GOLD) + rivet(186, -100, 5, GOLD))
+    light = (glow(0, 60, 190, "#ff7ce0", 0.75) + at(0, 30, rays(), 1.7, opacity=0.16)
+             + ellipse(0, -150, 230, 84, "#fff2"))
+    return (mirrored(feathers) + raised(crest(196, 126), GOLD, rim=5, bevel=7)
+            + path(face, linear("#3c1490", "#8c24b8"), GOLD.rim, 8) + clip(face, light)
+            + inner_edge(face, SHADOW, 3, 0, 7, 0.6) + mirrored(rivet(186, -20, 5, GOLD) + rivet(186, -100, 5, GOLD))
             + at(0, 114, gems.gem(gems.CYAN), 0.25))
 
 
@@ -59,20 +65,23 @@ def plate(width, height):
 def liquid(x, y, width, height, material):
     radius = min(height / 2, width / 2, 17)
     paint = linear(material.light, (0.45, material.body), (0.85, material.dark), material.body)
-    return path(box(x, y, width, height, radius), paint) + rect(x + radius / 2, y + height * 0.1, width - radius, height * 0.22, height * 0.11, "#fff9")
+    return (path(box(x, y, width, height, radius), paint)
+            + rect(x + radius / 2, y + height * 0.1, width - radius, height * 0.22, height * 0.11, "#fff9"))
 
 
 def star(earned):
     outline = moved(ring(10, 100, inner=54), dy=8)
     if earned:
-        return at(0, 0, glow(0, 6, 112, "#fff0a0", 0.8) + gems.cut_gem(outline, gems.RAMPS[gems.YELLOW], (0, 6), shadow=False), 0.42)
+        jewel = gems.cut_gem(outline, gems.RAMPS[gems.YELLOW], (0, 6), shadow=False)
+        return at(0, 0, glow(0, 6, 112, "#fff0a0", 0.8) + jewel, 0.42)
     return at(0, 0, solid(rounded(outline, 12), NIGHT._replace(rim="#c8a8f8"), 8, 10), 0.36)
 
 
 def trophy():
     cup = "M-58-84H58C62-10 34 14 12 22V52H-12V22C-34 14-62-10-58-84Z"
-    return (mirrored(rod("M54-62C108-72 96 0 36 0", 13, GOLD)) + raised(cup, GOLD, rim=5, bevel=8) + solid(box(-68, -96, 136, 22, 10), GOLD, 5)
-            + raised(box(-50, 62, 100, 36, 9), VIOLET, rim=5) + solid(box(-34, 46, 68, 18, 8), GOLD, 4, 4)
+    return (mirrored(rod("M54-62C108-72 96 0 36 0", 13, GOLD)) + raised(cup, GOLD, rim=5, bevel=8)
+            + solid(box(-68, -96, 136, 22, 10), GOLD, 5) + raised(box(-50, 62, 100, 36, 9), VIOLET, rim=5)
+            + solid(box(-34, 46, 68, 18, 8), GOLD, 4, 4)
             + at(0, -34, solid(rounded(ring(10, 31, inner=15), 3), RUBY, 3, 3)) + sparkle(-40, -58, 22))
 
 
@@ -81,27 +90,40 @@ def guardian_head():
     horn = solid("M44-56Q78-66 78-106Q116-62 80-18Z", BONE, 5)
     eye = path("M12 2L62-20Q68 22 36 22Q16 22 12 2Z", radial("#fff8b0", "#ff7818"), STONE.rim, 6)
     brow = raised(rounded([(0, -22), (72, -52), (80, -24), (4, 2)], 6), STONE)
-    mouth = path("M-44 72L-34 46H34L44 72Z", "#38081c", STONE.rim, 6) + mirrored(polygon([(38, 72), (28, 36), (16, 72)], "#fff8e8", STONE.rim, 3))
-    return mirrored(horn) + raised(outline, STONE, rim=5, bevel=8) + mirrored(eye + brow) + mouth + at(0, -52, gems.gem(gems.RED), 0.22)
+    mouth = (path("M-44 72L-34 46H34L44 72Z", "#38081c", STONE.rim, 6)
+             + mirrored(polygon([(38, 72), (28, 36), (16, 72)], "#fff8e8", STONE.rim, 3)))
+    return (mirrored(horn) + raised(outline, STONE, rim=5, bevel=8) + mirrored(eye + brow) + mouth
+            + at(0, -52, gems.gem(gems.RED), 0.22))
 
 
 def water_drop():
     drop = "M0-100C22-52 68-22 68 26A68 64 0 0 1-68 26C-68-22-22-52 0-100Z"
     waves = path("M-80 22Q-50-2-24 20T30 20T84 14V100H-80Z", linear(SKY.body, SKY.dark), "#fff", 6)
-    return ellipse(0, 82, 100, 22, alpha(AQUA.body, 0.7), "#fff", 5) + solid(drop, AQUA, 5, 7, detail=waves) + shine(-24, -28, 22, 9, -58)
+    return (ellipse(0, 82, 100, 22, alpha(AQUA.body, 0.7), "#fff", 5) + solid(drop, AQUA, 5, 7, detail=waves)
+            + shine(-24, -28, 22, 9, -58))
 
 
 def goal_icons():
     """The markup of each icon, by the end of its name."""
-    icons = {0: trophy(), 1: at(0, 0, ice_slab(2) + snowflake(0, 0, 62, ICE.rim), 0.88), 2: pearl_shell(), 3: captive(lumi.SUNNY) + cage(2),
-             4: at(0, 0, fire_lava(), 0.9), 5: at(0, 4, key(), 1.5, 35), 7: totem(2), 9: guardian_head(), 10: water_drop()}
+    icons = {
+        0: trophy(),
+        1: at(0, 0,
+              ice_slab(2) + snowflake(0, 0, 62, ICE.rim), 0.88),
+        2: pearl_shell(),
+        3: captive(lumi.SUNNY) + cage(2),
+        4: at(0, 0, fire_lava(), 0.9),
+        5: at(0, 4, key(), 1.5, 35),
+        7: totem(2),
+        9: guardian_head(),
+        10: water_drop()
+    }
     return icons | {f"6_{colour}": gems.gem(colour) for colour in gems.COLOURS}
 
 
 def digit(value, size, rim, paint):
     def glyph(**style):
-        return element("text", str(value), y=size * 0.35, font_family="'Lobster Two'", font_weight="bold", font_size=size,
-                       text_anchor="middle", stroke_linejoin="round", **style)
+        return element("text", str(value), y=size * 0.35, font_family="'Lobster Two'", font_weight="bold",
+                       font_size=size, text_anchor="middle", stroke_linejoin="round", **style)
 
     outline = glyph(fill=SHADOW, stroke=SHADOW, stroke_width=rim + 4)
     return at(0, rim / 4, outline) + outline + glyph(fill=paint, stroke=paint, stroke_width=3)
@@ -118,7 +140,9 @@ def pictures():
     yield centred("level_star_empty", star(earned=False), 100)
     yield centred("level_arrow_icon", at(0, -3, swap_arrows(GOLD, AQUA), 0.9), 104)
     yield centred("level_clock_icon", at(0, -2, stopwatch(), 0.88), 104)
-    yield Picture("boss_live_back", 44, 44, path(box(3, 3, 38, 38, 11), "#24083c", GOLD.rim, 6) + line(box(4, 4, 36, 36, 10), GOLD.upright(), 4), GEMS)
+    yield Picture("boss_live_back", 44, 44,
+                  path(box(3, 3, 38, 38, 11), "#24083c", GOLD.rim, 6) + line(box(4, 4, 36, 36, 10), GOLD.upright(), 4),
+                  GEMS)
     yield Picture("boss_live", 28, 28, liquid(0, 0, 28, 28, RUBY), GEMS)
     for suffix, icon in goal_icons().items():
         yield centred(f"level_mode_icon{suffix}", at(0, 0, icon, ICON / CELL), ICON, atlas=ALWAYS_LOADED)

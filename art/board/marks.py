@@ -37,7 +37,8 @@ def crosshair():
 
 def no_entry():
     return (drop_shadow(oval(0, 0, 92), opacity=0.3) + circle(0, 0, 80, "#fff5") + line(oval(0, 0, 80), "#fff", 42)
-            + line(oval(0, 0, 80) + "M-54-54L54 54", RUBY.rim, 32) + line(oval(0, 0, 80) + "M-54-54L54 54", RUBY.upright(), 24)
+            + line(oval(0, 0, 80) + "M-54-54L54 54", RUBY.rim, 32)
+            + line(oval(0, 0, 80) + "M-54-54L54 54", RUBY.upright(), 24)
             + line("M-82-18A84 84 0 0 1-18-82", "#fffa", 5))
 
 
@@ -59,8 +60,9 @@ def danger_sign():
 def help_board():
     left, top = -HELP_COLUMNS * HALF, -HELP_ROWS * HALF
     well = box(left - 6, top - 6, -2 * left + 12, -2 * top + 12, 26)
-    tiles = "".join(rect(left + column * CELL, top + row * CELL, CELL, CELL, 0, "#2c649c" if (column + row) % 2 else "#3878b0")
-                    for column in range(HELP_COLUMNS) for row in range(HELP_ROWS))
+    tiles = "".join(
+        rect(left + column * CELL, top + row * CELL, CELL, CELL, 0, "#2c649c" if (column + row) % 2 else "#3878b0")
+        for column in range(HELP_COLUMNS) for row in range(HELP_ROWS))
     frame = raised(box(left - 30, top - 30, -2 * left + 60, -2 * top + 60, 48), GOLD, rim=5, bevel=7)
     return frame + path(well, "#24548c", GOLD.rim, 9) + clip(well, tiles) + inner_edge(well, SHADOW, 5, 10, 6, 0.5)
 

@@ -34,7 +34,8 @@ def grain(length, width, material, seed):
         y, start = -width / 2 + 8 + row * 11, rng.uniform(-0.6, -0.1) * length
         wave = [(start + step * length / 5, y + rng.uniform(-2.5, 2.5)) for step in range(5)]
         marks += line(smooth(wave, closed=False), alpha(material.rim, 0.24), rng.uniform(1.4, 2.6))
-    knot = ellipse(rng.uniform(-0.3, 0.3) * length, rng.uniform(-4, 4), 8, 4, material.dark, alpha(material.rim, 0.4), 2)
+    knot = ellipse(
+        rng.uniform(-0.3, 0.3) * length, rng.uniform(-4, 4), 8, 4, material.dark, alpha(material.rim, 0.4), 2)
     return marks + knot
 
 
@@ -55,7 +56,8 @@ def rod(data, width, material):
 
 def leaf(x, y, turn, size=1.0, material=LEAF):
     """A leaf whose stalk is at `x`, `y`, 50 units long at size 1."""
-    blade = path("M0 0C8-21 32-20 50 0C34 19 10 19 0 0Z", linear(material.light, material.body, material.dark), material.rim, 3.5)
+    blade = path("M0 0C8-21 32-20 50 0C34 19 10 19 0 0Z", linear(material.light, material.body, material.dark),
+                 material.rim, 3.5)
     veins = line("M4 0H40M14 0l9-8M14 0l9 8M26 0l7-6M26 0l7 6", alpha(material.highlight, 0.65), 1.6)
     return at(x, y, blade + veins, size, turn)
 

@@ -16,7 +16,8 @@ SHARDS = ([(-4, -24), (19, -8), (12, 20), (-18, 12)], [(-20, -14), (22, -18), (-
 def shard(variant, material):
     corners = SHARDS[variant]
     paints = (material.light, material.dark, material.body, material.highlight)
-    facets = "".join(polygon((corners[i - 1], corner, (0, -3)), paints[(i + 3) % 4]) for i, corner in enumerate(corners))
+    facets = "".join(
+        polygon((corners[i - 1], corner, (0, -3)), paints[(i + 3) % 4]) for i, corner in enumerate(corners))
     return line(straight(corners), material.rim, 4) + facets + sparkle(-3, -6, 9)
 
 
@@ -30,7 +31,8 @@ def lump(variant, material):
 
 
 def cage_scrap(variant):
-    return rod("M-19 8L0-5L19 0", 8, STEEL) if variant else solid(rounded(ring(6, 15), 3), STEEL, 2, 3) + circle(0, 0, 6, STEEL.rim)
+    return (rod("M-19 8L0-5L19 0", 8, STEEL) if variant else solid(rounded(ring(6, 15), 3), STEEL, 2, 3)
+            + circle(0, 0, 6, STEEL.rim))
 
 
 def twig(variant, wood, foliage):
@@ -56,8 +58,9 @@ FRAGMENTS = {
 
 
 def bubble():
-    return (circle(0, 0, 29, radial((0.6, "#c8f8ff20"), (0.9, "#c8f8ffa0"), (1, "#fff")), "#fffd", 2) + shine(-11, -13, 10, 5.5)
-            + line("M6 21Q18 17 21 6", "#fffc", 3))
+    return (circle(0, 0, 29, radial(
+        (0.6, "#c8f8ff20"), (0.9, "#c8f8ffa0"),
+        (1, "#fff")), "#fffd", 2) + shine(-11, -13, 10, 5.5) + line("M6 21Q18 17 21 6", "#fffc", 3))
 
 
 def pictures():
@@ -67,5 +70,7 @@ def pictures():
     yield centred("fx_bubble", bubble(), 64)
     yield centred("fx_ringsmall", shockwave(40), 80, atlas=ALWAYS_LOADED)
     yield centred("fx_starcross", glow(0, 0, 56, "#fff0b0", 0.6) + sparkle(0, 0, 62), 128, atlas=ALWAYS_LOADED)
-    yield centred("fx_starcross2", glow(0, 0, 126, "#fff", 0.6) + path(rounded(ring(10, 104, inner=48), 12), "#fff"), 256, atlas=ALWAYS_LOADED)
+    yield centred("fx_starcross2",
+                  glow(0, 0, 126, "#fff", 0.6) + path(rounded(ring(10, 104, inner=48), 12), "#fff"), 256,
+                  atlas=ALWAYS_LOADED)
     yield centred("fx_menu_light0", glow(0, 0, 62, "#fff", 0.8) + sparkle(0, 0, 44), 128, atlas=ALWAYS_LOADED)

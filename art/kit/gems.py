@@ -72,7 +72,8 @@ def _table(table, centre, colours):
     wedges = "".join(polygon((centre, table[i - 1], between(table[i - 1], corner)), colours[3], opacity=0.35)
                      for i, corner in enumerate(table))
     gloss = path("M-90 22Q-14-22 70-34V-110H-90Z", linear("#ffffffc0", "#ffffff14", end=(0.5, 1)))
-    inside = glow(centre[0] + 16, centre[1] + 26, 76, colours[3]) + glow(centre[0] + 20, centre[1] + 34, 40, colours[4]) + wedges + at(*centre, gloss)
+    inside = (glow(centre[0] + 16, centre[1] + 26, 76, colours[3])
+              + glow(centre[0] + 20, centre[1] + 34, 40, colours[4]) + wedges + at(*centre, gloss))
     return (path(data, linear(ramp(colours, 0.26), ramp(colours, 0.4), ramp(colours, 0.55), end=(0.6, 1)))
             + clip(data, inside) + line(data, linear(colours[5], alpha(colours[4], 0.7), end=(1, 1)), 2.6))
 
