@@ -65,10 +65,9 @@ def ice_block(layers):
     frost = path(outer, radial(alpha(ICE.body, 0.1 + 0.06 * layers), alpha(ICE.light, 0.4 + 0.11 * layers), radius=0.6))
     cracks = "".join(crack(x, y, heading, 92, FROST_LINE, seed, 4) for seed, (x, y, heading) in
                      enumerate(((100, -70, 150), (-104, 30, -20), (-50, -104, 70), (104, 50, 190))[:5 - layers]))
-    icicles = "".join(
-        polygon(((x - 12, -near - 2), (x + 12, -near - 2),
-                 (x, -near + length * layers)), linear("#fff", ICE.body), alpha(ICE.rim, 0.5), 2)
-        for x, length in ((-56, 8), (-32, 5), (30, 4), (54, 7)) if layers > 2)
+    icicle = polygon(((-12, 0), (12, 0), (0, 30)), linear("#fff", ICE.body), alpha(ICE.rim, 0.5), 2)
+    icicles = "".join(at(x, -near - 2, icicle, (1, length * layers / 28))
+                      for x, length in ((-56, 8), (-32, 5), (30, 4), (54, 7)) if layers > 2)
     badge = solid(rounded([(0, -22), (16, 0), (0, 22), (-16, 0)], 3),
                   Material("#a0e4ff", "#48a8f8", "#2c74e0", "#1c3c98"), rim=2.5, bevel=3)
     return (frost + clip(outer, ice_sheen(0.3), icicles, group(bevels, opacity=0.9), cracks) + line(inner, "#fffd", 2.5)

@@ -37,10 +37,9 @@ def shockwave(radius):
 
 def beam():
     """A band of light that is stretched along its length."""
-    band = rect(
-        -128, -48, 256, 96, 0,
-        linear("#fff0", (0.25, "#fff4"), (0.42, "#fffd"), (0.5, "#fff"), (0.58, "#fffd"), (0.75, "#fff4"), "#fff0"))
-    return mask(rect(-128, -48, 256, 96, 0, linear("#000", (0.16, "#fff"), (0.84, "#fff"), "#000", end=(1, 0))), band)
+    across = linear("#fff0", (0.25, "#fff4"), (0.42, "#fffd"), (0.5, "#fff"), (0.58, "#fffd"), (0.75, "#fff4"), "#fff0")
+    along = linear("#000", (0.16, "#fff"), (0.84, "#fff"), "#000", end=(1, 0))
+    return mask(rect(-128, -48, 256, 96, 0, along), rect(-128, -48, 256, 96, 0, across))
 
 
 def lightning(seed):
@@ -68,8 +67,8 @@ def _burning(data, origin, shares=(1, 0.76, 0.5)):
 
 
 def flame():
-    return _burning(
-        "M4-62C6-36 22-34 24-18Q32-24 31-34C52 4 40 52 0 52C-38 52-48 12-30-18Q-28-8-21-6C-26-32-8-44 4-62Z", (0, 44))
+    outline = "M4-62C6-36 22-34 24-18Q32-24 31-34C52 4 40 52 0 52C-38 52-48 12-30-18Q-28-8-21-6C-26-32-8-44 4-62Z"
+    return _burning(outline, (0, 44))
 
 
 def fireball(seed):

@@ -89,20 +89,22 @@ def lava(heat, crust, seed, cover):
     return solid(data, heat, detail=detail, paint=radial(heat.light, heat.body, heat.dark, radius=0.7), rim=3.5)
 
 
+def _obsidian_spike(cell):
+    edge, peak = inset(cell, 0.88), inset(cell, 0.34)
+    faces = ""
+    for i, (x, y) in enumerate(edge):
+        lit = x - edge[i - 1][0] > y - edge[i - 1][1]
+        faces += polygon((edge[i - 1], edge[i], peak[i], peak[i - 1]), OBSIDIAN.light if lit else OBSIDIAN.dark,
+                         alpha(OBSIDIAN.highlight, 0.35), 1.5)
+    top = polygon(peak, linear(OBSIDIAN.highlight, OBSIDIAN.light))
+    return solid(rounded(edge, 8), OBSIDIAN, 2, 2, detail=faces + top)
+
+
 def hardened_lava():
     """Witchfire sealed under spikes of obsidian."""
-    plates = ""
-    for cell in voronoi(scattered(9, 2, 104, 0.25) + [(0, 0)], 105):
-        edge, peak = inset(cell, 0.88), inset(cell, 0.34)
-        faces = "".join(
-            polygon((edge[i - 1], edge[i], peak[i],
-                     peak[i - 1]), OBSIDIAN.light if edge[i][0] - edge[i - 1][0] > edge[i][1]
-                    - edge[i - 1][1] else OBSIDIAN.dark, alpha(OBSIDIAN.highlight, 0.35), 1.5)
-            for i in range(len(edge)))
-        plates += solid(rounded(edge, 8), OBSIDIAN,
-                        detail=faces + polygon(peak, linear(OBSIDIAN.highlight, OBSIDIAN.light)), rim=2, bevel=2)
-    return (solid(square(106, 24), WITCHFIRE, detail=plates, paint=radial(
-        WITCHFIRE.highlight, WITCHFIRE.light, WITCHFIRE.body, radius=0.7)) + sparkle(-52, -58, 16))
+    spikes = "".join(map(_obsidian_spike, voronoi(scattered(9, 2, 104, 0.25) + [(0, 0)], 105)))
+    embers = radial(WITCHFIRE.highlight, WITCHFIRE.light, WITCHFIRE.body, radius=0.7)
+    return solid(square(106, 24), WITCHFIRE, 4, paint=embers, detail=spikes) + sparkle(-52, -58, 16)
 
 
 def fire_lava():

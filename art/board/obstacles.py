@@ -109,11 +109,9 @@ def boulder():
     """The stone that never moves: rough, and overgrown."""
     outline = [(-80, -102), (62, -104), (103, -70), (105, 66), (78, 102), (-72, 103), (-104, 72), (-103, -70)]
     top = [(-58, -74), (44, -78), (72, -52), (70, 40), (50, 64), (-50, 68), (-76, 44), (-78, -48)]
-    sides = "".join(
-        polygon((outline[i - 1], outline[i], top[i],
-                 top[i - 1]), STONE.body if level == 2 else mix(STONE.dark, STONE.highlight, (level - 1)
-                                                                / 3), alpha(STONE.rim, 0.2), 2)
-        for i, level in enumerate((4, 3, 2, 1, 1, 1, 2, 3)))
+    shades = [mix(STONE.dark, STONE.highlight, light) for light in (1, 0.66, 0.3, 0, 0, 0, 0.3, 0.66)]
+    sides = "".join(polygon((outline[i - 1], outline[i], top[i], top[i - 1]), shade, alpha(STONE.rim, 0.2), 2)
+                    for i, shade in enumerate(shades))
     face = polygon(top, linear(STONE.light, STONE.body, end=(0.6, 1)), alpha(STONE.highlight, 0.6), 2.5)
     tufts = ((-92, -36, 17), (-88, -62, 24), (-64, -58, 17), (-70, -88, 26), (-42, -76, 18), (-36, -98, 19),
              (-8, -94, 15), (88, 88, 18), (64, 100, 14))

@@ -58,9 +58,8 @@ FRAGMENTS = {
 
 
 def bubble():
-    return (circle(0, 0, 29, radial(
-        (0.6, "#c8f8ff20"), (0.9, "#c8f8ffa0"),
-        (1, "#fff")), "#fffd", 2) + shine(-11, -13, 10, 5.5) + line("M6 21Q18 17 21 6", "#fffc", 3))
+    film = radial((0.6, "#c8f8ff20"), (0.9, "#c8f8ffa0"), (1, "#fff"))
+    return circle(0, 0, 29, film, "#fffd", 2) + shine(-11, -13, 10, 5.5) + line("M6 21Q18 17 21 6", "#fffc", 3)
 
 
 def pictures():
