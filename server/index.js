@@ -1,0 +1,53 @@
+// Parse Server, set up for Lumora. run.sh starts it, and hands it everything through the environment.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const { once } = require('node:events');
+const express = require('express');
+const FileAdapter = require('@parse/fs-files-adapter');
+const { ParseServer } = require('parse-server');
+const { configureLogger } = require('parse-server/lib/Adapters/Logger/WinstonLogger');
+const { PostgresStorageAdapter } = require('parse-server/lib/Adapters/Storage/Postgres/PostgresStorageAdapter');
+
+const HOST = '127.0.0.1';
+// The game's paths, and those inside its batch requests, begin with the protocol's version.
+const MOUNT_PATH = '/1';
+const LOGGING = { logsFolder: null, logLevel: 'error' };
+
+async function main(env) {
+  // Listening comes first, because with port 0 the address is not known before.
+  const app = express();
+  const listener = app.listen(Number(env.LUMORA_PORT), HOST);
+  await once(listener, 'listening');
+  const url = `http://${HOST}:${listener.address().port}`;
+
+  // Before it reads its own options, the server lists every default that a later version will change.
+  configureLogger(LOGGING);
+  const server = new ParseServer({
+    appId: env.LUMORA_APP_ID,
+    masterKey: env.LUMORA_MASTER_KEY,
+    serverURL: url + MOUNT_PATH,
+    publicServerURL: (env.LUMORA_PUBLIC_URL || url) + MOUNT_PATH,
+    // A database address cannot name a socket's folder; the adapter's own options can.
+    databaseAdapter: new PostgresStorageAdapter({
+      databaseOptions: { host: env.PGHOST, user: env.PGUSER, database: 'postgres' },
+    }),
+    // The game makes its classes, and a column for each level, as it writes them.
+    allowClientClassCreation: true,
+    filesAdapter: new FileAdapter(),
+    ...LOGGING,
+  });
+  await server.start();
+  app.use(MOUNT_PATH, server.app);
+
+  // Whoever waits for this file must never read half of it.
+  const draft = path.join(path.dirname(env.LUMORA_URL_FILE), 'url.draft');
+  fs.writeFileSync(draft, url);
+  fs.renameSync(draft, env.LUMORA_URL_FILE);
+}
+
+main(process.env).catch(error => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,20 @@
+#!/bin/bash
+# with-server.sh COMMAND...: runs the command beside a throw-away database on a free loopback port, which the
+# tests find through the environment. Where the server cannot be installed they are skipped, except in CI.
+set -u
+. "$(dirname "$0")/common.sh"
+
+if ! install_missing; then
+    [ "${CI:-}" != true ] || exit 1
+    "$@"
+    status=$?
+    say "the tests against Parse Server were SKIPPED: it could not be installed (see above)"
+    exit $status
+fi
+
+scratch=$(mktemp -d /tmp/lumora-server.XXXXXX) || exit 1
+trap 'stop_server; rm -rf "$scratch"' EXIT
+trap 'exit 130' INT TERM
+POSTGRES_OPTIONS="-c fsync=off" start_server "$scratch" 0 || exit 1
+
+LUMORA_TEST_DATABASE_URL=$SERVER_URL LUMORA_TEST_DATABASE_LOCK=$scratch/lock "$@"
