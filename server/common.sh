@@ -87,14 +87,16 @@ read_master_key() {
 start_parse_server() {
     local url_file=$DATA_DIR/url
     rm -f "$url_file"
-    (cd "$DATA_DIR" && LUMORA_PORT=$1 LUMORA_URL_FILE=$url_file exec node "$SERVER_DIR/index.js") &
+    (cd "$DATA_DIR" && LUMORA_PORT=$1 LUMORA_URL_FILE=$url_file exec node "$SERVER_DIR/index.js") \
+        >"$DATA_DIR/parse.log" 2>&1 &
     PARSE_PID=$!
     for _ in $(seq 1200); do
         [ -f "$url_file" ] && SERVER_URL=$(<"$url_file") && return
         kill -0 "$PARSE_PID" 2>/dev/null || break
         sleep 0.1
     done
-    say "Parse Server did not start"
+    say "Parse Server did not start:"
+    cat "$DATA_DIR/parse.log" >&2
     return 1
 }
 

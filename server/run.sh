@@ -15,6 +15,6 @@ trap stop_server EXIT
 trap 'exit 0' INT TERM
 install_missing && start_server "${LUMORA_SERVER_DIR:-$default_dir}" "${LUMORA_PORT:-1337}" || exit 1
 
-say "running; its data and its master key are in $DATA_DIR"
+say "running; its data, its log and its master key are in $DATA_DIR"
 say "play against it with: build/bin/lumora --set database.url=$SERVER_URL"
 wait "$PARSE_PID"

@@ -11,9 +11,13 @@ constexpr SettingInfo SETTINGS[] = {
     {"log.verbose", Flag, "false", "Whether notes are printed as well as warnings"},
 
     {"database.url", Url, "", "Scheme, host and port of the hosted database; by default the embedded one"},
-    {"database.app_id", Text, "", "The application id that the hosted database expects"},
+    {"database.app_id", Text, "LumoraLocalServerApplicationId0000000001",
+     "The application id that the hosted database expects"},
 
-    {"analytics.url", Url, "", "Where analytics rows are posted; by default they stay on this machine"},
+    {"analytics.url", Url, "", "Scheme, host and port of the analytics server; by default the embedded one"},
+    {"analytics.key", Text, "LumoraLocalSigning01", "The key with which analytics uploads are signed"},
+    {"social.picture_url", Url, "",
+     "Scheme and host of the social network's pictures; by default there are none"},
 };
 
 } // namespace

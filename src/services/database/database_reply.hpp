@@ -1,0 +1,12 @@
+#pragma once
+
+#include "services/json_fields.hpp"
+
+namespace lumora {
+
+/// The server's decoded reply. It never leaves this folder: `Database` turns it into rows.
+struct DatabaseReply {
+    Json json;
+};
+
+} // namespace lumora

@@ -1,0 +1,205 @@
+#include "services/database/row_codec.hpp"
+
+#include "platform/text/numbers.hpp"
+#include "services/json_fields.hpp"
+
+#include <charconv>
+
+namespace lumora {
+namespace {
+
+/// The columns that are read and written alike, each with its place in the row.
+void forEachPlainColumn(auto& row, auto visit) {
+    visit("name", row.name);
+    visit("avatar", row.avatar);
+    visit("email", row.email);
+    visit("firstName", row.firstName);
+    visit("lastName", row.lastName);
+    visit("ageRange", row.ageRange);
+    visit("gender", row.gender);
+    visit("advId", row.advId);
+    visit("os", row.os);
+    visit("isPaid", row.isPaid);
+    visit("isCheater", row.isCheater);
+    visit("moneyInc", row.moneyInc);
+    visit("moneyDec", row.moneyDec);
+    visit("bestLevel", row.bestLevel);
+    visit("extraDiamonds", row.extraDiamonds);
+}
+
+std::string scoreColumn(int level) {
+    return "s" + std::to_string(level);
+}
+
+/// The level that a column's name holds the score of: "s" or "S", and then digits.
+std::optional<int> scoreLevel(std::string_view column) {
+    int level = 0;
+    const bool found =
+        (column.starts_with('s') || column.starts_with('S')) &&
+        std::from_chars(column.data() + 1, column.data() + column.size(), level).ec == std::errc{};
+    return found ? std::optional(level) : std::nullopt;
+}
+
+/// A number that an operator may have typed as a text.
+std::optional<int> typedNumber(const Json& value) {
+    if (const auto text = valueOf<std::string>(value)) {
+        const auto number = parseNumber(*text);
+        return number ? std::optional(toInt(*number)) : std::nullopt;
+    }
+    return valueOf<int>(value);
+}
+
+FriendRow readFriend(const Json& row) {
+    FriendRow result{textField(row, "objectId"), textField(row, "fbId"), textField(row, "name")};
+    for (const auto& [column, value] : row.items()) {
+        if (const int level = scoreLevel(column).value_or(0); level > 0 && !value.is_null()) {
+            result.scores[level] = typedNumber(value).value_or(0);
+            result.levelMax = std::max(result.levelMax, level);
+        }
+    }
+    return result;
+}
+
+MessageRow readMessage(const Json& row) {
+    return {textField(row, "objectId"),
+            textField(member(row, "fromPlayer"), "objectId"),
+            textField(row, "text"),
+            {textField(row, "fromFbId"), textField(row, "fromName"), textField(row, "fromUrl")}};
+}
+
+template <typename Row>
+std::vector<Row> readResults(const Json& reply, Row (*read)(const Json&)) {
+    std::vector<Row> rows;
+    for (const Json& row : member(reply, "results")) {
+        rows.push_back(read(row));
+    }
+    return rows;
+}
+
+Json columnsOf(const LevelResultRow& row) {
+    return {{"levelNum", row.levelNum}, {"levelVersion", row.levelVersion}, {"score", row.score},
+            {"stars", row.stars},       {"progress", row.progress},         {"continues", row.continues},
+            {"powerup", row.powerup}};
+}
+
+Json columnsOf(const ErrorRow& row) {
+    const auto& [name, numbers, texts] = row.event;
+    Json columns{{"eventType", name},
+                 {"class", texts[0].str()},
+                 {"action", texts[1].str()},
+                 {"errorText", texts[2].str()},
+                 {"os", row.os},
+                 {"target", "device"},
+                 {"socialNetwork", "fb"},
+                 {"appVersion", row.appVersion},
+                 {"configVersion", std::to_string(row.configVersion)},
+                 {"productsVersion", std::to_string(row.productsVersion)},
+                 {"levelsVersion", std::to_string(row.levelsVersion)}};
+    putUnlessEmpty(columns, "errorData0", texts[3].str());
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        putIfPresent(columns, "errorData" + std::to_string(index + 1), numbers[index]);
+    }
+    return columns;
+}
+
+Json columnsOf(const PurchaseRow& row) {
+    Json columns{{"maxDoneLevel", row.maxDoneLevel},
+                 {"location", row.location},
+                 {"product", row.product},
+                 {row.paidWithMoney ? "goldAdded" : "goldLeft", row.gold}};
+    putIfPresent(columns, "levelNum", row.levelNum);
+    return columns;
+}
+
+Json columnsOf(const DeviceRow& row) {
+    const auto orNull = [](const std::optional<std::string>& text) { return text ? Json(*text) : Json(); };
+    return {{"name", orNull(row.name)}, {"os", orNull(row.os)}, {"uniqueId", orNull(row.uniqueId)}};
+}
+
+struct ClassOf {
+    std::string_view operator()(const LevelResultRow& row) const {
+        return row.won ? "Victories" : "Failures";
+    }
+    std::string_view operator()(const ErrorRow&) const { return "Errors"; }
+    std::string_view operator()(const PurchaseRow& row) const {
+        return row.paidWithMoney ? "IAPs" : "ItemsPurchased";
+    }
+    std::string_view operator()(const DeviceRow&) const { return "Devices"; }
+};
+
+} // namespace
+
+Json playerColumns(const PlayerRow& row) {
+    Json columns = Json::object();
+    // An empty one would count as a social account, and hide the player from the base friends.
+    putUnlessEmpty(columns, "fbId", row.fbId);
+    forEachPlainColumn(row, [&](const char* name, const auto& value) { putIfPresent(columns, name, value); });
+    for (const auto& [level, score] : row.scores) {
+        if (level >= 0 && level <= PlayerRow::LAST_SCORED_LEVEL) {
+            columns[scoreColumn(level)] = score;
+        }
+    }
+    return columns;
+}
+
+Json eventColumns(const EventRow& row) {
+    return std::visit([](const auto& each) { return columnsOf(each); }, row);
+}
+
+std::string_view eventClass(const EventRow& row) {
+    return std::visit(ClassOf{}, row);
+}
+
+PlayerRow readPlayer(const Json& row) {
+    PlayerRow player{textField(row, "objectId"), textField(row, "fbId")};
+    forEachPlainColumn(player, [&]<typename Value>(const char* name, std::optional<Value>& value) {
+        value = field<Value>(row, name);
+    });
+    player.extraDiamonds = typedNumber(member(row, "extraDiamonds"));
+    for (int level = 0; level <= PlayerRow::LAST_SCORED_LEVEL; ++level) {
+        if (const auto score = field<int>(row, scoreColumn(level))) {
+            player.scores[level] = *score;
+        }
+    }
+    return player;
+}
+
+std::optional<CoinTotals> readCoinTotals(const Json& reply) {
+    const auto gained = field<int>(reply, "moneyInc");
+    const auto spent = field<int>(reply, "moneyDec");
+    return gained && spent ? std::optional(CoinTotals{*gained, *spent}) : std::nullopt;
+}
+
+ServerConfig readServerConfig(const Json& reply) {
+    const Json& params = member(reply, "params");
+    const Json& mobile = member(params, "config_android");
+    return {
+        .mobileSettings = mobile.is_object() ? std::optional(jsonText(mobile)) : std::nullopt,
+        .levelsUrl = field<std::string>(member(params, "levels"), "url"),
+        .configUrl = field<std::string>(member(params, "config"), "url"),
+        .levelsXmlUrl = textField(params, "levelsXmlUrl"),
+        .configXmlUrl = textField(params, "configXmlUrl"),
+    };
+}
+
+std::optional<PlayerRow> readFirstPlayer(const Json& reply) {
+    const Json& results = member(reply, "results");
+    return results.empty() ? std::nullopt : std::optional(readPlayer(results.front()));
+}
+
+std::vector<FriendRow> readFriends(const Json& reply) {
+    return readResults(reply, readFriend);
+}
+
+std::vector<MessageRow> readMessages(const Json& reply) {
+    return readResults(reply, readMessage);
+}
+
+std::string trimString(std::string_view text) {
+    constexpr std::string_view PADDING = " \t\n\r\f|";
+    const std::size_t first = text.find_first_not_of(PADDING);
+    return first == text.npos ? ""
+                              : std::string(text.substr(first, text.find_last_not_of(PADDING) - first + 1));
+}
+
+} // namespace lumora

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/arithmetic.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// For the services' own source files only: it brings the whole JSON library with it.
+
+namespace lumora {
+
+using Json = nlohmann::json;
+
+/// The member of that name; null when it is missing, or when `object` is no object.
+[[nodiscard]] inline const Json& member(const Json& object, std::string_view name) {
+    static const Json NONE;
+    const auto found = object.find(name);
+    return found == object.end() ? NONE : *found;
+}
+
+/// Nothing when the value is of another type. An `int` is the whole part of any number.
+template <typename Value>
+[[nodiscard]] std::optional<Value> valueOf(const Json& value) {
+    if constexpr (std::is_same_v<Value, std::string>) {
+        return value.is_string() ? std::optional(value.get<Value>()) : std::nullopt;
+    } else if constexpr (std::is_same_v<Value, bool>) {
+        return value.is_boolean() ? std::optional(value.get<Value>()) : std::nullopt;
+    } else if constexpr (std::is_same_v<Value, int>) {
+        return value.is_number() ? std::optional(toInt(value.get<double>())) : std::nullopt;
+    } else {
+        return value.is_number_integer() ? std::optional(value.get<Value>()) : std::nullopt;
+    }
+}
+
+template <typename Value>
+[[nodiscard]] std::optional<Value> field(const Json& object, std::string_view name) {
+    return valueOf<Value>(member(object, name));
+}
+
+[[nodiscard]] inline std::string textField(const Json& object, std::string_view name) {
+    return field<std::string>(object, name).value_or("");
+}
+
+template <typename Value>
+void putIfPresent(Json& object, const std::string& name, const std::optional<Value>& value) {
+    if (value) {
+        object[name] = *value;
+    }
+}
+
+inline void putUnlessEmpty(Json& object, const std::string& name, const std::string& text) {
+    if (!text.empty()) {
+        object[name] = text;
+    }
+}
+
+/// Discarded (`is_discarded`) when the text is not JSON.
+[[nodiscard]] inline Json parseJson(std::string_view text) {
+    return Json::parse(text, nullptr, false);
+}
+
+/// Names and error texts come from outside, so bytes that are not UTF-8 are replaced, not thrown at.
+[[nodiscard]] inline std::string jsonText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace lumora
