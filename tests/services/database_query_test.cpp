@@ -1,0 +1,165 @@
+#include "services/database/database_query.hpp"
+#include "services/database/database_reply.hpp"
+#include "support/fake_http.hpp"
+#include "support/virtual_time.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace lumora::test {
+namespace {
+
+using Kind = DatabaseErrorKind;
+using Expect = DatabaseRequest::Expect;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class DatabaseQueryTest : public testing::Test {
+protected:
+    void start(DatabaseRequest request) {
+        results.clear();
+        if (!request.errorLog) {
+            request.errorLog = [this](const DatabaseError& error) { logged.push_back(error); };
+        }
+        query.emplace(link, std::move(request), [this](const auto& result) { results.push_back(result); });
+    }
+
+    void alwaysAnswer(const HttpResponse& response) {
+        http.server = [this, response](const HttpRequest&) {
+            sentAt.push_back(time.clock.now());
+            return response;
+        };
+    }
+
+    VirtualTime time;
+    FakeHttp http{time.scheduler};
+    DatabaseLink link{http, time.scheduler, {"https://db.invalid", "app"}};
+    std::optional<DatabaseQuery> query;
+    std::vector<DatabaseResult<DatabaseReply>> results;
+    std::vector<DatabaseError> logged;
+    std::vector<Millis> sentAt;
+};
+
+TEST_F(DatabaseQueryTest, SendsAQueryTextInTheAddressAndAnythingElseAsTheBody) {
+    start({HttpMethod::Get, "/1/classes/Player", "&where=x"});
+    start({HttpMethod::Put, "/1/classes/Player/a", "{}"});
+
+    EXPECT_EQ(http.requests[0].url, "https://db.invalid/1/classes/Player?&where=x");
+    EXPECT_EQ(http.requests[0].body, "");
+    EXPECT_EQ(findHeader(http.requests[0].headers, "X-Parse-Application-Id"), "app");
+    EXPECT_EQ(findHeader(http.requests[0].headers, "Content-Type"), "application/json");
+    EXPECT_EQ(http.requests[1].url, "https://db.invalid/1/classes/Player/a");
+    EXPECT_EQ(http.requests[1].body, "{}");
+}
+
+TEST_F(DatabaseQueryTest, SortsRepliesIntoErrorKinds) {
+    const struct {
+        int status;
+        const char* body;
+        Expect expect;
+        Kind kind;
+        const char* text = "";
+        const char* code = "";
+    } cases[] = {
+        {200, "{}", Expect::Anything, Kind::Absent},
+        {200, R"([{"success":{}}])", Expect::BatchEntries, Kind::Absent},
+        {404, R"({"code":101,"error":"gone"})", Expect::ObjectId, Kind::NotFound, "gone", "101"},
+        {200, R"({"code":"101","error":"gone"})", Expect::Anything, Kind::NotFound, "gone", "101"},
+        {200, R"({"code":111,"error":"type"})", Expect::Anything, Kind::Database, "type", "111"},
+        {500, R"({"code":1,"message":"broke"})", Expect::Anything, Kind::Database, "broke", "1"},
+        {403, "{}", Expect::Anything, Kind::Database, "HTTP status 403"},
+        {200, "<html>", Expect::Anything, Kind::Database, "JSON.parse error. "},
+        {200, "1e999", Expect::Anything, Kind::Database},
+        {200, "null", Expect::Anything, Kind::Database},
+        {200, "{}", Expect::Results, Kind::Database},
+        {200, R"({"results":[7]})", Expect::Results, Kind::Database},
+        {201, "{}", Expect::ObjectId, Kind::Database},
+        {201, R"({"objectId":"../config"})", Expect::ObjectId, Kind::Database},
+        {200, "{}", Expect::BatchEntries, Kind::Database},
+        {200, R"([{"success":{}},{"error":{"code":101,"error":"gone"}}])", Expect::BatchEntries,
+         Kind::Database, "gone", "101"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.body);
+        alwaysAnswer(FakeHttp::reply(each.body, each.status));
+        start({.expect = each.expect});
+        time.run(100);
+
+        ASSERT_EQ(results.size(), 1U);
+        ASSERT_EQ(results[0].errorKind(), each.kind);
+        if (!results[0]) {
+            EXPECT_THAT(results[0].error().text, StartsWith(each.text));
+            EXPECT_EQ(results[0].error().code, each.code);
+        }
+    }
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(DatabaseQueryTest, RetriesWithGrowingDelaysAndLogsEveryFailure) {
+    alwaysAnswer(FakeHttp::failure());
+    start({.retryOnError = 10});
+    time.run(10 * MS_PER_MINUTE);
+
+    std::vector<Millis> seconds;
+    for (std::size_t index = 1; index < sentAt.size(); ++index) {
+        seconds.push_back((sentAt[index] - sentAt[index - 1]) / MS_PER_SECOND);
+    }
+    EXPECT_THAT(seconds, ElementsAre(1, 2, 3, 4, 8, 12, 30, 50, 90, 90));
+    EXPECT_EQ(logged.size(), 11U);
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0].errorKind(), Kind::Lan);
+    EXPECT_EQ(results[0].error().code, "ERROR_LAN");
+    EXPECT_THAT(results[0].error().text, StartsWith("IO Error event "));
+}
+
+TEST_F(DatabaseQueryTest, ADatabaseErrorDrawsOnBothBudgets) {
+    const struct {
+        int code, general, database;
+        std::size_t sent;
+        const char* text;
+    } cases[] = {
+        {1, 3, 3, 4, "no"},
+        {1, 3, 1, 2, "no"},
+        {1, 1, 3, 2, "Server-database error event no"},
+        {101, 3, 3, 1, "no"},
+    };
+    for (const auto& each : cases) {
+        sentAt.clear();
+        alwaysAnswer(FakeHttp::reply(jsonText({{"code", each.code}, {"error", "no"}}), 400));
+        start({.retryOnError = each.general, .retryOnDatabaseError = each.database});
+        time.run(MS_PER_MINUTE);
+
+        EXPECT_EQ(sentAt.size(), each.sent);
+        EXPECT_EQ(results.at(0).error().text, each.text);
+    }
+}
+
+TEST_F(DatabaseQueryTest, FallsSilentWhenStoppedOrDestroyedByItsOwnErrorLog) {
+    alwaysAnswer(FakeHttp::failure());
+    start({.retryOnError = 5});
+    time.run(500);
+    query->stop();
+    time.run(MS_PER_MINUTE);
+    EXPECT_TRUE(results.empty());
+
+    start({.retryOnError = 5, .errorLog = [this](const DatabaseError&) { query.reset(); }});
+    time.run(MS_PER_MINUTE);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(sentAt.size(), 2U);
+}
+
+TEST_F(DatabaseQueryTest, OnlyAConfirmedUpdateMovesTheServerClock) {
+    const auto clockAfter = [&](HttpMethod method, const char* body) {
+        alwaysAnswer(FakeHttp::reply(body));
+        start({method});
+        time.run(100);
+        return link.lastUpdatedAt;
+    };
+    EXPECT_EQ(clockAfter(HttpMethod::Get, R"({"updatedAt":"a"})"), "");
+    EXPECT_EQ(clockAfter(HttpMethod::Put, R"({"updatedAt":"b"})"), "b");
+    EXPECT_EQ(clockAfter(HttpMethod::Put, "{}"), "b");
+    EXPECT_EQ(clockAfter(HttpMethod::Put, R"({"updatedAt":"c","error":"no"})"), "b");
+}
+
+} // namespace
+} // namespace lumora::test
