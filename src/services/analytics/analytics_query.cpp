@@ -1,0 +1,76 @@
+#include "services/analytics/analytics_query.hpp"
+
+#include "platform/http/backend_origin.hpp"
+#include "platform/text/md5.hpp"
+#include "platform/text/url.hpp"
+#include "services/json_fields.hpp"
+#include "services/transport_failure.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr Millis IDLE_TIMEOUT = 5 * MS_PER_SECOND;
+constexpr Millis RETRY_DELAY = 5 * MS_PER_SECOND;
+
+HttpRequest signedRequest(const AnalyticsQuery::Link& link, const AnalyticsQuery::Upload& upload) {
+    const std::string data = encodeUpload(upload.rows, upload.userId, link.clock);
+    return {.method = HttpMethod::Post,
+            .url = link.endpoint.origin + "/analytic/",
+            .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+            .body = encodeForm({{"table", upload.tableKey},
+                                {"method", upload.rows.size() == 1 ? "saveItem" : "saveArray"},
+                                {"data", data},
+                                {"hash", md5Hex(data + link.endpoint.signingKey)}}),
+            .idleTimeout = IDLE_TIMEOUT};
+}
+
+std::optional<std::string> errorOf(const HttpResponse& response) {
+    if (response.failure) {
+        return describeTransportFailure(response);
+    }
+    const Json reply = parseJson(response.body);
+    if (reply.is_discarded()) {
+        return "JSON parse error";
+    }
+    if (const Json& error = member(reply, "error"); !error.is_null() && error != "") {
+        return valueOf<std::string>(error).value_or(jsonText(error));
+    }
+    // A proxy's or a server's failure need not carry an `error`, and must not cost the rows.
+    return response.ok() ? std::nullopt : std::optional("HTTP status " + std::to_string(response.status));
+}
+
+} // namespace
+
+AnalyticsEndpoint analyticsEndpoint(const Settings& settings) {
+    return {backendOrigin(settings, "analytics.url"), settings.text("analytics.key")};
+}
+
+AnalyticsQuery::AnalyticsQuery(const Link& link, const Upload& upload, Callback callback, Retry retry)
+    : http_(link.http),
+      request_(signedRequest(link, upload)),
+      callback_(std::move(callback)),
+      retry_(retry),
+      resend_(link.scheduler) {
+    send();
+}
+
+void AnalyticsQuery::stop() {
+    resend_.cancel();
+    lifetime_.end();
+}
+
+void AnalyticsQuery::send() {
+    http_.send(lifetime_, request_, [this](const HttpResponse& response) { onResponse(response); });
+}
+
+void AnalyticsQuery::onResponse(const HttpResponse& response) {
+    const auto error = errorOf(response);
+    if (error &&
+        (retry_ == Retry::OnAnyFailure || (retry_ == Retry::OnTransportFailure && response.failure))) {
+        resend_.after(RETRY_DELAY, [this] { send(); });
+    } else if (const Callback callback = std::exchange(callback_, nullptr)) {
+        callback(error);
+    }
+}
+
+} // namespace lumora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "display/texture.hpp"
+#include "platform/bitmap.hpp"
+
+namespace lumora {
+
+/// A grid of small pictures, drawn in main memory and uploaded whole. Sizes are in design units.
+class AvatarAtlas {
+public:
+    static constexpr int AVATAR_TEXTURE_SIZE = 1024;
+    static constexpr int AVATAR_FRAME = 64;
+    /// Smaller than its cell, so that filtering does not reach into the neighbours.
+    static constexpr int AVATAR_SIZE = 60;
+    /// The window in the frame, which a photo fills.
+    static constexpr int AVATAR_IMAGE_SIZE = 44;
+    static constexpr int COLUMNS = AVATAR_TEXTURE_SIZE / AVATAR_FRAME;
+    static constexpr int CELLS = COLUMNS * COLUMNS;
+    /// Avatars are shown at up to twice their size.
+    static constexpr int PIXELS_PER_UNIT = 2;
+
+    /// Every cell begins as the placeholder.
+    AvatarAtlas(const Bitmap& placeholder, const Bitmap& frame);
+
+    /// The middle of a photo, cut to a square of the window's size. May be called from any thread.
+    [[nodiscard]] static Bitmap fitToWindow(const Bitmap& photo);
+
+    void drawPicture(int cell, const Bitmap& picture);
+    /// Puts what `fitToWindow` gave behind the frame.
+    void drawPhoto(int cell, const Bitmap& fitted);
+    /// What was drawn shows only after this.
+    void upload();
+
+    [[nodiscard]] const Texture& texture() const { return texture_; }
+    [[nodiscard]] Texture cell(int cell) const;
+
+private:
+    Bitmap pixels_;
+    Bitmap frame_;
+    Texture texture_;
+};
+
+} // namespace lumora

@@ -1,0 +1,67 @@
+#include "services/avatars/avatar_manager.hpp"
+
+#include "platform/log.hpp"
+
+#include <algorithm>
+
+namespace lumora {
+namespace {
+
+constexpr double IMAGE_SCALE = 1.9;
+constexpr int PLACEHOLDER_CELL = 0;
+
+bool isRemote(std::string_view id) {
+    constexpr std::string_view SCHEME = "http";
+    constexpr char LOWER_CASE_BIT = 0x20;
+    return std::ranges::equal(id.substr(0, SCHEME.size()), SCHEME,
+                              [](char letter, char lower) { return (letter | LOWER_CASE_BIT) == lower; });
+}
+
+} // namespace
+
+AvatarManager::AvatarManager(const AvatarPictures& pictures, HttpClient& http, Workers& workers,
+                             Scheduler& scheduler, Log& log)
+    : atlas_(pictures("avatar_placeholder"), pictures("avatar_frame")),
+      loader_(http, workers, log),
+      log_(log),
+      avatars_{""},
+      refresh_(scheduler) {
+    for (int number = 0; number < AVATARS_COUNT; ++number) {
+        atlas_.drawPicture(static_cast<int>(avatars_.size()), pictures("avatar_" + std::to_string(number)));
+        avatars_.push_back(std::to_string(number));
+    }
+    atlas_.upload();
+}
+
+std::unique_ptr<Image> AvatarManager::getImage(std::string_view id) {
+    auto image = std::make_unique<Image>(atlas_.cell(cellOf(id)));
+    image->setTouchable(false);
+    image->centrePivot();
+    image->setScale(IMAGE_SCALE);
+    return image;
+}
+
+int AvatarManager::cellOf(std::string_view id) {
+    const std::string key = trimAvatarPrefix(id);
+    const int cell = static_cast<int>(std::ranges::find(avatars_, key) - avatars_.begin());
+    if (cell < std::ssize(avatars_)) {
+        return cell;
+    }
+    if (cell >= AvatarAtlas::CELLS) {
+        log_.warning("WARNING! AvatarManager createAvatarTexture - count of avatars out of limit(max={}), "
+                     "return default image.",
+                     AvatarAtlas::CELLS);
+        return PLACEHOLDER_CELL;
+    }
+
+    avatars_.push_back(key);
+    if (isRemote(id)) {
+        loader_.load(key, [this, cell](const Bitmap& photo) {
+            atlas_.drawPhoto(cell, photo);
+            refresh_.after(REFRESH_DELAY, [this] { atlas_.upload(); });
+        });
+    }
+    return cell;
+}
+
+} // namespace lumora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/avatar_id.hpp"
+#include "display/image.hpp"
+#include "platform/timer.hpp"
+#include "services/avatars/avatar_atlas.hpp"
+#include "services/avatars/avatar_loader.hpp"
+#include "services/avatars/avatar_pictures.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+/// Turns an avatar id into a picture. All of them lie on one texture, so any number draw in one batch. A
+/// picture from the web shows as the placeholder until it has arrived, and then appears by itself.
+class AvatarManager {
+public:
+    static constexpr int AVATAR_SIZE = AvatarAtlas::AVATAR_SIZE;
+    /// Pictures tend to arrive in bursts, and the texture is uploaded whole.
+    static constexpr Millis REFRESH_DELAY = 1500;
+
+    AvatarManager(const AvatarPictures& pictures, HttpClient& http, Workers& workers, Scheduler& scheduler,
+                  Log& log);
+
+    /// An untouchable image with its pivot at its centre, at a scale of 1.9: `parent.adopt(getImage(id))`.
+    [[nodiscard]] std::unique_ptr<Image> getImage(std::string_view id = {});
+    /// The built-in avatars are numbered from 0 to one less than this.
+    [[nodiscard]] static constexpr int getAvatarsCount() { return AVATARS_COUNT; }
+
+    /// For the account of texture memory.
+    [[nodiscard]] const Texture& texture() const { return atlas_.texture(); }
+
+private:
+    [[nodiscard]] int cellOf(std::string_view id);
+
+    AvatarAtlas atlas_;
+    AvatarLoader loader_;
+    Log& log_;
+    /// By cell: the built-in id or the address that it shows. Cells are never freed.
+    std::vector<std::string> avatars_;
+    Timer refresh_;
+};
+
+} // namespace lumora
