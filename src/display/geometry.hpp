@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace lumora {
+
+[[nodiscard]] constexpr double radians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
 
 struct Point {
     double x = 0;

@@ -1,0 +1,49 @@
+#include "resources/images/texture_store.hpp"
+
+#include <array>
+
+namespace lumora {
+
+Texture TextureStore::getTexture(std::string_view name) const {
+    const auto found = textures_.find(name);
+    return found != textures_.end() ? found->second : Texture();
+}
+
+void TextureStore::add(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions) {
+    textures_[name] = whole;
+    for (const auto& [region, pixels] : regions) {
+        const double scale = whole.page()->options().scale;
+        textures_[region] =
+            whole.region({pixels.x / scale, pixels.y / scale, pixels.width / scale, pixels.height / scale});
+    }
+}
+
+void TextureStore::remove(std::string_view name) {
+    if (const auto page = getTexture(name).page()) {
+        page->evict();
+        std::erase_if(textures_, [&page](const auto& entry) { return entry.second.page() == page; });
+    }
+}
+
+void TextureStore::registerTexture(const std::string& name, const Texture& texture, int memorySize) {
+    add(name, texture);
+    registeredMemory_ += memorySize != 0 ? memorySize : calculateMemorySize(texture);
+}
+
+int TextureStore::calculateMemorySize(const Texture& texture) {
+    struct Step {
+        int widerThan;
+        int kilobytes;
+    };
+    constexpr std::array<Step, 6> STEPS{
+        {{2048, 98304}, {1024, 24576}, {512, 6192}, {256, 1536}, {128, 384}, {0, 96}}};
+    const int width = texture ? texture.page()->width() : 0;
+    for (const Step& step : STEPS) {
+        if (width > step.widerThan) {
+            return step.kilobytes;
+        }
+    }
+    return 0;
+}
+
+} // namespace lumora

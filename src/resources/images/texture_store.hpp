@@ -1,0 +1,40 @@
+#pragma once
+
+#include "display/atlas.hpp"
+#include "display/bitmap_font.hpp"
+#include "display/texture.hpp"
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace lumora {
+
+/// The pictures that are loaded, by name: whole images, and the regions of atlases. It also holds the font.
+class TextureStore {
+public:
+    /// Empty when it is not loaded.
+    [[nodiscard]] Texture getTexture(std::string_view name) const;
+    /// Null until it is loaded.
+    [[nodiscard]] const Font& font() const { return font_; }
+
+    /// Replaces a picture of the same name.
+    void add(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions = {});
+    /// Frees a picture and its regions. Images that still show them draw nothing.
+    void remove(std::string_view name);
+    void setFont(Font font) { font_ = std::move(font); }
+
+    /// Adds a texture made at run time, which counts against the budget for good: `memorySize` kilobytes,
+    /// or an estimate by its width.
+    void registerTexture(const std::string& name, const Texture& texture, int memorySize = 0);
+    [[nodiscard]] int registeredMemory() const { return registeredMemory_; }
+    [[nodiscard]] static int calculateMemorySize(const Texture& texture);
+
+private:
+    std::map<std::string, Texture, std::less<>> textures_;
+    Font font_;
+    int registeredMemory_ = 0;
+};
+
+} // namespace lumora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "display/texture.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace lumora {
+
+/// Inside the folder of the assets.
+inline constexpr std::string_view GRAPHICS_FOLDER = "android/";
+inline constexpr std::string_view SOUNDS_FOLDER = "sounds/";
+inline constexpr std::string_view SOUNDS_EXT = "mp3";
+
+/// One thing to load: a file, or an image together with its description.
+struct AssetFile {
+    enum class Kind {
+        /// A JPEG.
+        Scenery,
+        /// A PNG by itself.
+        Picture,
+        Atlas,
+        Font,
+        Effect,
+        Music,
+    };
+
+    Kind kind = Kind::Picture;
+    /// Of the file without its extension, and of what it holds once it is loaded.
+    std::string name;
+    TexturePage::Options options;
+
+    [[nodiscard]] bool isSound() const { return kind == Kind::Effect || kind == Kind::Music; }
+    /// Both within the folder of the assets. Only an atlas and a font have a description.
+    [[nodiscard]] std::string path() const;
+    [[nodiscard]] std::optional<std::string> descriptionPath() const;
+};
+
+} // namespace lumora

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/lifetime.hpp"
+#include "resources/loading/asset_table.hpp"
+
+#include <functional>
+
+namespace lumora {
+
+class AssetStore;
+struct LevelData;
+
+/// Decides what is in the store. Groups are queued and released at any time, but nothing is read or freed
+/// until a load begins, so what two screens share survives the change between them. The budget is kept by
+/// estimates and never refuses a load: it only says how much of what was released has to go.
+class AssetGroups {
+public:
+    /// Kilobytes.
+    static constexpr int MEMORY_MAX = 32768;
+
+    AssetGroups(AssetStore& store, bool highDefinition);
+
+    void load(AssetGroup group);
+    void unload(AssetGroup group);
+    /// `ASSETS_LEVEL`, with the background, story, guardians and blockers of that level.
+    void load(const LevelData& level);
+    void unload(const LevelData& level);
+
+    /// Makes room, and hands what is queued to the store.
+    void beginLoading();
+    /// Whether the store is still at work, and whether a file has failed since the load began.
+    [[nodiscard]] bool busy() const;
+    [[nodiscard]] bool anyFailed() const { return anyFailed_; }
+
+    /// Evicts everything that is released, whatever the budget.
+    void freeMemory();
+    [[nodiscard]] int currentMemory() const;
+
+private:
+    enum class Residence { Absent, Queued, Loaded };
+
+    struct Slot {
+        AssetEntry entry;
+        Residence residence = Residence::Absent;
+        bool released = false;
+    };
+
+    using Choice = std::function<bool(const AssetEntry&)>;
+
+    void claim(const Choice& chosen);
+    void release(const Choice& chosen);
+    void evict(int memory);
+    void forget(const AssetFile& file);
+
+    AssetStore& store_;
+    std::vector<Slot> slots_;
+    bool anyFailed_ = false;
+    Lifetime lifetime_;
+};
+
+} // namespace lumora

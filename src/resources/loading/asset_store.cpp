@@ -1,0 +1,90 @@
+#include "resources/loading/asset_store.hpp"
+
+#include "platform/files.hpp"
+#include "platform/image/image_codec.hpp"
+#include "platform/workers.hpp"
+
+namespace lumora {
+
+/// What a worker makes of a file; empty where it failed.
+struct AssetStore::Decoded {
+    std::optional<Bitmap> pixels;
+    std::string description;
+    std::shared_ptr<const AudioClip> sound;
+
+    static Decoded from(const AssetFile& file, const std::filesystem::path& folder, Audio& audio) {
+        try {
+            if (file.isSound()) {
+                const bool music = file.kind == AssetFile::Kind::Music;
+                return {.sound =
+                            audio.load(folder / file.path(), music ? AudioKind::Music : AudioKind::Effect)};
+            }
+            const auto description = file.descriptionPath();
+            return {loadImage(folder / file.path()),
+                    description ? readFile(folder / *description).value_or("") : ""};
+        } catch (const std::exception&) {
+            // Even with no memory left the answer must come, or the curtain would stay for good.
+            return {};
+        }
+    }
+};
+
+AssetStore::AssetStore(std::filesystem::path folder, Workers& workers, Audio& audio, Log& log)
+    : folder_(std::move(folder)), workers_(workers), audio_(audio), log_(log), sounds_(log) {}
+
+void AssetStore::enqueue(AssetFile file) {
+    queue_.push_back(std::move(file));
+    loadNext();
+}
+
+Bitmap AssetStore::loadPicture(std::string_view name) const {
+    auto pixels = loadImage(folder_ / AssetFile{.name = std::string(name)}.path());
+    if (!pixels) {
+        log_.missing("WARNING! Assets, picture '{}' not found!", name);
+    }
+    return std::move(pixels).value_or(Bitmap());
+}
+
+void AssetStore::loadNext() {
+    if (queue_.empty() || loading_ >= FILES_AT_A_TIME) {
+        return;
+    }
+    const AssetFile file = std::move(queue_.front());
+    queue_.pop_front();
+    ++loading_;
+    workers_.run(
+        lifetime_, [file, folder = folder_, &audio = audio_] { return Decoded::from(file, folder, audio); },
+        [this, file](Decoded decoded) {
+            --loading_;
+            loadNext();
+            if (!keep(file, std::move(decoded))) {
+                const auto description = file.descriptionPath();
+                log_.warning("ERROR! Assets, {}{} is missing or damaged", file.path(),
+                             description ? " or " + *description : "");
+                failed.emit(file);
+            }
+        });
+}
+
+bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
+    if (decoded.sound) {
+        sounds_.add(file.name, std::move(decoded.sound));
+        return true;
+    }
+    if (!decoded.pixels) {
+        return false;
+    }
+    const Texture texture = Texture::fromBitmap(std::move(*decoded.pixels), file.options);
+    if (file.kind == AssetFile::Kind::Font) {
+        textures_.setFont(BitmapFont::parse(decoded.description, texture));
+        return textures_.font() != nullptr;
+    }
+    const auto regions =
+        file.kind == AssetFile::Kind::Atlas ? parseAtlas(decoded.description) : std::vector<AtlasRegion>();
+    if (regions) {
+        textures_.add(file.name, texture, *regions);
+    }
+    return regions.has_value();
+}
+
+} // namespace lumora

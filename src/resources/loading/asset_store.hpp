@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/bitmap.hpp"
+#include "resources/images/texture_store.hpp"
+#include "resources/loading/asset_file.hpp"
+#include "resources/sound/sound_bank.hpp"
+
+#include <deque>
+#include <filesystem>
+
+namespace lumora {
+
+class Workers;
+
+/// Everything that is loaded, and the queue that fills it. Files are decoded off the main thread.
+class AssetStore {
+public:
+    static constexpr int FILES_AT_A_TIME = 2;
+
+    AssetStore(std::filesystem::path folder, Workers& workers, Audio& audio, Log& log);
+
+    [[nodiscard]] TextureStore& textures() { return textures_; }
+    [[nodiscard]] const SoundBank& sounds() const { return sounds_; }
+
+    /// Starts to load it as soon as there is room.
+    void enqueue(AssetFile file);
+    [[nodiscard]] bool idle() const { return loading_ == 0; }
+
+    /// Reads a PNG that belongs to no group at once, into main memory: an avatar, the window's icon.
+    /// Empty, and reported, when that fails.
+    [[nodiscard]] Bitmap loadPicture(std::string_view name) const;
+
+    /// A file was missing or damaged, and nothing of it was kept.
+    Signal<AssetFile> failed;
+
+private:
+    struct Decoded;
+
+    void loadNext();
+    [[nodiscard]] bool keep(const AssetFile& file, Decoded decoded);
+
+    std::filesystem::path folder_;
+    Workers& workers_;
+    Audio& audio_;
+    Log& log_;
+    TextureStore textures_;
+    SoundBank sounds_;
+    std::deque<AssetFile> queue_;
+    int loading_ = 0;
+    Lifetime lifetime_;
+};
+
+} // namespace lumora
