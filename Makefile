@@ -3,15 +3,17 @@
 #   make play [ARGS="--size 600x800"]   builds the game and runs it
 #   make test                           builds everything and runs the tests
 #   make build                          builds the game and its tools, optimised, into build/bin/
+#   make server                         runs the hosted database on loopback (see server/run.sh)
 #   make sanitize                       runs the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make format, make check-format      formats the C++ sources, or fails if that would change them
 #   make tidy                           runs clang-tidy, which you install yourself
 
 JOBS ?= $(shell scripts/jobs)
 SOURCES = find src tests tools -name node_modules -prune -o -name '*.[ch]pp' -print0
-CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 900 --test-dir
+CTEST = server/with-server.sh \
+	ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 900 --test-dir
 
-.PHONY: play test build sanitize format check-format tidy clean packages
+.PHONY: play test build server sanitize format check-format tidy clean packages
 .DEFAULT_GOAL := build
 .NOTPARALLEL:
 
@@ -25,6 +27,9 @@ build: build/build.ninja
 test: build/build.ninja
 	ninja -C build -j$(JOBS)
 	$(CTEST) build
+
+server:
+	server/run.sh
 
 sanitize: build/sanitize/build.ninja
 	ninja -C build/sanitize -j$(JOBS)

@@ -28,7 +28,7 @@ public:
     LevelsManager(LevelSet levels, Scores& scores, const ConfigStore& config,
                   const LevelOverrideStore& overrides, Log& log);
 
-    [[nodiscard]] LevelId level() const { return level_; }
+    [[nodiscard]] LevelId level() const override { return level_; }
     /// 0 selects level 1.
     void setLevel(LevelId id) { level_ = id == 0 ? 1 : id; }
     /// The level that was last chosen on the main map.

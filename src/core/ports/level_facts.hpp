@@ -7,11 +7,13 @@
 
 namespace lumora {
 
-/// What the player's record needs to know from the catalogue of levels.
+/// What the player's record and the services need to know from the catalogue of levels.
 class LevelFacts {
 public:
     virtual ~LevelFacts() = default;
 
+    /// The level that is being played, or was chosen last.
+    [[nodiscard]] virtual LevelId level() const = 0;
     /// The end of the unbroken run of won main levels; 0 before the first win.
     [[nodiscard]] virtual LevelId lastCompletedLevel() const = 0;
     /// The first main level without a score that has a move limit; and the first that has a boss.

@@ -1,5 +1,6 @@
 #include "services/database/row_codec.hpp"
 
+#include "core/build_info.hpp"
 #include "platform/text/numbers.hpp"
 #include "services/json_fields.hpp"
 
@@ -89,8 +90,8 @@ Json columnsOf(const ErrorRow& row) {
                  {"action", texts[1].str()},
                  {"errorText", texts[2].str()},
                  {"os", row.os},
-                 {"target", "device"},
-                 {"socialNetwork", "fb"},
+                 {"target", TARGET_DEVICE},
+                 {"socialNetwork", SOCIALNETWORK_FB},
                  {"appVersion", row.appVersion},
                  {"configVersion", std::to_string(row.configVersion)},
                  {"productsVersion", std::to_string(row.productsVersion)},

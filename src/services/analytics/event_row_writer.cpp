@@ -1,0 +1,64 @@
+#include "services/analytics/event_row_writer.hpp"
+
+#include "core/build_info.hpp"
+#include "core/save_manager.hpp"
+#include "platform/arithmetic.hpp"
+#include "platform/text/numbers.hpp"
+#include "services/database/database.hpp"
+#include "services/store/purchase_location.hpp"
+
+namespace lumora {
+
+void EventRowWriter::onEvent(const AnalyticsEvent& event) {
+    const std::string& name = event.name;
+    if (name == "ERROR" || name == "WARNING") {
+        write(errorRow(event));
+    } else if (name == "BUY_GOLD_SUCCESS" || name == "BUY_SALEPROMOTION_SUCCESS") {
+        write(purchaseRow(event, true));
+    } else if (name == "BUY_BOOSTER_SUCCESS") {
+        write(purchaseRow(event, false));
+    } else if (name == "MAP_SHOW") {
+        writeDeviceRowOnce();
+    }
+}
+
+void EventRowWriter::write(const EventRow& row) {
+    database_.eventSave(save_.account.baseId(), row);
+}
+
+ErrorRow EventRowWriter::errorRow(const AnalyticsEvent& event) const {
+    return {.event = event,
+            .os = std::string(osName(os_)),
+            .appVersion = std::string(APP_VERSION_STRING),
+            .configVersion = save_.config->version,
+            .productsVersion = save_.config->productsVersion,
+            .levelsVersion = save_.levelOverrides.getLevelsDataVersion()};
+}
+
+PurchaseRow EventRowWriter::purchaseRow(const AnalyticsEvent& event, bool paidWithMoney) const {
+    const auto& [title, location, product, balance] = event.texts;
+    const auto& [id, quantity, price, days] = event.numbers;
+    return {.paidWithMoney = paidWithMoney,
+            .levelNum =
+                location.str() == PURCHASE_LOCATION_MAP ? std::nullopt : std::optional(levels_.level()),
+            .maxDoneLevel = levels_.lastCompletedLevel(),
+            .location = location.str(),
+            .product = product.str(),
+            .gold = paidWithMoney ? toInt(quantity.value_or(0)) : parseInt(balance.str()).value_or(0)};
+}
+
+void EventRowWriter::writeDeviceRowOnce() {
+    Account& account = save_.account;
+    if (account.baseId().empty() || account.deviceDataSended() || std::exchange(sendingDeviceRow_, true)) {
+        return;
+    }
+    database_.eventSave(account.baseId(), describeDevice_(),
+                        lifetime_.guard([this](const DatabaseResult<>& saved) {
+                            sendingDeviceRow_ = false;
+                            if (saved) {
+                                save_.account.setDeviceDataSended(true);
+                            }
+                        }));
+}
+
+} // namespace lumora
