@@ -3,11 +3,10 @@
 import random
 
 from ..kit import gems
-from ..kit.material import Material, solid
-from ..kit.svg import (SHADOW, alpha, at, blur, circle, clip, glow, line, linear, mask, path, polar, polygon, radial,
-                       rect, straight)
+from ..kit.material import Material
+from ..kit.svg import (SHADOW, alpha, at, ball, blur, circle, clip, glow, line, linear, mask, path, polar, polygon,
+                       radial, rect, straight)
 from .canvas import centred
-from .materials import WHITE
 
 
 def _spike(length, width):
@@ -32,7 +31,7 @@ def rays(colours=("#fff",)):
 
 
 def shockwave(radius):
-    return circle(0, 0, radius, radial((0.55, "#fff0"), (0.8, "#fff4"), (0.89, "#fffb"), (0.93, "#fff"), (1, "#fff0")))
+    return circle(0, 0, radius, radial((0.6, "#fff0"), (0.84, "#fff2"), (0.92, "#fff8"), (0.95, "#fff"), (1, "#fff0")))
 
 
 def beam():
@@ -110,7 +109,7 @@ def swirl():
 
 
 def droplet():
-    return solid("M0-26C6-12 18-4 18 8A18 18 0 0 1-18 8C-18-4-6-12 0-26Z", WHITE._replace(rim="#808080"), 2, 4)
+    return path("M0-26C6-12 18-4 18 8A18 18 0 0 1-18 8C-18-4-6-12 0-26Z", ball("#fff", "#fff", "#d0d0d0"))
 
 
 def pictures():
