@@ -1,11 +1,11 @@
 """The board's border, the signs that are shown on it, and the small board of the help pages."""
 
-from ..kit.material import GOLD, LEAF, RUBY, box, oval, solid
+from ..kit.material import GOLD, LEAF, PEARL, RUBY, VIOLET, box, oval, solid
 from ..kit.picture import Picture
 from ..kit.svg import (SHADOW, at, blur, circle, clip, drop_shadow, inner_edge, line, linear, path, polygon, rect, ring,
                        rounded)
-from .canvas import CELL, GEMS, HALF, centred
-from .materials import raised, square
+from .canvas import ALWAYS_LOADED, CELL, GEMS, HALF, centred
+from .materials import raised, rivet, square
 from .ornaments import chevron, skull
 
 BORDER = 32
@@ -57,14 +57,24 @@ def danger_sign():
     return line(outline, "#fff", 13) + solid(outline, RUBY, 3, 4) + at(0, 0, skull(), 0.62)
 
 
+def pointing_hand():
+    """A white glove, with the tip of its finger at the origin."""
+    glove = ("M-19 18C-19-6 19-6 19 18V74C24 58 52 60 53 80C60 68 85 72 85 92C94 82 115 88 115 108V146"
+             "C115 172 102 184 98 200H2C-8 176-36 160-56 124C-68 100-40 86-19 122Z")
+    creases = line("M19 74V104M53 80V108M85 92V114M-19 122V134", PEARL.rim, 4)
+    stitches = line("M30 140l3 30M56 140v30M82 142l-4 28", PEARL.dark, 5)
+    cuff = solid(box(-10, 190, 120, 38, 16), VIOLET, 5) + rivet(86, 209, 8, GOLD)
+    return drop_shadow(glove, 8, 14, 6) + solid(glove, PEARL, 5, 8, detail=creases + stitches) + cuff
+
+
 def help_board():
     left, top = -HELP_COLUMNS * HALF, -HELP_ROWS * HALF
     well = box(left - 6, top - 6, -2 * left + 12, -2 * top + 12, 26)
     tiles = "".join(
-        rect(left + column * CELL, top + row * CELL, CELL, CELL, 0, "#2c649c" if (column + row) % 2 else "#3878b0")
+        rect(left + column * CELL, top + row * CELL, CELL, CELL, 0, "#28347c" if (column + row) % 2 else "#324292")
         for column in range(HELP_COLUMNS) for row in range(HELP_ROWS))
     frame = raised(box(left - 30, top - 30, -2 * left + 60, -2 * top + 60, 48), GOLD, rim=5, bevel=7)
-    return frame + path(well, "#24548c", GOLD.rim, 9) + clip(well, tiles) + inner_edge(well, SHADOW, 5, 10, 6, 0.5)
+    return frame + path(well, "#202a68", GOLD.rim, 9) + clip(well, tiles) + inner_edge(well, SHADOW, 5, 10, 6, 0.5)
 
 
 def pictures():
@@ -78,4 +88,5 @@ def pictures():
     yield centred("fall_icon", down_arrow(LEAF), 116, 96)
     yield centred("arrow_icon", "".join(at(0, y, chevron(), (0.9, 1.3), 90) for y in (-15, 17)), 104, 96)
     yield centred("stop_icon", danger_sign(), 104)
+    yield Picture("fx_hand", 260, 260, at(40, 20, pointing_hand(), 0.95, -22), ALWAYS_LOADED)
     yield centred("fx_help_board", help_board(), HELP_COLUMNS * CELL + 96, HELP_ROWS * CELL + 104)
