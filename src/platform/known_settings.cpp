@@ -18,6 +18,30 @@ constexpr SettingInfo SETTINGS[] = {
     {"analytics.key", Text, "LumoraLocalSigning01", "The key with which analytics uploads are signed"},
     {"social.picture_url", Url, "",
      "Scheme and host of the social network's pictures; by default there are none"},
+
+    // The stand-ins accept any key; a service whose key is empty is not started.
+    {"store.package_id", Text, "lumora", "The game's id in the platform's store"},
+    {"store.license_key", Text, "test", "The store's public key for billing"},
+    {"push.api_key", Text, "test", "The key of the push service"},
+    {"push.sender_id", Text, "", "The sender id of the push service"},
+    {"ads.a.interstitial_id", Text, "test", "Advert network A's unit for fullscreen adverts"},
+    {"ads.a.banner_id", Text, "test", "Advert network A's unit for the banner"},
+    {"ads.b.app_id", Text, "test", "The game's id with advert network B"},
+    {"ads.b.signature", Text, "test", "The game's signature with advert network B"},
+    {"analytics.outside_key", Text, "test", "The key of the outside analytics service"},
+    {"attribution.advertiser_id", Text, "test", "The maker's id with the attribution service"},
+    {"attribution.conversion_key", Text, "test", "The key of the attribution service"},
+
+    {"store.url", Url, "", "The address that, followed by an app's id, is its page in a store"},
+    {"ads.test", Flag, "false", "Whether the advert networks serve plain test adverts"},
+    {"ads.device_id", Text, "", "The device's advertising id; by default there is none"},
+    {"ads.a.publisher_id", Text, "test", "The maker's account with advert network A"},
+    {"promo.picture_url", Url, "", "Where pictures of promoted games lie; {game} stands for this one's id"},
+    {"promo.site_url", Url, "", "Scheme and host of the site that counts clicks on promotions"},
+    {"links.privacy_url", Url, "", "The privacy policy"},
+    {"links.payments_url", Url, "https://store.example/payments", "The store's list of a player's payments"},
+    {"mail.support", Text, "support@lumora.example", "Where support requests go"},
+    {"mail.feedback", Text, "feedback@lumora.example", "Whom to tell of a purchase that did not arrive"},
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "services/analytics/analytics_event_row.hpp"
 
+#include "platform/json_fields.hpp"
 #include "platform/text/strings.hpp"
 #include "platform/text/w3c_date.hpp"
-#include "services/json_fields.hpp"
 
 namespace lumora {
 namespace {

@@ -1,9 +1,9 @@
 #include "services/analytics/analytics_query.hpp"
 
 #include "platform/http/backend_origin.hpp"
+#include "platform/json_fields.hpp"
 #include "platform/text/md5.hpp"
 #include "platform/text/url.hpp"
-#include "services/json_fields.hpp"
 #include "services/transport_failure.hpp"
 
 namespace lumora {

@@ -2,8 +2,8 @@
 
 #include "core/day_arithmetic.hpp"
 #include "core/ports/analytics.hpp"
+#include "platform/json_fields.hpp"
 #include "platform/storage/storage.hpp"
-#include "services/json_fields.hpp"
 
 namespace lumora {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/json_fields.hpp"
+#include "platform/json_fields.hpp"
 
 namespace lumora {
 

@@ -1,8 +1,8 @@
 #include "services/database/database_requests.hpp"
 
+#include "platform/json_fields.hpp"
 #include "platform/text/url.hpp"
 #include "services/database/row_codec.hpp"
-#include "services/json_fields.hpp"
 
 namespace lumora::requests {
 namespace {

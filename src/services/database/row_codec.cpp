@@ -1,8 +1,8 @@
 #include "services/database/row_codec.hpp"
 
 #include "core/build_info.hpp"
+#include "platform/json_fields.hpp"
 #include "platform/text/numbers.hpp"
-#include "services/json_fields.hpp"
 
 #include <charconv>
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-// For the services' own source files only: it brings the whole JSON library with it.
+// For the source files of codecs only: it brings the whole JSON library with it.
 
 namespace lumora {
 

@@ -1,0 +1,11 @@
+#include "mobile/links.hpp"
+
+#include "platform/text/url.hpp"
+
+namespace lumora {
+
+void Links::showAppInStore(std::string_view appId) {
+    opener_.open(std::string(LinkOpener::STORE_PAGE) + percentEncode(appId));
+}
+
+} // namespace lumora
