@@ -22,11 +22,13 @@ public:
     /// From the window. A press is swallowed while the key is held.
     void press() const {
         if (keysEnabled()) {
-            pressed.emit();
+            (pressedOverDialog.empty() ? pressed : pressedOverDialog).emit();
         }
     }
 
     Signal<> pressed;
+    /// While this has a listener it alone hears the key, so that one press cannot also leave the screen.
+    Signal<> pressedOverDialog;
 
 private:
     std::set<std::string> holders_{std::string(LOADING)};

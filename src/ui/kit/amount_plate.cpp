@@ -1,0 +1,23 @@
+#include "ui/kit/amount_plate.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr double PADDING = 120;
+constexpr double NARROWEST = 192;
+constexpr double TEXT_HEIGHT = 164;
+constexpr TextStyle STYLE{.size = 110, .colour = assets::UI_COLOR_MAGENTADARK};
+
+} // namespace
+
+AmountPlate::AmountPlate(const UiKit& kit, std::string_view amount, bool useSignPrefix) {
+    NineSlice& plate =
+        kit.panel(*this, assets::DIALOG_PRODUCTS_AMOUNT, assets::DIALOG_PRODUCTS_AMOUNTRECT, {});
+    TextField& text =
+        kit.snugLabel(*this, std::string(useSignPrefix ? "+" : "").append(amount), TEXT_HEIGHT, STYLE);
+    const double width = std::max(std::trunc(text.size().width + PADDING), NARROWEST);
+    plate.setSize(width, plate.texture().height());
+    text.setSize(width, TEXT_HEIGHT);
+}
+
+} // namespace lumora

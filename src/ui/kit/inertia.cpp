@@ -1,0 +1,37 @@
+#include "ui/kit/inertia.hpp"
+
+#include "platform/arithmetic.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr double SLOWEST_GLIDE = 0.5;
+
+double within(double position, Inertia::Range range) {
+    return std::min(std::max(position, range.min), range.max);
+}
+
+} // namespace
+
+void Inertia::stop() {
+    velocity_ = 0;
+    gliding_ = false;
+}
+
+double Inertia::drag(double position, double step, Range range) {
+    velocity_ += (step - velocity_) / 2;
+    return within(position + velocity_, range);
+}
+
+double Inertia::glide(double position, Range range) {
+    const double wanted = position + velocity_;
+    const double allowed = within(wanted, range);
+    velocity_ *= decay_;
+    if (allowed != wanted || std::abs(velocity_) < SLOWEST_GLIDE) {
+        stop();
+        return nearest(allowed);
+    }
+    return allowed;
+}
+
+} // namespace lumora

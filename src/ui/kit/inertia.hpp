@@ -1,0 +1,37 @@
+#pragma once
+
+namespace lumora {
+
+/// The feel of one scrolled axis: the content trails the finger by a smoothed step, and glides on once it is
+/// let go. The decay is per frame, not per second.
+class Inertia {
+public:
+    /// Design units that a finger must travel before a touch becomes a drag.
+    static constexpr int DRAG_THRESHOLD = 16;
+
+    /// The positions that the content may take.
+    struct Range {
+        double min = 0;
+        double max = 0;
+    };
+
+    explicit Inertia(double decay) : decay_(decay) {}
+
+    /// Stops a glide where it is, and forgets the last drag.
+    void stop();
+    /// Where the content goes when the finger has moved by `step`.
+    [[nodiscard]] double drag(double position, double step, Range range);
+    /// Starts the glide, if the content was moving.
+    void release() { gliding_ = velocity_ != 0; }
+
+    [[nodiscard]] bool gliding() const { return gliding_; }
+    /// Where the content is one frame later. It comes to rest on a whole unit.
+    [[nodiscard]] double glide(double position, Range range);
+
+private:
+    double decay_;
+    double velocity_ = 0;
+    bool gliding_ = false;
+};
+
+} // namespace lumora

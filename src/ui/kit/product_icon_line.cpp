@@ -1,0 +1,22 @@
+#include "ui/kit/product_icon_line.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr double HEIGHT = 100;
+constexpr double TEXT_MARGIN = 80;
+constexpr Point TEXT_CENTRE{0, -4};
+constexpr TextStyle STYLE{.size = 70, .colour = assets::UI_COLOR_TEXT_WHITE, .wrap = false};
+
+} // namespace
+
+ProductIconLine::ProductIconLine(const UiKit& kit, std::string_view text, Rgb colour, double width) {
+    setTouchable(false);
+    const Rect plate = framing(centredOn({}, {width, HEIGHT}), assets::DIALOG_PRODUCTLINE_DISPTL,
+                               assets::DIALOG_PRODUCTLINE_DISPBR);
+    kit.panel(*this, assets::DIALOG_PRODUCTLINE_BACK, assets::DIALOG_PRODUCTLINE_BACKRECT, plate)
+        .setTint(colour);
+    field_ = kit.label(*this, text, centredOn(TEXT_CENTRE, {width - 2 * TEXT_MARGIN, HEIGHT}), STYLE);
+}
+
+} // namespace lumora

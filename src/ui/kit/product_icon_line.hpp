@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/ui_kit.hpp"
+
+namespace lumora {
+
+/// A tinted ribbon with one line on it, centred on the origin so that a shop can turn it across a corner.
+class ProductIconLine : public Node {
+public:
+    static constexpr double DEFAULT_WIDTH = 310;
+
+    ProductIconLine(const UiKit& kit, std::string_view text, Rgb colour, double width = DEFAULT_WIDTH);
+
+    [[nodiscard]] const std::string& text() const { return field_->text(); }
+    void setText(std::string_view text) { field_->setText(text); }
+    /// A long list moves it into a layer of texts, which are then drawn in one batch.
+    [[nodiscard]] TextField& textField() { return *field_; }
+
+private:
+    Handle<TextField> field_;
+};
+
+} // namespace lumora

@@ -1,0 +1,50 @@
+#include "ui/map/promo_sprite.hpp"
+
+#include "core/time_controller.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr double RADIANS_PER_MS = 0.006;
+constexpr double WOBBLE = 0.025;
+constexpr double MEAN_GLOW = 0.15;
+
+void fit(Image& image, Size box) {
+    image.setScale(std::min(box.width / image.size().width, box.height / image.size().height));
+    image.setPosition((box.width - image.width()) / 2, (box.height - image.height()) / 2);
+}
+
+} // namespace
+
+PromoSprite::PromoSprite(const UiKit& kit, const TimeController& time, Size box, const Bitmap* picture,
+                         std::function<void()> open)
+    : Node("promo") {
+    const std::string id(PROMO_TEXTURE_ID);
+    Image* image =
+        picture != nullptr ? kit.images.promoImage(*this, *picture, id, PROMO_TEXTURE_SIZE_MAX) : nullptr;
+    setVisible(image != nullptr);
+    if (image == nullptr) {
+        return;
+    }
+    glow_ = *kit.images.promoImageCopy(*this, *picture, id, PROMO_TEXTURE_SIZE_MAX);
+    glow_->setBlend(Blend::Add);
+    glow_->setAlpha(0);
+    fit(*image, box);
+    fit(*glow_, box);
+
+    on<EnterFrame>([this, &time] { wobble(time.deltaTimeIndependent()); });
+    on<Touch>([open = std::move(open)](const Touch& touch) {
+        if (touch.phase == Touch::Phase::Ended && !touch.cancelled) {
+            open();
+        }
+    });
+}
+
+void PromoSprite::wobble(double milliseconds) {
+    phase_ += RADIANS_PER_MS * milliseconds;
+    const double swing = std::sin(phase_);
+    setScale(1 + WOBBLE * swing, 1 - WOBBLE * swing);
+    glow_->setAlpha(MEAN_GLOW * (1 + swing));
+}
+
+} // namespace lumora

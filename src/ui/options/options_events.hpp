@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+// What bubbles up from the options button.
+namespace lumora {
+
+/// The music was switched on or off.
+struct ButtonOptionsMusicChangeState {
+    static constexpr std::string_view NAME = "ButtonOptionsMusicChangeState";
+    bool value = false;
+};
+
+/// The effects were switched on or off.
+struct ButtonOptionsSoundChangeState {
+    static constexpr std::string_view NAME = "ButtonOptionsSoundChangeState";
+    bool value = false;
+};
+
+/// The exit button or the back key: what it means depends on the screen.
+struct ButtonOptionsExit {
+    static constexpr std::string_view NAME = "ButtonOptionsExit";
+};
+
+/// The panel begins to open.
+struct ButtonOptionsOpen {
+    static constexpr std::string_view NAME = "ButtonOptionsOpen";
+};
+
+/// The panel begins to close.
+struct ButtonOptionsClose {
+    static constexpr std::string_view NAME = "ButtonOptionsClose";
+};
+
+/// In a level: asks for the options dialog.
+struct ButtonOptionsOpenWindow {
+    static constexpr std::string_view NAME = "ButtonOptionsOpenWindow";
+    bool withoutAnimation = false;
+};
+
+/// Asks for the help pages; the options dialog sends it too.
+struct HelpDialogShow {
+    static constexpr std::string_view NAME = "HelpDialogShow";
+};
+
+} // namespace lumora
