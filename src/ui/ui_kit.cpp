@@ -72,6 +72,8 @@ Button& UiKit::textButton(Node& parent, std::string_view name, std::string_view 
         parent.add<Button>(images.uiTexture(assets::MENU_BUTTON_PLAY), assets::MENU_BUTTON_PLAYRECT);
     button.setSize(width, button.size().height);
     button.setTint(tint);
+    panel(button.face(), assets::BUTTON_GLOSS, assets::MENU_BUTTON_PLAYRECT,
+          {0, 0, width, button.size().height});
     TextField& text = button.addCaption(images.font(), caption, {.size = fontSize, .wrap = false});
     text.setSize(width - 2 * CAPTION_MARGIN, button.size().height - LONG_BUTTON_LIP);
     text.setX(CAPTION_MARGIN);
@@ -81,6 +83,7 @@ Button& UiKit::textButton(Node& parent, std::string_view name, std::string_view 
 Button& UiKit::roundButton(Node& parent, std::string_view name, Rgb tint) const {
     Button& button = pictureButton(parent, name, assets::OPTIONS_BUTTON_BACK);
     button.setTint(tint);
+    picture(button.face(), assets::BUTTON_CIRCLE_GLOSS, button.pivot());
     return button;
 }
 

@@ -71,6 +71,9 @@ inline constexpr Point LEVEL_LINE_RIGHTDISP{3, 3};
 // The title screen, the options, the maps and their widgets.
 inline constexpr std::string_view MENU_BUTTON_PLAY = "button";
 inline constexpr Rect MENU_BUTTON_PLAYRECT{159, 122, 22, 38};
+/// A tint would dull a button's shine, so the shine is a picture of its own, laid over it untinted.
+inline constexpr std::string_view BUTTON_GLOSS = "button_gloss";
+inline constexpr std::string_view BUTTON_CIRCLE_GLOSS = "button_circle_gloss";
 inline constexpr std::string_view MENU_LOGO = "menu_logo";
 inline constexpr std::string_view MENU_BACK = "menu_back";
 inline constexpr std::string_view MENU_BUTTON_CONNECT_ICON = "icon_connect";
@@ -195,10 +198,11 @@ inline constexpr std::array<std::string_view, 24> BOOSTER_ID_ARRAY{
     "0",  "0",  "2", "3", "4",  "5",  "6",      "7",      "8",      "9",      "10",     "11",
     "12", "13", "0", "0", "14", "15", "gold_0", "gold_1", "gold_2", "gold_3", "gold_4", "gold_5"};
 
-/// The icon of a booster or a product; an unknown id gets the first booster's.
+/// The icon of a booster or a product; an unknown id gets the coin.
 [[nodiscard]] inline std::string boosterIcon(int id) {
+    constexpr int COIN = 17;
     const bool known = id >= 0 && id < std::ssize(BOOSTER_ID_ARRAY);
-    return std::string(BOOSTER_ICONPREFIX).append(BOOSTER_ID_ARRAY[known ? id : 0]);
+    return std::string(BOOSTER_ICONPREFIX).append(BOOSTER_ID_ARRAY[known ? id : COIN]);
 }
 
 } // namespace lumora::assets

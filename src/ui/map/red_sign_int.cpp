@@ -14,6 +14,7 @@ constexpr Point GLYPHS_CENTRE{-2, -14};
 
 RedSignInt::RedSignInt(const UiKit& kit, std::string_view value)
     : kit_(kit), back_(kit.picture(*this, assets::OPTIONS_BUTTON_BACK)) {
+    kit.picture(*this, assets::BUTTON_CIRCLE_GLOSS);
     setTouchable(false);
     setPosition(assets::UI_REDSIGN_DISPX, assets::UI_REDSIGN_DISPY);
     setColor(COLOR_RED);
