@@ -25,6 +25,7 @@ def fonts():
             Face("/usr/share/fonts/truetype/dejavu/DejaVuSerif-BoldItalic.ttf", scale=0.96, narrowing=0.8),
         ),
         characters=LATIN + CYRILLIC + PUNCTUATION + CURRENCIES,
+        space_width=31,
         outline_colour="#2a0a48",
         outline_width=6.5,
         outline_drop=3,

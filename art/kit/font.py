@@ -29,6 +29,7 @@ class Font:
     baseline: int
     faces: tuple[Face, ...]
     characters: str
+    space_width: int
     outline_colour: str
     outline_width: float
     outline_drop: int

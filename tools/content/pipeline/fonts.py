@@ -40,7 +40,8 @@ class Typeface:
         across = SUPERSAMPLING / self.narrowing
         large = Image.new("L", (round(side * across), side * SUPERSAMPLING))
         position = (round(pen[0] * across), pen[1] * SUPERSAMPLING)
-        ImageDraw.Draw(large).text(position, character, 255, self.font, "ls", stroke_width=round(stroke * SUPERSAMPLING))
+        stroke_width = round(stroke * SUPERSAMPLING)
+        ImageDraw.Draw(large).text(position, character, 255, self.font, "ls", stroke_width=stroke_width)
         return large.resize((side, side), Image.BOX)
 
 
@@ -95,13 +96,14 @@ def _glyph(font, faces: list[Typeface], character: str) -> Glyph:
     left, top, right, bottom = outline.getbbox() or (*pen, *pen)
     box = (left - MARGIN, top - MARGIN, right + MARGIN, bottom + MARGIN)
     offset = (box[0] - pen[0], box[1] - pen[1] + font.baseline)
-    return Glyph(face, fill.crop(box), outline.crop(box), offset, face.length(character))
+    advance = font.space_width if character.isspace() else face.length(character)
+    return Glyph(face, fill.crop(box), outline.crop(box), offset, advance)
 
 
 def _kernings(glyphs: dict[str, Glyph]):
     for first, left in glyphs.items():
         for second, right in glyphs.items():
-            if left.face is right.face:
+            if left.face is right.face and not (first.isspace() or second.isspace()):
                 amount = left.face.length(first + second) - left.advance - right.advance
                 if abs(amount) >= 1:
                     yield f'    <kerning first="{ord(first)}" second="{ord(second)}" amount="{round(amount)}"/>'

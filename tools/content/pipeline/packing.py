@@ -61,4 +61,5 @@ def _without(free: list[Box], taken: Box) -> list[Box]:
 
 
 def _holds(outer: Box, inner: Box) -> bool:
-    return outer != inner and outer[0] <= inner[0] and outer[1] <= inner[1] and outer[2] >= inner[2] and outer[3] >= inner[3]
+    left, top, right, bottom = outer
+    return outer != inner and left <= inner[0] and top <= inner[1] and right >= inner[2] and bottom >= inner[3]

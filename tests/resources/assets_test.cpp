@@ -1,0 +1,252 @@
+#include "core/entry/back_key.hpp"
+#include "display/stage.hpp"
+#include "levels/level_data.hpp"
+#include "platform/audio/silent_audio.hpp"
+#include "platform/files.hpp"
+#include "platform/image/image_codec.hpp"
+#include "platform/workers.hpp"
+#include "resources/assets.hpp"
+#include "resources/loading/asset_store.hpp"
+#include "support/paths.hpp"
+#include "support/virtual_time.hpp"
+
+#include <gmock/gmock.h>
+
+namespace lumora {
+namespace {
+
+using namespace assets;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Gt;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Le;
+
+/// Finds every sound, without reading any.
+class FilelessAudio final : public Audio {
+public:
+    std::shared_ptr<const AudioClip> load(const std::filesystem::path& /*file*/,
+                                          AudioKind /*kind*/) override {
+        return SilentAudio::clipOfLength(1);
+    }
+    std::unique_ptr<AudioChannel> play(std::shared_ptr<const AudioClip> /*clip*/,
+                                       const Playback& /*playback*/) override {
+        return nullptr;
+    }
+    void setMasterVolume(double /*volume*/) override {}
+};
+
+/// The loader at medium definition, over a folder that holds a tiny file under every name.
+class AssetsTest : public testing::Test {
+protected:
+    AssetsTest() {
+        for (const AssetEntry& entry : assetTable(false)) {
+            if (!entry.file.isSound()) {
+                write(entry.file);
+            }
+        }
+        log.written.connect(lifetime, [this](Log::Severity, const std::string& line) { reports += line; });
+        stage.on<Assets::LoadingStart>([this] { began = time.clock.now(); });
+        stage.on<Assets::LoadingComplete>([this](const Assets::LoadingComplete& event) {
+            completed = time.clock.now();
+            results.push_back(event.result);
+        });
+        stage.on<Assets::LoadingFinish>([this] { finished = time.clock.now(); });
+    }
+
+    void write(const AssetFile& file) {
+        ASSERT_TRUE(savePng(Bitmap(8, 8), folder.path() / file.path()));
+        if (const auto description = file.descriptionPath()) {
+            const std::string atlas = R"(<atlas><region name="in_)" + file.name +
+                                      R"(" x="1" y="1" width="2.5" height="3"/></atlas>)";
+            const std::string font =
+                R"(<font><info size="8"/><common lineHeight="8"/><chars><char id="65" x="0" y="0" width="4" height="4"/></chars></font>)";
+            ASSERT_TRUE(
+                writeFile(folder.path() / *description, file.kind == AssetFile::Kind::Font ? font : atlas));
+        }
+    }
+
+    template <typename... Wanted>
+    void loadNow(const Wanted&... wanted) {
+        (curtain.load(wanted), ...);
+        curtain.loadStart({.fastStart = true});
+        time.run(2000);
+    }
+
+    /// The loaded pictures that are not permanent.
+    std::vector<std::string> loaded() {
+        std::vector<std::string> names;
+        for (const AssetEntry& entry : assetTable(false)) {
+            if (!entry.permanent() && store.textures().getTexture(entry.file.name)) {
+                names.push_back(entry.file.name);
+            }
+        }
+        return names;
+    }
+
+    test::TempDir folder;
+    test::VirtualTime time;
+    Log log;
+    FilelessAudio audio;
+    InlineWorkers workers{time.scheduler};
+    AssetStore store{folder.path(), workers, audio, log};
+    BackKey backKey;
+    Stage stage{{1536, 2048}, time.faults};
+    Node& loaderText = stage.topLayer().add();
+    Assets& curtain = stage.scene().add<Assets>(store, false, time.scheduler, backKey, loaderText);
+
+    std::string reports;
+    std::vector<Assets::LoadingResult> results;
+    Millis began = 0;
+    Millis completed = 0;
+    Millis finished = 0;
+    Lifetime lifetime;
+};
+
+auto justAfter(Millis due) {
+    return AllOf(Gt(due - test::VirtualTime::TURN), Le(due + test::VirtualTime::TURN));
+}
+
+TEST_F(AssetsTest, TheCurtainKeepsItsTimesAndBlocksInput) {
+    backKey.release(BackKey::LOADING);
+    const Millis start = time.clock.now();
+    curtain.loadStart();
+    stage.scene().add();
+    time.run(208);
+    EXPECT_NEAR(loaderText.alpha(), 0.5, 0.03);
+    EXPECT_EQ(stage.scene().children().back().get(), &curtain);
+    EXPECT_NE(stage.hitTest({0, 0}), nullptr);
+    EXPECT_TRUE(curtain.isLoading());
+
+    time.run(3000);
+    EXPECT_THAT(began - start, justAfter(410));
+    EXPECT_THAT(completed - began, justAfter(500));
+    EXPECT_EQ(curtain.alpha(), 1);
+    EXPECT_FALSE(curtain.isLoading());
+    EXPECT_FALSE(backKey.keysEnabled());
+
+    const Millis hiding = time.clock.now();
+    curtain.loadHide();
+    time.run(1000);
+    EXPECT_THAT(finished - hiding, justAfter(900));
+    EXPECT_FALSE(loaderText.visible());
+    EXPECT_EQ(stage.hitTest({0, 0}), nullptr);
+    EXPECT_TRUE(backKey.keysEnabled());
+}
+
+TEST_F(AssetsTest, AListenerMayStartTheNextLoad) {
+    stage.once<Assets::LoadingComplete>(lifetime, [this] {
+        curtain.load(ASSETS_MENU);
+        curtain.loadStart({.fastStart = true});
+    });
+    curtain.load(ASSETS_START);
+    curtain.loadStart({.fastStart = true, .autoHideLoader = true});
+    time.run(5000);
+    EXPECT_THAT(results, ElementsAre(Assets::LOADING_SUCCESS, Assets::LOADING_SUCCESS));
+    EXPECT_NE(store.textures().font(), nullptr);
+    EXPECT_EQ(store.textures().getTexture("in_menu_template_md").size(), (Size{5, 6}));
+    EXPECT_EQ(curtain.alpha(), 1);
+}
+
+TEST_F(AssetsTest, AnEarlyHideDoesNotCutTheLoadShort) {
+    curtain.loadStart();
+    curtain.loadHide();
+    time.run(3000);
+    EXPECT_EQ(results.size(), 1);
+    EXPECT_FALSE(curtain.visible());
+}
+
+TEST_F(AssetsTest, TheStoreDecodesTwoFilesAtATime) {
+    curtain.load(ASSETS_MAP_MAIN0);
+    curtain.loadStart({.fastStart = true});
+    time.run(2 * test::VirtualTime::TURN);
+    EXPECT_THAT(loaded(), ElementsAre("map_back0", "map_back1"));
+}
+
+TEST_F(AssetsTest, ReleasedFilesGoOnlyWhenAndAsFarAsTheBudgetAsks) {
+    loadNow(ASSETS_MAP_MAIN0, ASSETS_MAP_MAIN1);
+    curtain.unload(ASSETS_MAP_MAIN0);
+    loadNow(ASSETS_LEVEL);
+    EXPECT_EQ(curtain.currentMemory(), 16 * 1548 + 6192);
+    EXPECT_EQ(loaded().size(), 17);
+
+    loadNow(ASSETS_MENU);
+    EXPECT_EQ(curtain.currentMemory(), 16 * 1548 + 6192 + 384);
+    EXPECT_FALSE(store.textures().getTexture("map_back0"));
+    EXPECT_TRUE(store.textures().getTexture("map_back1"));
+}
+
+TEST_F(AssetsTest, TheFirstMapEvictsTheMenuAfterItIsHiddenAndLoadsOverBudget) {
+    loadNow(ASSETS_START, ASSETS_MAIN, ASSETS_MENU);
+    EXPECT_LE(curtain.currentMemory(), AssetGroups::MEMORY_MAX);
+    const Texture logo = store.textures().getTexture("in_menu_template_md");
+    stage.on<Assets::LoadingStart>([&] { EXPECT_FALSE(logo.page()->evicted()); });
+
+    curtain.unload(ASSETS_MAIN);
+    curtain.unload(ASSETS_MENU);
+    loadNow(ASSETS_MAP_MAIN0);
+    EXPECT_TRUE(logo.page()->evicted());
+    EXPECT_FALSE(store.textures().getTexture("in_menu_template_md"));
+    EXPECT_TRUE(store.textures().getTexture("in_interface_template_a_md"));
+    EXPECT_EQ(loaded().size(), 8);
+    EXPECT_GT(curtain.currentMemory(), AssetGroups::MEMORY_MAX);
+}
+
+TEST_F(AssetsTest, RestartingALevelKeepsItsFiles) {
+    const LevelData level;
+    loadNow(ASSETS_START, ASSETS_MAIN, level);
+    const auto gems = store.textures().getTexture("gems_md").page();
+    curtain.unload(level);
+    loadNow(level);
+    EXPECT_EQ(store.textures().getTexture("gems_md").page(), gems);
+}
+
+TEST_F(AssetsTest, ALevelBringsAndReleasesItsOwnExtras) {
+    const std::vector<std::pair<LevelData, std::vector<std::string>>> cases{
+        {{.bossType = 0, .episode = 0, .useBlockersB = true},
+         {"gems_md", "level_back0", "boss_md", "blockers_b_md"}},
+        {{.episode = 5, .cutscene = 2, .cutsceneEnd = 3}, {"gems_md", "level_back5", "cutscene2_md"}},
+        {{.bossType = 1, .episode = 6, .cutscene = 4, .cutsceneEnd = 3, .useBlockersA = true},
+         {"gems_md", "cutscene3_md", "blockers_a_md"}},
+    };
+    for (const auto& [level, files] : cases) {
+        loadNow(level);
+        EXPECT_EQ(loaded(), files);
+        curtain.unload(level);
+        curtain.freeMemory();
+        EXPECT_THAT(loaded(), IsEmpty());
+        EXPECT_EQ(curtain.currentMemory(), 0);
+    }
+}
+
+TEST_F(AssetsTest, ADamagedFileIsNamedAndTriedAgainByTheNextLoad) {
+    const AssetFile atlas{AssetFile::Kind::Atlas, "menu_template_md"};
+    const auto truncate = [](const std::filesystem::path& file) { resize_file(file, file_size(file) / 2); };
+    const std::vector<std::function<void()>> damages{
+        [&] { remove(folder.path() / atlas.path()); },
+        [&] { remove(folder.path() / *atlas.descriptionPath()); },
+        [&] { truncate(folder.path() / atlas.path()); },
+        [&] { truncate(folder.path() / *atlas.descriptionPath()); },
+    };
+    for (const auto& damage : damages) {
+        results.clear();
+        reports.clear();
+        damage();
+        loadNow(ASSETS_MENU);
+        loadNow(ASSETS_MENU);
+        EXPECT_THAT(reports, HasSubstr(atlas.name));
+        EXPECT_THAT(loaded(), ElementsAre("menu_back"));
+        EXPECT_EQ(curtain.currentMemory(), 1548);
+
+        write(atlas);
+        loadNow(ASSETS_MENU);
+        EXPECT_THAT(results,
+                    ElementsAre(Assets::LOADING_ERROR, Assets::LOADING_ERROR, Assets::LOADING_SUCCESS));
+        curtain.unload(ASSETS_MENU);
+        curtain.freeMemory();
+    }
+}
+
+} // namespace
+} // namespace lumora

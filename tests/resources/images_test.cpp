@@ -1,0 +1,72 @@
+#include "resources/bare_stage.hpp"
+#include "resources/images/image_pool.hpp"
+
+namespace lumora {
+namespace {
+
+using ImagesTest = test::BareStageTest;
+
+TEST_F(ImagesTest, AMissingPictureIsReportedAndStoodInFor) {
+    EXPECT_EQ(images.uiImage(root, "gone").size(), Size{});
+    addTexture("gem_default", 11, 20);
+    addTexture("dialogs_buttons_back", 30, 30);
+    EXPECT_EQ(images.gemImage(root, "gone").pivot(), (Point{6, 10}));
+    EXPECT_EQ(images.uiImage(root, "gone", Point{1, 2}).bounds(), (Rect{-1, -2, 30, 30}));
+    EXPECT_EQ(images.levelBackImage(root, 3).bounds(), (Rect{256, 512, 1024, 1024}));
+    EXPECT_EQ(images.cutsceneTexture(1, "0").size(), (Size{1024, 1024}));
+    EXPECT_EQ(missing.size(), 5);
+    EXPECT_THAT(missing.back(), testing::HasSubstr("cutscene1_0"));
+}
+
+TEST_F(ImagesTest, TheDigitsOfAScoreOverlap) {
+    addTexture("font_1_1", 30, 50);
+    addTexture("font_1_2", 40, 50);
+    EXPECT_EQ(images.gemImageScore(root, 0, WHITE), nullptr);
+    const Node& score = *images.gemImageScore(root, 121, 0xFF0000);
+    EXPECT_EQ(score.children()[1]->x(), 22);
+    EXPECT_EQ(score.children()[2]->x(), 54);
+    EXPECT_EQ(score.children()[2]->tint(), 0xFF0000);
+    EXPECT_EQ(score.pivot(), (Point{42, 25}));
+}
+
+TEST_F(ImagesTest, PromotionsShareOneTextureAndShrinkToFitIt) {
+    EXPECT_EQ(images.promoImageCopy(root, Bitmap(100, 50), "promo", 512), nullptr);
+    const Image& small = *images.promoImage(root, Bitmap(100, 50), "promo", 512);
+    Bitmap wide(640, 320);
+    std::ranges::fill(wide.bytes(), 255);
+    const Image& large = *images.promoImage(root, wide, "promo", 512);
+    EXPECT_EQ(small.size(), (Size{100, 50}));
+    EXPECT_EQ(large.size(), (Size{512, 256}));
+    EXPECT_EQ(large.texture().page(), small.texture().page());
+    EXPECT_EQ(store.textures().registeredMemory(), 1536);
+
+    const Bitmap square = large.texture().page()->takePending().value();
+    EXPECT_EQ(square.pixel(511, 127)[3], 0);
+    EXPECT_EQ(square.pixel(511, 128)[3], 255);
+}
+
+TEST_F(ImagesTest, APooledImageComesBackAsNewEvenAfterItsAtlasWasEvicted) {
+    addTexture("font_0_1", 10, 10);
+    auto& pool = root.add<ImagePool>(images, log);
+    Image* saved = pool.cacheImageLoad(root, "font_0_1");
+    saved->setAlpha(0.2);
+    saved->setScale(3);
+    pool.cacheImageSave(*saved);
+    EXPECT_TRUE(painted().quads.empty());
+
+    store.textures().remove("font_0_1");
+    addTexture("font_0_1", 10, 10);
+    EXPECT_EQ(pool.cacheImageLoad(root, "font_0_1"), saved);
+    EXPECT_EQ(saved->alpha(), 1);
+    EXPECT_EQ(saved->width(), 10);
+    EXPECT_NE(pool.cacheImageLoad(root, "font_0_1"), saved);
+    EXPECT_EQ(painted().quads.size(), 2);
+
+    const Handle<Image> handle = *saved;
+    pool.cacheImageSave(*saved);
+    pool.cacheImageClear();
+    EXPECT_FALSE(handle);
+}
+
+} // namespace
+} // namespace lumora
