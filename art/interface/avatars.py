@@ -119,7 +119,7 @@ def pebble_sprite():
 
 def silhouette():
     dusk = Material("#8c84d0", "#6c60b8", "#54489c", "#3c3080")
-    return solid("M-116 140C-116 10 116 10 116 140Z", dusk, 5, 6) + plump(oval(0, -42, 66), dusk, 5, 6)
+    return solid("M-112 130C-112-16 112-16 112 130Z", dusk, 5, 6) + plump(oval(0, -46, 58), dusk, 5, 6)
 
 
 def pictures():

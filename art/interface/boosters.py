@@ -3,7 +3,7 @@
 from art.kit import gems
 from art.kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, ROSE, RUBY, SILVER, SKY, VIOLET, WOOD, Material,
                               box, oval, plump, shine, solid, tube)
-from art.kit.svg import alpha, at, circle, glow, line, linear, mirrored, path, ring, rounded, smooth, sparkle
+from art.kit.svg import alpha, at, circle, glow, line, linear, mirrored, path, polar, ring, rounded, smooth, sparkle
 
 from .ornaments import cabochon, sparkles, stud
 from .props import heart, plus_badge, star, stopwatch, turning_arrow
@@ -68,16 +68,13 @@ def hammer():
     return at(4, 0, handle + head + faces + at(0, -42, cabochon(16, RUBY)), 0.9, -38) + sparkle(-78, -26, 20)
 
 
-def _bolt():
-    corners = [(20, -20), (52, -26), (50, -9), (72, -14), (68, -34), (108, 0), (66, 34), (71, 12), (40, 22), (42, 6),
-               (20, 14)]
-    return glow(72, 0, 36, "#fff8b0", 0.8) + solid(rounded(corners, 3), LIGHTNING, 4, 3)
-
-
 def line_clearer(colour, turn):
-    bolts = "".join(at(0, 0, _bolt(), (0.96, 1.25), turn + side) for side in (0, 180))
-    crackle = at(0, 0, line("M-46 6L-20-8L-8 8L14-8L24 6L46-4", "#fff", 5.5), 1, turn)
-    return bolts + at(0, 0, gems.gem(colour), 0.56) + crackle
+    """A gem on the beam of lightning that it sends both ways."""
+    head = solid(rounded([(56, -13), (68, -13), (62, -44), (110, 0), (62, 44), (68, 13), (56, 13)], 5), LIGHTNING, 4.5, 4)
+    wakes = "".join(tube(f"M-{reach} {y}H{reach}", LIGHTNING, 6, 3) for y, reach in ((-50, 50), (50, 50)))
+    bolt = rounded([(10, -40), (-24, 7), (-4, 7), (-12, 40), (24, -10), (4, -10)], 2)
+    return (at(0, 0, wakes + tube("M-66 0H66", LIGHTNING, 24, 4.5) + mirrored(head), 0.96, turn)
+            + at(0, 0, gems.gem(colour), 0.6) + solid(bolt, LIGHTNING, 3.5, 2))
 
 
 def dynamite():
@@ -88,19 +85,21 @@ def dynamite():
     straps = "".join(solid(box(-60, y, 120, 16, 6), GOLD, 3.5, 3) for y in (-34, 46))
     spark = glow(36, -92, 26, "#ffd040") + at(36, -92, path(rounded(ring(14, 20, inner=9), 1), "#fff6b0", EMBER.dark, 2.5))
     return at(-6, 4, tube("M0-56C-4-96 22-72 34-90", PAPER, 7, 3.5) + spark + stick(-36) + stick(36) + stick(0) + straps
-              + at(0, 14, gems.gem(gems.YELLOW), 0.26), 0.96, 20)
+              + at(0, 14, gems.gem(gems.YELLOW), 0.26), 1.04, 20)
 
 
 def fire_cross():
     flame = "M-26-26C-44-50-28-62-28-78Q-20-70-15-68C-16-86-6-92 2-104C6-88 18-84 16-68Q24-72 27-80C32-60 42-48 26-26Z"
     tongue = solid(flame, EMBER, 4, 3, linear(EMBER.dark, EMBER.body, EMBER.light),
                    at(0, -8, path(flame, "#fff2a0"), 0.66))
-    return "".join(at(0, 0, tongue, 0.98, 90 * i) for i in range(4)) + at(0, 0, gems.gem(gems.RED), 0.5)
+    return "".join(at(0, 0, tongue, 0.98, 90 * i) for i in range(4)) + at(0, 0, gems.gem(gems.BLUE), 0.5)
 
 
 def repainter():
-    splash = smooth([(x * reach, y * reach) for (x, y), reach in
-                     zip(ring(14, 1), (92, 58, 82, 56, 90, 58, 78, 54, 92, 60, 84, 56, 88, 58))])
+    reaches = (90, 64, 78, 62, 92, 66, 74, 60, 90, 66, 84, 62, 88, 64)
+    lobes = [(360 * i / len(reaches) + side * 6, reach) for i, reach in enumerate(reaches)
+             for side in ((-1, 1) if i % 2 == 0 else (0,))]
+    splash = smooth([polar(reach, angle) for angle, reach in lobes])
     drops = "".join(plump(oval(x, y, size), ROSE, 3, 2) for x, y, size in ((-84, -62, 8), (78, 74, 9), (-52, 90, 6)))
     bristles = "M-14 0C-30 26-12 48 2 66C8 44 30 26 14 0Z"
     brush = (solid("M-11-16L-8-96Q0-108 8-96L11-16Z", WOOD, 4, 4)
@@ -111,14 +110,16 @@ def repainter():
 
 
 def all_lives():
-    return (at(-58, -42, heart(ROSE), 0.42, -22) + at(60, -46, heart(ROSE), 0.38, 22) + at(0, 16, heart(), 0.84)
-            + sparkles((4, -76, 16), (78, 56, 14)))
+    feathers = "M0 20C-4-20 24-52 62-62Q68-42 52-30Q64-26 60-16Q54-4 40 0Q46 14 30 20Q14 28 0 20Z"
+    wing = solid(feathers, SILVER, 4, 4, detail=line("M52-30L26-14M40 0L18 4", SILVER.dark, 3))
+    halo = tube(oval(0, -76, 34, 11), GOLD, 8, 3.5)
+    return mirrored(at(42, -14, wing)) + halo + at(0, 22, heart(), 0.76) + sparkles((68, 66, 15), (-74, 52, 11))
 
 
 def pictures():
     boosters = {
         0: more_play(), 2: shuffle(), 3: gong(), 4: undo(), 5: diamond_wand(), 6: longer_fuse(), 7: hammer(),
-        8: line_clearer(gems.GREEN, 0), 9: line_clearer(gems.MAGENTA, 90), 10: dynamite(), 11: fire_cross(),
+        8: line_clearer(gems.GREEN, 0), 9: line_clearer(gems.RED, 90), 10: dynamite(), 11: fire_cross(),
         12: at(0, -2, gems.diamond(), 0.94), 13: repainter(), 14: all_lives(),
     }
     for number, body in boosters.items():

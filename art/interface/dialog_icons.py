@@ -12,9 +12,9 @@ _SCREEN = box(-108, -160, 216, 312, 16)
 
 
 def star_socket():
-    hollow = Material("#8a5a68", "#a87478", "#cf9c88", "#6a3430")
+    hollow = Material("#c08858", "#d8a46c", "#ecc48c", "#8a4c28")
     return at(0, 8, line(STAR, hollow.rim, 15) + line(STAR, linear("#e8b878", "#fff0c8"), 9)
-              + path(STAR, linear(*hollow[:3])) + inner_edge(STAR, "#3c1838", 4, 9, 5, 0.6))
+              + path(STAR, linear(*hollow[:3])) + inner_edge(STAR, "#6a2c30", 4, 9, 5, 0.55))
 
 
 def round_sign(mark, material):

@@ -95,8 +95,8 @@ def scroll_rails():
 
 def product_plaque():
     outline, field = box(-284, -212, 568, 428, 150), box(-270, -198, 540, 400, 137)
-    beams = rays(330, 16, radial("#ffffff60", "#fff0", centre=(0, 0), radius=300, absolute=True), 0.5, 11.25)
-    paint = radial("#f0a8ff", (0.45, "#b45cf4"), "#6a28c4", centre=(0, 0), radius=320, absolute=True)
+    beams = rays(330, 16, radial("#fff0", (0.3, "#ffffff40"), "#fff0", centre=(0, 0), radius=320, absolute=True), 0.5, 11.25)
+    paint = radial("#d488ff", (0.45, "#ac58f2"), "#6a28c4", centre=(0, 0), radius=320, absolute=True)
     glints = sparkles((-204, -104, 18), (212, -78, 13), (-222, 76, 11), (168, -148, 9), (-150, 150, 8))
     return at(298, 222, drop_shadow(outline, 2, 10, 4, 0.45) + slab(outline, GOLD, 4.5, 5) + path(field, paint)
               + clip(field, beams) + inner_edge(field, VIOLET.rim, 3, 9, 7, 0.55) + line(field, GOLD.rim, 4) + glints)

@@ -5,7 +5,7 @@ from art.kit.material import AQUA, GOLD, ROSE, SKY, VIOLET, box, oval, solid
 from art.kit.picture import Picture
 from art.kit.svg import at, clip, element, glow, line, linear, mirrored, path, radial, ring
 
-from .ornaments import cabochon, crystal, curl, leaf, rays, sparkles
+from .ornaments import cabochon, crystal, leaf, rays, sparkles
 from .sheets import MENU_SHEET, shadowed
 
 _GEM_PLACE, _GEM_RADIUS = (142, 38), 84
@@ -37,22 +37,22 @@ def title():
 
 def crest():
     """Crystals that fan out behind the hero."""
-    prisms = ((330, 250, 58, ROSE), (250, 290, 42, SKY), (150, 330, 28, VIOLET), (90, 300, 16, AQUA))
+    prisms = ((330, 290, 40, SKY), (250, 320, 30, ROSE), (170, 370, 21, AQUA), (110, 330, 12, VIOLET))
     return "".join(at(side * x, -10, crystal(height, stone, 0.18), 1, side * turn)
                    for x, height, turn, stone in prisms for side in (-1, 1))
 
 
 def garland():
     leaves = "".join(at(x, y, leaf(length), 1, turn) for x, y, length, turn in
-                     ((470, 110, 170, -24), (440, 140, 170, 14), (360, 170, 130, 36), (60, 200, 110, 32)))
-    return mirrored(leaves + at(30, 214, curl(270, 15), (1, -1), -3))
+                     ((420, 170, 140, 22), (350, 180, 130, 44), (130, 196, 110, 24), (40, 216, 110, 30)))
+    return mirrored(leaves)
 
 
 def logo():
-    hero = at(22, -172, lumi.lumi(lumi.Pose(ears=(34, 22), arms=(60, 124), tail=-8), halo=False), 1.02, 4)
+    hero = at(22, -200, lumi.lumi(lumi.Pose(ears=(34, 22), arms=(60, 124), tail=-8), halo=False), 0.98, 4)
     glints = sparkles((-470, -110, 40), (470, -40, 30), (-250, 30, 24), (300, -250, 26), (-300, -270, 20))
-    body = crest() + glow(20, -190, 230, "#fff6c0", 0.9) + hero + garland() + title() + at(0, 222, cabochon(27, ROSE))
-    return shadowed(body, 16, 10, 0.55) + glints
+    body = crest() + glow(20, -190, 230, "#fff6c0", 0.9) + hero + garland() + title() + at(0, 222, cabochon(32, ROSE))
+    return shadowed(body, 14, 10, 0.55) + glints
 
 
 def window_icon():

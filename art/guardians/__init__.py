@@ -1,0 +1,1 @@
+"""The three guardians, in the parts that data/clips/guardians.xml moves."""
