@@ -13,7 +13,7 @@ COLOURINGS = (
     Colouring(Material("#90a8ff", "#4458d4", "#282884", "#100c40"), Material("#f0ffff", "#60e8ff", "#2890f8", "#123484"), SILVER),
     Colouring(Material("#98a0b4", "#545870", "#302c48", "#120c24"), Material("#f8ffb0", "#a0f438", "#28b844", "#0c4c28"), GOLD),
     Colouring(Material("#d090f8", "#8840c8", "#501c88", "#200844"), Material("#fff0fc", "#ff8ce0", "#f030a8", "#6c0c54"), SILVER),
-    Colouring(Material("#fff4e0", "#e4c0a0", "#a87470", "#482030"), Material("#ffe890", "#ff7830", "#e01c38", "#640c24"), GOLD),
+    Colouring(Material("#70e0d0", "#209c9c", "#185870", "#08243c"), Material("#ffe890", "#ff7830", "#e01c38", "#640c24"), GOLD),
 )
 _FLAME = ("M0 0C-60 0-74-60-52-110Q-46-130-52-150Q-30-140-24-120C-30-170 14-190 8-240C50-200 44-160 36-132"
           "Q52-140 56-160C84-90 66 0 0 0Z")

@@ -29,7 +29,7 @@ def torso(colours):
     trunk = solid("M-150-140Q0-190 150-140C150-90 70-70 70 20C70 90 100 130 110 170Q0 214-110 170C-100 130-70 90-70 20"
                   "C-70-70-150-90-150-140Z", BARK, 6, 12, detail=grain)
     vines = tube("M-74 10C-30 60 50 50 80 84", green, 20) + tube("M-90 110C-30 140 40 130 98 146", green, 18)
-    skirt = mirrored(at(56, 140, leaf(176, green), 1, -24) + at(50, 110, leaf(140, green), 1, -52))
+    skirt = mirrored(at(60, 160, leaf(120, green), 1, -34))
     collar = mirrored(at(10, -90, leaf(190, green), 1, 8) + at(6, -84, leaf(160, green), 1, 42)) + at(0, -84, leaf(128, green), 1, 90)
     berries = "".join(plump(oval(x, y, 15), colours.accent, 4, 3) for x, y in ((-52, 122), (-30, 134), (60, 70)))
     return skirt + roots + trunk + vines + _thorn(-10, 44, -14, 0.8) + _thorn(34, 128, 6, 0.8) + berries + collar
@@ -48,10 +48,10 @@ def head(colours):
 
 def arm(colours):
     green = colours.trim
-    thorns = _thorn(70, 10, 40) + _thorn(116, 76, 84) + _thorn(104, 140, 112, 0.8)
-    jaw = ("M0 0C40-6 78 40 52 116C34 96 6 60 0 0Z")
-    fangs = "".join(_thorn(x, y, -112, 0.62) for x, y in ((14, 48), (26, 74), (40, 96)))
-    trap = mirrored(fangs + plump(jaw, colours.hide, 5, 6, line("M4 10C12 60 34 92 52 116", colours.accent.body, 14)))
+    thorns = _thorn(78, 24, 48) + _thorn(108, 78, 84) + _thorn(106, 132, 104, 0.8)
+    jaw = "M0 0C56-14 92 50 46 118C40 80 22 44 0 0Z"
+    fangs = "".join(_thorn(x, y, -116, 0.7) for x, y in ((25, 40), (37, 66), (46, 92)))
+    trap = mirrored(fangs + plump(jaw, colours.hide, 5, 6, line("M0 0C22 44 40 80 46 118", colours.accent.body, 14)))
     return (thorns + tube("M-30 0C70-20 130 70 78 170", green, 38, 6) + at(72, 168, trap + plump(oval(0, 0, 26, 20), green, 5, 4), 1, 4)
             + at(-20, -6, leaf(120, green), 1, -26) + at(-24, 0, leaf(104, green), 1, 30))
 

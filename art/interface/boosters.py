@@ -71,10 +71,9 @@ def hammer():
 def line_clearer(colour, turn):
     """A gem on the beam of lightning that it sends both ways."""
     head = solid(rounded([(56, -13), (68, -13), (62, -44), (110, 0), (62, 44), (68, 13), (56, 13)], 5), LIGHTNING, 4.5, 4)
-    wakes = "".join(tube(f"M-{reach} {y}H{reach}", LIGHTNING, 6, 3) for y, reach in ((-50, 50), (50, 50)))
     bolt = rounded([(10, -40), (-24, 7), (-4, 7), (-12, 40), (24, -10), (4, -10)], 2)
-    return (at(0, 0, wakes + tube("M-66 0H66", LIGHTNING, 24, 4.5) + mirrored(head), 0.96, turn)
-            + at(0, 0, gems.gem(colour), 0.6) + solid(bolt, LIGHTNING, 3.5, 2))
+    return (at(0, 0, tube("M-66 0H66", LIGHTNING, 24, 4.5) + mirrored(head), 0.96, turn)
+            + at(0, 0, gems.gem(colour), 0.56) + solid(bolt, LIGHTNING, 3.5, 2))
 
 
 def dynamite():
@@ -113,7 +112,7 @@ def all_lives():
     feathers = "M0 20C-4-20 24-52 62-62Q68-42 52-30Q64-26 60-16Q54-4 40 0Q46 14 30 20Q14 28 0 20Z"
     wing = solid(feathers, SILVER, 4, 4, detail=line("M52-30L26-14M40 0L18 4", SILVER.dark, 3))
     halo = tube(oval(0, -76, 34, 11), GOLD, 8, 3.5)
-    return mirrored(at(42, -14, wing)) + halo + at(0, 22, heart(), 0.76) + sparkles((68, 66, 15), (-74, 52, 11))
+    return mirrored(at(38, -14, wing)) + halo + at(0, 22, heart(), 0.76) + sparkles((68, 66, 15), (-74, 52, 11))
 
 
 def pictures():

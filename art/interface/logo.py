@@ -44,7 +44,7 @@ def crest():
 
 def garland():
     leaves = "".join(at(x, y, leaf(length), 1, turn) for x, y, length, turn in
-                     ((420, 170, 140, 22), (350, 180, 130, 44), (130, 196, 110, 24), (40, 216, 110, 30)))
+                     ((30, 206, 200, 8), (30, 220, 130, 34)))
     return mirrored(leaves)
 
 
