@@ -1,9 +1,9 @@
 """The fire guardian: a horned brute of cooling lava who rises from a crater in a mane of flame."""
 
-from art.kit.material import EMBER, GOLD, SILVER, Material, box, oval, plump, shine, solid
-from art.kit.svg import alpha, at, ellipse, glow, line, linear, mirrored, path
+from ..kit.material import EMBER, GOLD, SILVER, Material, box, oval, plump, shine, solid
+from ..kit.svg import alpha, at, ellipse, glow, line, linear, mirrored, path
 
-from art.interface.ornaments import cabochon, stud
+from ..interface.ornaments import cabochon, stud
 
 from .rig import INK, TOOTH, Colouring, boulder, eyes, guardian, maw, vein
 

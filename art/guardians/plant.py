@@ -1,9 +1,9 @@
 """The plant guardian: a grinning, snapping flower on a trunk of twisted vines."""
 
-from art.kit.material import EMBER, GOLD, LEAF, ROSE, RUBY, SILVER, SKY, VIOLET, Material, oval, plump, shine, solid, tube
-from art.kit.svg import alpha, at, ellipse, glow, line, linear, mirrored
+from ..kit.material import EMBER, GOLD, LEAF, ROSE, RUBY, SILVER, SKY, VIOLET, Material, oval, plump, shine, solid, tube
+from ..kit.svg import alpha, at, ellipse, glow, line, linear, mirrored
 
-from art.interface.ornaments import leaf
+from ..interface.ornaments import leaf
 
 from .rig import INK, TOOTH, Colouring, eyes, guardian, maw
 
@@ -24,7 +24,7 @@ def _thorn(x, y, turn, size=1.0):
 
 def torso(colours):
     green = colours.trim
-    roots = mirrored(tube("M40 130C100 150 130 196 206 180", BARK, 30) + tube("M20 140C40 170 60 190 104 190", BARK, 30))
+    roots = mirrored(tube("M40 130C100 150 130 192 206 176", BARK, 30) + tube("M20 140C40 168 60 186 104 186", BARK, 30))
     grain = line("M-44-80C-20-10-70 70-60 170M44-80C20-10 70 70 60 170M0 60V190", alpha(BARK.rim, 0.5), 5)
     trunk = solid("M-150-140Q0-190 150-140C150-90 70-70 70 20C70 90 100 130 110 170Q0 214-110 170C-100 130-70 90-70 20"
                   "C-70-70-150-90-150-140Z", BARK, 6, 12, detail=grain)

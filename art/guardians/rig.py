@@ -7,9 +7,9 @@ import math
 import random
 from typing import NamedTuple
 
-from art.kit.material import Material, solid
-from art.kit.picture import Picture
-from art.kit.svg import (LIGHT, alpha, at, between, circle, clip, ellipse, glow, line, linear, path, polygon, ramp,
+from ..kit.material import Material, solid
+from ..kit.picture import Picture
+from ..kit.svg import (LIGHT, alpha, at, between, circle, clip, ellipse, glow, line, linear, path, polygon, ramp,
                          rounded, straight)
 
 ATLAS = "boss"

@@ -1,9 +1,9 @@
 """The stone guardian: a mossy giant with crystals on his back and fists like millstones."""
 
-from art.kit.material import AQUA, EMBER, GOLD, LEAF, ROSE, SILVER, VIOLET, Material, solid
-from art.kit.svg import alpha, at, glow, line, mirrored, path, ring, rounded
+from ..kit.material import AQUA, EMBER, GOLD, LEAF, ROSE, SILVER, VIOLET, Material, solid
+from ..kit.svg import alpha, at, glow, line, mirrored, path, ring, rounded
 
-from art.interface.ornaments import crystal, crystal_cluster, leaf
+from ..interface.ornaments import crystal, crystal_cluster, leaf
 
 from .rig import INK, TOOTH, Colouring, boulder, eyes, guardian, maw, symmetric, vein
 
@@ -59,7 +59,7 @@ def arm(colours):
 
 
 def crest(colours):
-    return crystal(240, colours.accent, 0.17)
+    return at(0, -3, crystal(236, colours.accent, 0.17))
 
 
 def brow(colours):

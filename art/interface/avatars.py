@@ -5,11 +5,11 @@ A face is drawn round the origin, about 240 across. The pictures have twice the 
 
 from dataclasses import replace
 
-from art.kit import lumi
-from art.kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, PEARL, ROSE, RUBY, SILVER, SKY, VIOLET, Material,
+from ..kit import lumi
+from ..kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, PEARL, ROSE, RUBY, SILVER, SKY, VIOLET, Material,
                               box, oval, plump, solid, tube)
-from art.kit.picture import Picture
-from art.kit.svg import at, circle, clip, ellipse, glow, line, linear, mirrored, path, rect, ring, sparkle
+from ..kit.picture import Picture
+from ..kit.svg import at, circle, clip, ellipse, glow, line, linear, mirrored, path, rect, ring, sparkle
 
 from .ornaments import crystal_cluster, leaf
 from .props import star
@@ -92,7 +92,7 @@ def owl():
 
 
 def frog():
-    bulge = plump(oval(62, -62, 50), LEAF, 6, 6) + circle(60, -62, 34, "#fff", LEAF.rim, 3)
+    bulge = plump(oval(62, -62, 48), LEAF, 4, 6) + circle(60, -58, 33, "#fff")
     grin = "M-74 26Q0 52 74 26Q50 92 0 92Q-50 92-74 26Z"
     return (plump(oval(0, 30, 128, 96), LEAF, 6, 8) + mirrored(bulge + circle(14, 6, 5, LEAF.rim) + glow(98, 24, 28, "#ff8a70"))
             + _eyes(58, -60, 1.15) + path(grin, "#7c1440", LEAF.rim, 5) + clip(grin, ellipse(0, 92, 40, 26, "#ff7f9c")))
@@ -123,9 +123,9 @@ def silhouette():
 
 
 def pictures():
-    cast = ((silhouette(), FOG), (_lumi(lumi.SUNNY), VIOLET), (flower_lumi(), LEAF), (fox(), AQUA), (pirate_lumi(), SKY),
-            (owl(), NIGHT), (wizard_lumi(), GOLD), (frog(), ROSE), (scholar_lumi(), EMBER), (panda(), LEAF),
-            (royal_lumi(), RUBY), (penguin(), SILVER), (pebble_sprite(), SKY))
+    cast = ((silhouette(), FOG), (_lumi(lumi.SUNNY), VIOLET), (flower_lumi(), LEAF), (fox(), NIGHT), (pirate_lumi(), SKY),
+            (owl(), SKY), (wizard_lumi(), GOLD), (frog(), ROSE), (scholar_lumi(), EMBER), (panda(), LEAF),
+            (royal_lumi(), RUBY), (penguin(), AQUA), (pebble_sprite(), EMBER))
     drawings = {str(number): portrait(*member) for number, member in enumerate(cast)}
     drawings["placeholder"] = portrait(sparkle(0, -38, 90) + sparkle(70, 30, 36), FOG)
     drawings["frame"] = frame(PHOTO_WINDOW)

@@ -1,9 +1,9 @@
 """The icons of the boosters and of the refill of lives. Each shows the tool, or what it does to a gem."""
 
-from art.kit import gems
-from art.kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, ROSE, RUBY, SILVER, SKY, VIOLET, WOOD, Material,
+from ..kit import gems
+from ..kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, ROSE, RUBY, SILVER, SKY, VIOLET, WOOD, Material,
                               box, oval, plump, shine, solid, tube)
-from art.kit.svg import alpha, at, circle, glow, line, linear, mirrored, path, polar, ring, rounded, smooth, sparkle
+from ..kit.svg import alpha, at, circle, glow, line, linear, mirrored, path, polar, ring, rounded, smooth, sparkle
 
 from .ornaments import cabochon, sparkles, stud
 from .props import heart, plus_badge, star, stopwatch, turning_arrow

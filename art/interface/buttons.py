@@ -2,9 +2,9 @@
 
 from typing import NamedTuple
 
-from art.kit.material import GOLD, LEAF, ROSE, SKY, VIOLET, box, oval, plump, shine, solid
-from art.kit.picture import Picture
-from art.kit.svg import (at, circle, clip, contact_shadow, drop_shadow, glow, inner_edge, line, linear, path, radial)
+from ..kit.material import GOLD, LEAF, ROSE, SKY, VIOLET, box, oval, plump, shine, solid
+from ..kit.picture import Picture
+from ..kit.svg import (at, circle, clip, contact_shadow, drop_shadow, glow, inner_edge, line, linear, path, radial)
 
 from .ornaments import medallion, rays, stud
 from .props import PLUS, chalk, star
@@ -37,8 +37,8 @@ class Candy(NamedTuple):
 
     def gloss(self):
         """The white light that a tint would take away; it is laid over the skin, untinted."""
-        return (path(self.face, linear("#ffffe030", (0.5, "#ffffe008"), (0.7, "#ffffc010"), "#ffffb060"))
-                + path(self.reflection, linear("#ffffffa8", "#ffffff1c"))
+        return (path(self.face, linear("#ffffff18", (0.5, "#ffffff00"), (0.72, "#ffffff08"), "#ffffe858"))
+                + path(self.reflection, linear("#ffffff98", "#ffffff10"))
                 + inner_edge(self.face, "#fff", 1.5, 4, 0.8, 0.7) + self.glint)
 
 
@@ -60,7 +60,7 @@ def level_button():
     plinth = "M-81 72V92A81 68 0 0 0 81 92V72Z"
     side = linear("#e8961c", (0.25, "#ffd858"), (0.6, "#dc7c12"), "#a04c10", end=(1, 0))
     stone = oval(0, 70, 72, 59)
-    return at(85, 0, path(plinth, side, GOLD.rim, 9) + path(plinth, side) + clip(plinth, flutes)
+    return at(86, 1, path(plinth, side, GOLD.rim, 8) + path(plinth, side) + clip(plinth, flutes)
               + solid(oval(0, 72, 81, 68), GOLD, 3.5, 5) + plump(stone, ROSE, 3, 6, glow(10, 106, 52, "#ffc0f0", 0.8))
               + shine(-10, 29, 42, 13, -7, 0.75) + circle(-50, 52, 4.5, "#ffffffd0"))
 

@@ -1,15 +1,14 @@
-"""The parts of the interface's clips: lights, the map's pointer and portals, and the tutorial's hand."""
+"""The parts of the interface's clips: lights, and the map's pointer and portals."""
 
-from art.kit.material import AQUA, GOLD, LEAF, ROSE, VIOLET, Material, box, oval, shine, solid
-from art.kit.picture import Picture
-from art.kit.svg import (alpha, at, blur, circle, clip, glow, line, mirrored, path, polar, radial, rounded, sparkle,
+from ..kit.material import AQUA, GOLD, LEAF, ROSE, VIOLET, Material, box, oval, shine, solid
+from ..kit.picture import Picture
+from ..kit.svg import (alpha, at, blur, circle, clip, glow, line, mirrored, path, polar, radial, rounded, sparkle,
                          straight)
 
 from .map_icons import ROCK
 from .ornaments import cabochon, crystal_cluster, leaf, rays
 from .sheets import DIALOG_SHEET, MAP_SHEET, centred, icon, shadowed
 
-GLOVE = Material("#ffffff", "#fbf8ff", "#cfc4ec", "#3a2070")
 _RUNES = ("M-8 10L0-10L8 10", "M-7-10V10L8 0Z", "M-8-8L8 8M8-8L-8 8", "M0-11L8 0L0 11L-8 0Z", "M-8-8H8L-8 8H8")
 
 
@@ -50,15 +49,6 @@ def portal_whirl():
     return clip(oval(0, 0, 118), *(arm(72 * i) for i in range(5)), glow(0, 0, 56, "#fff"))
 
 
-def hand():
-    """A glove that points at the origin."""
-    glove = ("M-19 18C-19-8 19-8 19 18V72C26 58 50 60 52 80C60 68 82 72 83 92C92 82 112 88 112 108V150Q112 184 92 202H8"
-             "C-14 180-44 156-62 126C-72 106-48 92-34 108L-19 126Z")
-    creases = line("M19 72V104M52 80V108M83 92V114M30 146V176M54 146V178M78 146V176", alpha(GLOVE.rim, 0.45), 4.5)
-    cuff = solid(box(-4, 192, 108, 42, 17), VIOLET, 5, 5) + at(50, 213, cabochon(10, AQUA))
-    return at(0, 0, solid(glove, GLOVE, 6, 9, detail=creases) + cuff, 1, -24)
-
-
 def pictures():
     yield centred("light_glow", 128, 128, glow(0, 0, 63, "#fff"), MAP_SHEET)
     yield centred("light_rays", 384, 384, sunburst(), MAP_SHEET)
@@ -68,4 +58,3 @@ def pictures():
     yield icon("portal_arch", 380, 410, portal_arch(), MAP_SHEET)
     yield centred("portal_depth", 244, 244, circle(0, 0, 120, radial("#58c8ff", "#6a38dc", "#22105c")), MAP_SHEET)
     yield centred("portal_whirl", 240, 240, portal_whirl(), MAP_SHEET)
-    yield Picture("tutorial_hand", 260, 270, at(40, 16, shadowed(hand(), 10, 6)), DIALOG_SHEET)

@@ -1,8 +1,8 @@
 """The pictures inside dialogs: stars, hearts, signs, the connection's state and the kinds of message."""
 
-from art.kit import lumi
-from art.kit.material import AQUA, GOLD, LEAF, NIGHT, ROSE, RUBY, SKY, VIOLET, Material, box, oval, plump, shine, solid
-from art.kit.svg import at, circle, clip, ellipse, glow, inner_edge, line, linear, path, polar, rect, smooth
+from ..kit import lumi
+from ..kit.material import AQUA, GOLD, LEAF, NIGHT, ROSE, RUBY, SKY, VIOLET, Material, box, oval, plump, shine, solid
+from ..kit.svg import at, circle, clip, ellipse, glow, inner_edge, line, linear, path, polar, rect, smooth
 
 from .ornaments import medallion, rays
 from .props import CROSS, STAR, TICK, arrow, chalk, guardian_mask, heart, plus_badge, star, turning_arrow

@@ -1,8 +1,8 @@
 """Nine-slice frames and plates. Ornaments keep to the corners, and every band that stretches is plain."""
 
-from art.kit.material import AQUA, GOLD, LEAF, PEARL, ROSE, RUBY, SKY, VIOLET, Material, box, solid
-from art.kit.picture import Picture
-from art.kit.svg import (alpha, at, circle, clip, drop_shadow, glow, inner_edge, line, linear, mirrored, path, radial, rect,
+from ..kit.material import AQUA, GOLD, LEAF, PEARL, ROSE, RUBY, SKY, VIOLET, Material, box, solid
+from ..kit.picture import Picture
+from ..kit.svg import (alpha, at, circle, clip, drop_shadow, glow, inner_edge, line, linear, mirrored, path, radial, rect,
                      rounded)
 
 from .ornaments import cabochon, crystal_cluster, curl, leaf, rays, rosette, sparkles, stud
@@ -64,7 +64,7 @@ def window():
 
 def text_frame():
     studs = "".join(stud(x, y, 4.5) for x in (29, 91) for y in (26, 112))
-    return panel(5, 3, 110, 133, 34, GOLD, IVORY, 9) + studs
+    return panel(5, 4, 110, 132, 34, GOLD, IVORY, 9) + studs
 
 
 def text_frame_side():
@@ -80,8 +80,8 @@ def records():
 
 
 def records_tab():
-    outline = box(14, 4, 198, 144, 72)
-    return drop_shadow(outline, 0, 8, 4) + slab(outline, GOLD, 4, 4) + well(box(25, 14, 176, 124, 62), ICE)
+    outline = box(14, 5, 198, 144, 72)
+    return drop_shadow(outline, 0, 8, 4) + slab(outline, GOLD, 4, 4) + well(box(25, 15, 176, 124, 62), ICE)
 
 
 def scroll_rails():
@@ -89,7 +89,7 @@ def scroll_rails():
     shade = alpha(CREAM.rim, 0.45), alpha(CREAM.rim, 0)
     return (rect(4, 32, 76, 26, 0, linear(*shade)) + rect(4, 92, 76, 20, 0, linear(*shade[::-1]))
             + line("M4 30V114M80 30V114", alpha(CREAM.rim, 0.45), 3)
-            + "".join(slab(box(4, y, 77, 15, 7), GOLD, 2.5, 3) + stud(11, y + 7, 9) + stud(74, y + 7, 9)
+            + "".join(slab(box(4, y, 77, 15, 7), GOLD, 2.5, 3) + stud(12, y + 7, 9) + stud(74, y + 7, 9)
                       for y in (19, 111)))
 
 
@@ -110,7 +110,7 @@ def amount_plate():
 
 
 def progress_fill():
-    return slab(box(2, 2, 66, 38, 18), LEAF, 2, 3) + rect(13, 7, 44, 10, 5, linear("#ffffffd0", "#ffffff40"))
+    return slab(box(3, 3, 64, 36, 17), LEAF, 2, 3) + rect(13, 7, 44, 10, 5, linear("#ffffffd0", "#ffffff40"))
 
 
 def ribbon():

@@ -1,8 +1,8 @@
 """The parts of the hero that the dialogs' clips move. Each picture is centred on its joint."""
 
-from art.kit import lumi
-from art.kit.material import SKY, Material, plump, shine
-from art.kit.svg import at, contact_shadow
+from ..kit import lumi
+from ..kit.material import SKY, Material, plump, shine
+from ..kit.svg import at, contact_shadow
 
 from .sheets import DIALOG_SHEET, centred
 

@@ -1,9 +1,9 @@
 """The game's logo and the icon of its window."""
 
-from art.kit import gems, lumi
-from art.kit.material import AQUA, GOLD, ROSE, SKY, VIOLET, box, oval, solid
-from art.kit.picture import Picture
-from art.kit.svg import at, clip, element, glow, line, linear, mirrored, path, radial, ring
+from ..kit import gems, lumi
+from ..kit.material import AQUA, GOLD, ROSE, SKY, VIOLET, box, oval, solid
+from ..kit.picture import Picture
+from ..kit.svg import at, clip, element, glow, line, linear, mirrored, path, radial, ring
 
 from .ornaments import cabochon, crystal, leaf, rays, sparkles
 from .sheets import MENU_SHEET, shadowed

@@ -1,8 +1,8 @@
 """The buttons that stand along the edges of the maps."""
 
-from art.kit.material import (AQUA, GOLD, LEAF, PAPER, ROSE, RUBY, SKY, VIOLET, WOOD, Material, box, oval, plump, solid,
+from ..kit.material import (AQUA, GOLD, LEAF, PAPER, ROSE, RUBY, SKY, VIOLET, WOOD, Material, box, oval, plump, solid,
                           tube)
-from art.kit.svg import alpha, at, circle, ellipse, glow, line, linear, path, radial, rounded, smooth
+from ..kit.svg import alpha, at, circle, ellipse, glow, line, linear, path, radial, rounded, smooth
 
 from .ornaments import crystal, crystal_cluster, leaf, medallion, rays, sparkles
 from .props import TICK, coin, envelope, gift, heart, plus_badge
@@ -64,7 +64,7 @@ def island():
     sea = (glow(-40, -20, 70, "#fff6c0") + path("M-90 14H90V90H-90Z", linear("#4ce0f0", "#1c74dc"))
            + ellipse(0, 44, 74, 20, "#c8fcff") + line("M-40 70q10-6 20 0t20 0t20 0", "#ffffffa0", 3.5))
     shore = solid(smooth([(-64, 42), (-30, 18), (24, 16), (64, 42), (0, 56)]), SAND, 3, 4)
-    return badge(SKY, sea) + shore + at(34, 36, crystal_cluster(46, ROSE)) + at(-2, -54, palm(), 0.95)
+    return badge(SKY, sea) + shore + at(34, 36, crystal_cluster(46, ROSE)) + at(-2, -44, palm(), 0.86)
 
 
 def pictures():

@@ -1,7 +1,7 @@
 """The jeweller's work on frames and badges: set stones, studs, leaves, scrolls and lettering."""
 
-from art.kit.material import GOLD, LEAF, oval, plump, shine, solid, tube
-from art.kit.svg import alpha, at, circle, element, glow, line, mix, path, polar, polygon, ring, rounded, sparkle, straight
+from ..kit.material import GOLD, LEAF, oval, plump, shine, solid, tube
+from ..kit.svg import alpha, at, circle, element, glow, line, mix, path, polar, polygon, ring, rounded, sparkle, straight
 
 
 def cabochon(radius, stone):

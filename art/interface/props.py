@@ -1,7 +1,7 @@
 """Things that several icons show. Each is drawn round the origin and reaches about 100 from it."""
 
-from art.kit.material import (AQUA, GOLD, LEAF, PAPER, RUBY, SKY, WOOD, Material, box, oval, plump, shine, solid)
-from art.kit.svg import (alpha, at, circle, clip, ellipse, glow, inner_edge, lerp, line, linear, mirrored, mix, path, polar,
+from ..kit.material import (AQUA, GOLD, LEAF, PAPER, RUBY, SKY, WOOD, Material, box, oval, plump, shine, solid)
+from ..kit.svg import (alpha, at, circle, clip, ellipse, glow, inner_edge, lerp, line, linear, mirrored, mix, path, polar,
                      polygon, ramp, rect, ring, rounded, sparkle)
 
 from .ornaments import cabochon, stud

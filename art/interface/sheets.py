@@ -1,7 +1,7 @@
 """The interface's atlases, and how a drawing made round the origin becomes a picture on one of them."""
 
-from art.kit.picture import Picture
-from art.kit.svg import at, define, element, group
+from ..kit.picture import Picture
+from ..kit.svg import at, define, element, group
 
 MAP_SHEET = "interface_template_a"  # Buttons, frames and all that the maps show, so that a map draws in one batch.
 DIALOG_SHEET = "interface_template_b"  # Icons of dialogs and boosters, and the hero.

@@ -1,8 +1,8 @@
 """White signs that sit on coloured buttons, the digits of counters, lines, and the tutorial's corners."""
 
-from art.kit.material import box, oval
-from art.kit.picture import Picture
-from art.kit.svg import at, line, linear, path, polar, rect, rounded
+from ..kit.material import box, oval
+from ..kit.picture import Picture
+from ..kit.svg import at, line, linear, path, polar, rect, rounded
 
 from .ornaments import lettering
 from .props import CROSS
@@ -51,7 +51,7 @@ def options_signs():
 
 def glyph(character):
     face = linear("#fff", "#fff", "#ffeec0", start=(0, -80), end=(0, 0), absolute=True)
-    return at(0, 39, lettering(character, 108, face, _EDGE, 6))
+    return at(-1, 37, lettering(character, 102, face, _EDGE, 5.5), (0.92, 1))
 
 
 def pictures():
@@ -63,7 +63,7 @@ def pictures():
     for digit in "0123456789":
         yield centred(f"font_2_{digit}", 66, 104, glyph(digit), MAP_SHEET)
     mark = rounded([(-13, -43), (15, -43), (7, 15), (-8, 15)], 8) + oval(-1, 33, 10.5)
-    yield centred("font_2_exc", 44, 104, sign(mark, edge=4), MAP_SHEET)
+    yield centred("font_2_exc", 44, 104, at(0, -2, sign(mark, edge=4)), MAP_SHEET)
     yield Picture("vline8", 8, 32, rect(0, 0, 8, 32, 0, "#fff"), FINE_SHEET)
     yield Picture("hline8", 32, 8, rect(0, 0, 32, 8, 0, "#fff"), FINE_SHEET)
     yield Picture("angle_in_64", 64, 64, path("M0 0H64A64 64 0 0 0 0 64Z", "#fff"), "gems")

@@ -2,8 +2,8 @@
 
 import random
 
-from art.kit.material import AQUA, GOLD, LEAF, NIGHT, ROSE, RUBY, VIOLET, WOOD, Material, box, plump, shine, solid, tube
-from art.kit.svg import alpha, at, line, mirrored, path, rounded
+from ..kit.material import AQUA, GOLD, LEAF, NIGHT, ROSE, RUBY, VIOLET, WOOD, Material, box, plump, shine, solid, tube
+from ..kit.svg import alpha, at, line, mirrored, path, rounded
 
 from .ornaments import cabochon, crystal, sparkles, stud
 from .props import coin, lying_coin, open_chest
