@@ -10,7 +10,7 @@ from typing import NamedTuple
 from ..kit.material import Material, solid
 from ..kit.picture import Picture
 from ..kit.svg import (LIGHT, alpha, at, between, circle, clip, ellipse, glow, line, linear, path, polygon, ramp,
-                         rounded, straight)
+                       rounded, straight)
 
 ATLAS = "boss"
 MOODS = ("calm", "blink", "roar", "hurt", "beaten")
@@ -61,7 +61,8 @@ def boulder(corners, rock, detail=""):
     rng = random.Random(str(corners))
     pits = "".join(ellipse(*between(middle, corner, rng.uniform(0.3, 0.65)), rng.uniform(3, 7), rng.uniform(2, 4),
                            alpha(rock.rim, 0.22)) for corner in corners)
-    top = path(straight(face), linear(ramp(rock[:3], 0.25), ramp(rock[:3], 0.62), end=(0.5, 1)), alpha(rock.light, 0.5), 2)
+    top = path(straight(face), linear(ramp(rock[:3], 0.25), ramp(rock[:3], 0.62), end=(0.5, 1)),
+               alpha(rock.light, 0.5), 2)
     return solid(rounded(corners, 13), rock, 6, 5, detail=chamfers + top + pits + detail)
 
 
@@ -81,7 +82,8 @@ def eyes(mood, outline, x, iris, slit=False):
         if mood == "beaten":
             return line("M-20-16L20 22M20-16L-20 22", INK, 13)
         size = 0.62 if mood == "roar" else 1
-        pupil = (circle(0, 0, 20, iris.round(), iris.rim, 3) + ellipse(0, 0, 5.5 if slit else 10, 16 if slit else 10, INK)
+        pupil = (circle(0, 0, 20, iris.round(), iris.rim, 3)
+                 + ellipse(0, 0, 5.5 if slit else 10, 16 if slit else 10, INK)
                  + circle(-7 * side, -7, 5.5, "#fff"))
         white = path(outline, linear("#e8b860", (0.45, "#fff8d0"), "#fff"))
         return line(outline, INK, 13) + white + clip(outline, at(-5, 5, pupil, size))
@@ -96,5 +98,6 @@ def maw(outline, teeth, throat, depth):
         return solid(f"M{x - half} {y}Q{x - half} {y + length * 0.6} {x} {y + length}"
                      f"Q{x + half} {y + length * 0.6} {x + half} {y}Z", TOOTH, 2.5, 3)
 
-    inside = glow(0, depth, 84, throat) + "".join(tooth(side * x, y, length) for x, y, length in teeth for side in (-1, 1))
+    inside = glow(0, depth, 84, throat) + "".join(tooth(side * x, y, length) for x, y, length in teeth
+                                                  for side in (-1, 1))
     return path(outline, "#3c0a30") + clip(outline, inside) + line(outline, INK, 8)

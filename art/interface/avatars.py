@@ -6,11 +6,10 @@ A face is drawn round the origin, about 240 across. The pictures have twice the 
 from dataclasses import replace
 
 from ..kit import lumi
-from ..kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, PEARL, ROSE, RUBY, SILVER, SKY, VIOLET, Material,
-                              box, oval, plump, solid, tube)
+from ..kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, PEARL, ROSE, RUBY, SKY, VIOLET, Material, box, oval,
+                            plump, solid, tube)
 from ..kit.picture import Picture
 from ..kit.svg import at, circle, clip, ellipse, glow, line, linear, mirrored, path, rect, ring, sparkle
-
 from .ornaments import crystal_cluster, leaf
 from .props import star
 from .treasure import crown
@@ -94,7 +93,8 @@ def owl():
 def frog():
     bulge = plump(oval(62, -62, 48), LEAF, 4, 6) + circle(60, -58, 33, "#fff")
     grin = "M-74 26Q0 52 74 26Q50 92 0 92Q-50 92-74 26Z"
-    return (plump(oval(0, 30, 128, 96), LEAF, 6, 8) + mirrored(bulge + circle(14, 6, 5, LEAF.rim) + glow(98, 24, 28, "#ff8a70"))
+    return (plump(oval(0, 30, 128, 96), LEAF, 6, 8)
+            + mirrored(bulge + circle(14, 6, 5, LEAF.rim) + glow(98, 24, 28, "#ff8a70"))
             + _eyes(58, -60, 1.15) + path(grin, "#7c1440", LEAF.rim, 5) + clip(grin, ellipse(0, 92, 40, 26, "#ff7f9c")))
 
 
@@ -107,13 +107,15 @@ def panda():
 def penguin():
     bib = path("M0-30C30-90 100-60 98 20Q90 130 0 130Q-90 130-98 20C-100-60-30-90 0-30Z", PEARL.upright())
     return (plump(oval(0, 10, 116, 122), NIGHT, 6, 8, bib) + _eyes(44, -4) + mirrored(glow(70, 34, 26, "#ff8aa0"))
-            + solid("M-30 26Q0 6 30 26Q10 56 0 56Q-10 56-30 26Z", EMBER, 4, 4) + tube("M-110 84Q0 124 110 84", RUBY, 36))
+            + solid("M-30 26Q0 6 30 26Q10 56 0 56Q-10 56-30 26Z", EMBER, 4, 4)
+            + tube("M-110 84Q0 124 110 84", RUBY, 36))
 
 
 def pebble_sprite():
     head = "M-70-76L50-88L112-34L120 70L60 120H-70L-122 60L-112-24Z"
     moss = path("M-130-20Q-90-10-76-44Q-44-26-24-56Q10-40 30-100H-130Z", LEAF.upright(), LEAF.rim, 5)
-    return (at(52, -70, crystal_cluster(86, ROSE), 1, 18) + solid(head, FOG, 6, 9, detail=moss + line("M120 30L88 44L80 76", FOG.rim, 5))
+    return (at(52, -70, crystal_cluster(86, ROSE), 1, 18)
+            + solid(head, FOG, 6, 9, detail=moss + line("M120 30L88 44L80 76", FOG.rim, 5))
             + _eyes(44, 6, 1.1) + at(0, 42, lumi.mouth("grin"), 1.2))
 
 
@@ -123,7 +125,8 @@ def silhouette():
 
 
 def pictures():
-    cast = ((silhouette(), FOG), (_lumi(lumi.SUNNY), VIOLET), (flower_lumi(), LEAF), (fox(), NIGHT), (pirate_lumi(), SKY),
+    cast = ((silhouette(), FOG), (_lumi(lumi.SUNNY), VIOLET), (flower_lumi(), LEAF), (fox(), NIGHT),
+            (pirate_lumi(), SKY),
             (owl(), SKY), (wizard_lumi(), GOLD), (frog(), ROSE), (scholar_lumi(), EMBER), (panda(), LEAF),
             (royal_lumi(), RUBY), (penguin(), AQUA), (pebble_sprite(), EMBER))
     drawings = {str(number): portrait(*member) for number, member in enumerate(cast)}

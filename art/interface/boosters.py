@@ -1,10 +1,9 @@
 """The icons of the boosters and of the refill of lives. Each shows the tool, or what it does to a gem."""
 
 from ..kit import gems
-from ..kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, ROSE, RUBY, SILVER, SKY, VIOLET, WOOD, Material,
-                              box, oval, plump, shine, solid, tube)
+from ..kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, ROSE, RUBY, SILVER, SKY, VIOLET, WOOD, Material, box,
+                            oval, plump, shine, solid, tube)
 from ..kit.svg import alpha, at, circle, glow, line, linear, mirrored, path, polar, ring, rounded, smooth, sparkle
-
 from .ornaments import cabochon, sparkles, stud
 from .props import heart, plus_badge, star, stopwatch, turning_arrow
 from .sheets import icon
@@ -53,7 +52,8 @@ def diamond_wand():
 
 def longer_fuse():
     fuse = tube("M26-56C40-92 66-60 76-82", PAPER, 7, 3.5)
-    spark = glow(78, -84, 24, "#ffd040") + at(78, -84, path(rounded(ring(14, 19, inner=8), 1), "#fff6b0", EMBER.dark, 2.5))
+    spark = glow(78, -84, 24, "#ffd040") + at(78, -84,
+                                              path(rounded(ring(14, 19, inner=8), 1), "#fff6b0", EMBER.dark, 2.5))
     return (fuse + spark + at(20, -46, solid(box(-20, -16, 40, 30, 7), GOLD, 4, 4), 1, 26)
             + plump(oval(-12, 18, 74), NIGHT, 5, 8, glow(14, 66, 56, VIOLET.light, 0.6)) + shine(-42, -22, 25, 12, -40)
             + at(-14, 24, stopwatch(), 0.42) + at(58, 60, plus_badge(), 0.7))
@@ -70,7 +70,8 @@ def hammer():
 
 def line_clearer(colour, turn):
     """A gem on the beam of lightning that it sends both ways."""
-    head = solid(rounded([(56, -13), (68, -13), (62, -44), (110, 0), (62, 44), (68, 13), (56, 13)], 5), LIGHTNING, 4.5, 4)
+    head = solid(rounded([(56, -13), (68, -13), (62, -44), (110, 0), (62, 44), (68, 13), (56, 13)], 5), LIGHTNING,
+                 4.5, 4)
     bolt = rounded([(10, -40), (-24, 7), (-4, 7), (-12, 40), (24, -10), (4, -10)], 2)
     return (at(0, 0, tube("M-66 0H66", LIGHTNING, 24, 4.5) + mirrored(head), 0.96, turn)
             + at(0, 0, gems.gem(colour), 0.56) + solid(bolt, LIGHTNING, 3.5, 2))
@@ -82,7 +83,8 @@ def dynamite():
                      linear(RUBY.light, RUBY.body, RUBY.dark, end=(1, 0)), line(f"M{x - 8}-46V72", "#ffffff80", 5))
 
     straps = "".join(solid(box(-60, y, 120, 16, 6), GOLD, 3.5, 3) for y in (-34, 46))
-    spark = glow(36, -92, 26, "#ffd040") + at(36, -92, path(rounded(ring(14, 20, inner=9), 1), "#fff6b0", EMBER.dark, 2.5))
+    spark = glow(36, -92, 26, "#ffd040") + at(36, -92,
+                                              path(rounded(ring(14, 20, inner=9), 1), "#fff6b0", EMBER.dark, 2.5))
     return at(-6, 4, tube("M0-56C-4-96 22-72 34-90", PAPER, 7, 3.5) + spark + stick(-36) + stick(36) + stick(0) + straps
               + at(0, 14, gems.gem(gems.YELLOW), 0.26), 1.04, 20)
 
@@ -104,7 +106,8 @@ def repainter():
     brush = (solid("M-11-16L-8-96Q0-108 8-96L11-16Z", WOOD, 4, 4)
              + plump(bristles, PAPER, 4, 4, path("M-30 30Q-10 18 0 30T30 22V70H-30Z", AQUA.upright()))
              + solid(box(-15, -24, 30, 28, 5), SILVER, 4, 3))
-    dabs = "".join(plump(oval(x, y, 14), paint, 2.5, 3) for x, y, paint in ((-48, 4, GOLD), (-26, -34, LEAF), (30, 40, SKY)))
+    dabs = "".join(plump(oval(x, y, 14), paint, 2.5, 3)
+                   for x, y, paint in ((-48, 4, GOLD), (-26, -34, LEAF), (30, 40, SKY)))
     return at(-4, 4, plump(splash, ROSE, 5, 8)) + drops + dabs + at(22, -12, brush, 1, 40)
 
 

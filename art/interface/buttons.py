@@ -4,8 +4,7 @@ from typing import NamedTuple
 
 from ..kit.material import GOLD, LEAF, ROSE, SKY, VIOLET, box, oval, plump, shine, solid
 from ..kit.picture import Picture
-from ..kit.svg import (at, circle, clip, contact_shadow, drop_shadow, glow, inner_edge, line, linear, path, radial)
-
+from ..kit.svg import at, circle, clip, contact_shadow, drop_shadow, glow, inner_edge, line, linear, path, radial
 from .ornaments import medallion, rays, stud
 from .props import PLUS, chalk, star
 from .sheets import FINE_SHEET, MAP_SHEET, centred, icon, shadowed
@@ -50,7 +49,8 @@ ROUND = Candy(oval(132, 128, 116, 115), oval(132, 122, 109, 105),
 
 
 def booster_button():
-    light = rays(90, 12, radial("#ffffff70", "#fff0", centre=(0, 0), radius=90, absolute=True)) + glow(0, 0, 80, "#fff", 0.6)
+    light = (rays(90, 12, radial("#ffffff70", "#fff0", centre=(0, 0), radius=90, absolute=True))
+             + glow(0, 0, 80, "#fff", 0.6))
     return at(130, 118, shadowed(circle(0, 9, 110, "#b85c10", GOLD.rim, 11) + medallion(110, SKY, light), 8, 4))
 
 

@@ -1,13 +1,10 @@
 """The parts of the interface's clips: lights, and the map's pointer and portals."""
 
-from ..kit.material import AQUA, GOLD, LEAF, ROSE, VIOLET, Material, box, oval, shine, solid
-from ..kit.picture import Picture
-from ..kit.svg import (alpha, at, blur, circle, clip, glow, line, mirrored, path, polar, radial, rounded, sparkle,
-                         straight)
-
+from ..kit.material import AQUA, GOLD, LEAF, ROSE, box, oval, shine, solid
+from ..kit.svg import at, blur, circle, clip, glow, line, mirrored, path, polar, radial, rounded, sparkle, straight
 from .map_icons import ROCK
 from .ornaments import cabochon, crystal_cluster, leaf, rays
-from .sheets import DIALOG_SHEET, MAP_SHEET, centred, icon, shadowed
+from .sheets import MAP_SHEET, centred, icon
 
 _RUNES = ("M-8 10L0-10L8 10", "M-7-10V10L8 0Z", "M-8-8L8 8M8-8L-8 8", "M0-11L8 0L0 11L-8 0Z", "M-8-8H8L-8 8H8")
 

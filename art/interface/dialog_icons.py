@@ -3,7 +3,6 @@
 from ..kit import lumi
 from ..kit.material import AQUA, GOLD, LEAF, NIGHT, ROSE, RUBY, SKY, VIOLET, Material, box, oval, plump, shine, solid
 from ..kit.svg import at, circle, clip, ellipse, glow, inner_edge, line, linear, path, polar, rect, smooth
-
 from .ornaments import medallion, rays
 from .props import CROSS, STAR, TICK, arrow, chalk, guardian_mask, heart, plus_badge, star, turning_arrow
 from .sheets import DIALOG_SHEET, MAP_SHEET, centred, icon
@@ -36,7 +35,8 @@ def spinner():
     """A comet of beads, pale so that it can be tinted."""
     def bead(index):
         size = 27 - 1.5 * index
-        return at(*polar(196, -90 - 27 * index), plump(oval(0, 0, size), chalk(VIOLET.dark), 4, 4), opacity=1 - index / 15)
+        return at(*polar(196, -90 - 27 * index), plump(oval(0, 0, size), chalk(VIOLET.dark), 4, 4),
+                  opacity=1 - index / 15)
 
     return "".join(bead(index) for index in range(12))
 

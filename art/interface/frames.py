@@ -2,9 +2,7 @@
 
 from ..kit.material import AQUA, GOLD, LEAF, PEARL, ROSE, RUBY, SKY, VIOLET, Material, box, solid
 from ..kit.picture import Picture
-from ..kit.svg import (alpha, at, circle, clip, drop_shadow, glow, inner_edge, line, linear, mirrored, path, radial, rect,
-                     rounded)
-
+from ..kit.svg import alpha, at, circle, clip, drop_shadow, glow, inner_edge, line, linear, mirrored, path, radial, rect
 from .ornaments import cabochon, crystal_cluster, curl, leaf, rays, rosette, sparkles, stud
 from .sheets import DIALOG_SHEET, MAP_SHEET, icon, shadowed
 
@@ -95,7 +93,8 @@ def scroll_rails():
 
 def product_plaque():
     outline, field = box(-284, -212, 568, 428, 150), box(-270, -198, 540, 400, 137)
-    beams = rays(330, 16, radial("#fff0", (0.3, "#ffffff40"), "#fff0", centre=(0, 0), radius=320, absolute=True), 0.5, 11.25)
+    beams = rays(330, 16, radial("#fff0", (0.3, "#ffffff40"), "#fff0", centre=(0, 0), radius=320, absolute=True), 0.5,
+                 11.25)
     paint = radial("#d488ff", (0.45, "#ac58f2"), "#6a28c4", centre=(0, 0), radius=320, absolute=True)
     glints = sparkles((-204, -104, 18), (212, -78, 13), (-222, 76, 11), (168, -148, 9), (-150, 150, 8))
     return at(298, 222, drop_shadow(outline, 2, 10, 4, 0.45) + slab(outline, GOLD, 4.5, 5) + path(field, paint)

@@ -3,7 +3,6 @@
 from ..kit import lumi
 from ..kit.material import SKY, Material, plump, shine
 from ..kit.svg import at, contact_shadow
-
 from .sheets import DIALOG_SHEET, centred
 
 ENLARGEMENT = 1.25  # The largest that a dialog shows him.

@@ -4,7 +4,6 @@ from ..kit import gems, lumi
 from ..kit.material import AQUA, GOLD, ROSE, SKY, VIOLET, box, oval, solid
 from ..kit.picture import Picture
 from ..kit.svg import at, clip, element, glow, line, linear, mirrored, path, radial, ring
-
 from .ornaments import cabochon, crystal, leaf, rays, sparkles
 from .sheets import MENU_SHEET, shadowed
 
@@ -26,7 +25,8 @@ def _outline(colour, width, depth):
 
 
 def title():
-    face = linear("#fffef0", (0.42, "#ffee7a"), (0.62, "#ffc42c"), "#ff8a1c", start=(0, -150), end=(0, 135), absolute=True)
+    face = linear("#fffef0", (0.42, "#ffee7a"), (0.62, "#ffc42c"), "#ff8a1c", start=(0, -150), end=(0, 135),
+                  absolute=True)
     backing = (_outline(GOLD.rim, 50, 28) + _outline(GOLD.dark, 44, 28) + _outline("#ffe070", 44, 16)
                + _outline(VIOLET.rim, 34, 20) + _outline("#7a30d8", 28, 12))
     letters = (_outline("#4a1450", 13, 20) + _outline("#c4540e", 6, 16) + _outline("#fffbe0", 6, 0)
@@ -59,7 +59,8 @@ def window_icon():
     field = box(-112, -112, 224, 224, 46)
     night = radial("#e48cff", "#8a3ce4", "#401898", centre=(0, 10), radius=170, absolute=True)
     scene = rays(180, 12, "#ffffff20") + at(0, 56, lumi.lumi(), 0.74) + sparkles((-86, -20, 14), (0, -84, 12))
-    return solid(box(-122, -122, 244, 244, 56), GOLD, 5, 4) + path(field, night) + clip(field, scene) + line(field, GOLD.rim, 4)
+    return (solid(box(-122, -122, 244, 244, 56), GOLD, 5, 4) + path(field, night) + clip(field, scene)
+            + line(field, GOLD.rim, 4))
 
 
 def pictures():

@@ -1,9 +1,8 @@
 """The buttons that stand along the edges of the maps."""
 
 from ..kit.material import (AQUA, GOLD, LEAF, PAPER, ROSE, RUBY, SKY, VIOLET, WOOD, Material, box, oval, plump, solid,
-                          tube)
+                            tube)
 from ..kit.svg import alpha, at, circle, ellipse, glow, line, linear, path, radial, rounded, smooth
-
 from .ornaments import crystal, crystal_cluster, leaf, medallion, rays, sparkles
 from .props import TICK, coin, envelope, gift, heart, plus_badge
 from .sheets import MAP_SHEET, icon
@@ -21,9 +20,11 @@ def badge(face, scene=""):
 
 
 def price_tag():
-    percent = line("M-2 26L38-26", "#fff", 10) + circle(0, -17, 11, "none", "#fff", 8) + circle(36, 17, 11, "none", "#fff", 8)
+    percent = (line("M-2 26L38-26", "#fff", 10) + circle(0, -17, 11, "none", "#fff", 8)
+               + circle(36, 17, 11, "none", "#fff", 8))
     outline = rounded([(-92, 0), (-46, -54), (82, -54), (82, 54), (-46, 54)], 15)
-    hem = line(rounded([(-78, 0), (-41, -43), (71, -43), (71, 43), (-41, 43)], 9), "#ffd0d8", 2.5, stroke_dasharray="7 7")
+    hem = line(rounded([(-78, 0), (-41, -43), (71, -43), (71, 43), (-41, 43)], 9), "#ffd0d8", 2.5,
+               stroke_dasharray="7 7")
     return (solid(outline, RUBY, 5, 6, detail=hem) + circle(-54, 0, 10, RUBY.rim, GOLD.body, 5)
             + tube("M-56 0C-76-34-104-26-100 0", GOLD, 6, 3) + percent)
 
@@ -36,13 +37,16 @@ def task_scroll():
     def roll(y):
         return tube(f"M-72 {y}H72", WOOD, 13, 4) + solid(box(-64, y - 14, 128, 28, 11), PAPER, 4, 5)
 
-    return (solid("M-56-70H56Q50 0 58 70H-58Q-50 0-56-70Z", PAPER, 4, 6) + row(-33, True) + row(0, True) + row(33, False)
+    return (solid("M-56-70H56Q50 0 58 70H-58Q-50 0-56-70Z", PAPER, 4, 6) + row(-33, True) + row(0, True)
+            + row(33, False)
             + roll(-72) + roll(72))
 
 
 def cave():
-    hill = rounded([(-98, 74), (-88, 6), (-62, -24), (-50, -62), (-6, -88), (40, -70), (62, -30), (88, 0), (98, 74)], 12)
-    planes = (path("M-50-62L-6-88L4-52L-34-36L-62-24Z", "#ffffff40") + path("M40-70L62-30L88 0L98 74H60L44-20Z", "#24165040")
+    hill = rounded([(-98, 74), (-88, 6), (-62, -24), (-50, -62), (-6, -88), (40, -70), (62, -30), (88, 0), (98, 74)],
+                   12)
+    planes = (path("M-50-62L-6-88L4-52L-34-36L-62-24Z", "#ffffff40")
+              + path("M40-70L62-30L88 0L98 74H60L44-20Z", "#24165040")
               + line("M-6-88L4-52L30-44M-88 6L-60 14M62-30L48-14", alpha(ROCK.rim, 0.6), 3.5))
     mouth = "M-48 74L-46 10L-26-24L4-34L32-20L48 14L50 74Z"
     inside = path(mouth, linear("#160838", "#3a1a8c", "#8a4cf0"), ROCK.rim, 6) + glow(0, 50, 52, "#7af4ff")
@@ -57,7 +61,8 @@ def palm():
                      for length, turn, flip in ((62, 148, -1), (62, 32, 1), (70, 192, -1), (70, -12, 1), (58, 240, -1),
                                                 (58, -62, 1)))
     nuts = "".join(plump(oval(x, 9, 9), WOOD, 3, 2) for x in (-8, 9))
-    return tube("M-14 92Q-18 40 0 0", WOOD, 15, 4) + line("M-21 66h12M-19 44h12M-13 24h11", WOOD.rim, 2.5) + fronds + nuts
+    return (tube("M-14 92Q-18 40 0 0", WOOD, 15, 4) + line("M-21 66h12M-19 44h12M-13 24h11", WOOD.rim, 2.5) + fronds
+            + nuts)
 
 
 def island():

@@ -1,7 +1,8 @@
 """The jeweller's work on frames and badges: set stones, studs, leaves, scrolls and lettering."""
 
 from ..kit.material import GOLD, LEAF, oval, plump, shine, solid, tube
-from ..kit.svg import alpha, at, circle, element, glow, line, mix, path, polar, polygon, ring, rounded, sparkle, straight
+from ..kit.svg import (alpha, at, circle, element, glow, line, mix, path, polar, polygon, ring, rounded, sparkle,
+                       straight)
 
 
 def cabochon(radius, stone):

@@ -1,9 +1,8 @@
 """Things that several icons show. Each is drawn round the origin and reaches about 100 from it."""
 
-from ..kit.material import (AQUA, GOLD, LEAF, PAPER, RUBY, SKY, WOOD, Material, box, oval, plump, shine, solid)
-from ..kit.svg import (alpha, at, circle, clip, ellipse, glow, inner_edge, lerp, line, linear, mirrored, mix, path, polar,
-                     polygon, ramp, rect, ring, rounded, sparkle)
-
+from ..kit.material import AQUA, GOLD, LEAF, PAPER, RUBY, SKY, WOOD, Material, box, oval, plump, shine, solid
+from ..kit.svg import (alpha, at, circle, clip, ellipse, glow, inner_edge, lerp, line, linear, mirrored, mix, path,
+                       polar, polygon, ramp, rect, ring, rounded, sparkle)
 from .ornaments import cabochon, stud
 
 HEART = "M0-52C18-96 98-92 98-24C98 26 40 62 0 90C-40 62-98 26-98-24C-98-92-18-96 0-52Z"
@@ -11,7 +10,8 @@ STAR = rounded(ring(10, 112, inner=58), 15)
 PLUS = rounded([(-16, -50), (16, -50), (16, -16), (50, -16), (50, 16), (16, 16), (16, 50), (-16, 50), (-16, 16),
                 (-50, 16), (-50, -16), (-16, -16)], 9)
 TICK = rounded([(-54, 2), (-32, -20), (-12, 2), (34, -48), (57, -26), (-12, 48)], 8)
-CROSS = rounded([polar(radius, turn + 90 * i) for i in range(4) for radius, turn in ((23, -90), (58, -61), (58, -29))], 9)
+CROSS = rounded([polar(radius, turn + 90 * i) for i in range(4)
+                 for radius, turn in ((23, -90), (58, -61), (58, -29))], 9)
 _STAR_FACET_LIGHT = (0.62, 0.86, 0.3, 0.52, 0.05, 0.2, 0.42, 0.7, 0.66, 1.0)
 
 
@@ -97,7 +97,8 @@ def bow(material):
 def gift(paper, ribbon=GOLD):
     dots = "".join(circle(-60 + 30 * i + 15 * (j % 2), 8 + 24 * j, 5, "#ffffff60") for i in range(5) for j in range(4))
     band = rect(-17, -60, 34, 170, 0, linear(ribbon.light, ribbon.body, ribbon.dark, end=(1, 0)), ribbon.rim, 3.5)
-    return (solid(box(-72, -16, 144, 106, 12), paper, 5, 7, detail=dots + band + rect(-80, -16, 160, 24, 0, "#30083060"))
+    return (solid(box(-72, -16, 144, 106, 12), paper, 5, 7, detail=dots + band
+                  + rect(-80, -16, 160, 24, 0, "#30083060"))
             + solid(box(-85, -46, 170, 42, 11), paper, 5, 6, detail=band) + at(0, -52, bow(ribbon)))
 
 

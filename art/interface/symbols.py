@@ -3,7 +3,6 @@
 from ..kit.material import box, oval
 from ..kit.picture import Picture
 from ..kit.svg import at, line, linear, path, polar, rect, rounded
-
 from .ornaments import lettering
 from .props import CROSS
 from .sheets import FINE_SHEET, MAP_SHEET, centred
@@ -27,7 +26,8 @@ def sign(shapes="", strokes="", width=14, edge=5):
 
 
 def gear():
-    teeth = [polar(radius, 45 * i + turn) for i in range(8) for radius, turn in ((46, -15), (63, -10), (63, 10), (46, 15))]
+    teeth = [polar(radius, 45 * i + turn) for i in range(8)
+             for radius, turn in ((46, -15), (63, -10), (63, 10), (46, 15))]
     return rounded(teeth, 5) + oval(0, 0, 21)
 
 

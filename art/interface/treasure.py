@@ -4,7 +4,6 @@ import random
 
 from ..kit.material import AQUA, GOLD, LEAF, NIGHT, ROSE, RUBY, VIOLET, WOOD, Material, box, plump, shine, solid, tube
 from ..kit.svg import alpha, at, line, mirrored, path, rounded
-
 from .ornaments import cabochon, crystal, sparkles, stud
 from .props import coin, lying_coin, open_chest
 from .sheets import icon
@@ -21,7 +20,8 @@ def heap(y, rows):
     """Coins piled on the level `y`, `rows` of them in the lowest row."""
     rng = random.Random(rows)
     mound = path(f"M{-rows * 19} {y + 10}Q0 {y - rows * 26} {rows * 19} {y + 10}Z", GOLD.dark)
-    places = [((i - (count - 1) / 2) * 44, y - (rows - count) * 19) for count in range(1, rows + 1) for i in range(count)]
+    places = [((i - (count - 1) / 2) * 44, y - (rows - count) * 19) for count in range(1, rows + 1)
+              for i in range(count)]
     return mound + "".join(at(x, top, lying_coin(0, 0, x * 0.25 + rng.uniform(-20, 20)), 0.8) for x, top in places)
 
 

@@ -7,8 +7,8 @@ y = 122 and upright ears reach y = -250. Each part is drawn round its own joint,
 from dataclasses import dataclass, replace
 
 from .material import AQUA, Material, oval, plump, shine
-from .svg import (alpha, at, circle, clip, ellipse, glow, line, linear, mask, mirrored, mix, path, polygon, radial, rect,
-                  sparkle, straight)
+from .svg import (alpha, at, circle, clip, ellipse, glow, line, linear, mask, mirrored, mix, path, polygon, radial,
+                  rect, sparkle, straight)
 
 INK = "#3a1440"
 
