@@ -34,9 +34,8 @@ def torso(colours):
     blaze = mirrored(at(128, 176, flame(fire), 0.62, 24) + at(70, 180, flame(fire), 0.8, 8))
     muscles = mirrored(line("M0-60Q10-6 70-10Q130-14 150-70M6 40Q40 52 66 36", alpha(hide.rim, 0.6), 6))
     cracks = mirrored(vein("M30-6L56 20L92 14L104-8M150-96L116-76L120-48", fire, 6))
-    chest = plump("M-186-130Q0-200 186-130C200-40 110 10 86 110L60 180H-60L-86 110C-110 10-200-40-186-130Z", hide, 6,
-                  13,
-                  muscles + cracks + glow(0, 150, 130, fire.body, 0.8))
+    chest = plump("M-186-130Q0-200 186-130C200-40 110 10 86 110L60 180H-60L-86 110C-110 10-200-40-186-130Z",
+                  hide, 6, 13, muscles + cracks + glow(0, 150, 130, fire.body, 0.8))
     belt = solid("M-98 74Q0 100 98 74L90 110Q0 136-90 110Z", colours.trim, 5, 5) + at(0, 104, cabochon(22, fire))
     rocks = mirrored(boulder([(130, 168), (168, 138), (214, 160), (226, 200), (126, 200)], BASALT)
                      + boulder([(44, 164), (92, 144), (144, 164), (150, 202), (40, 202)], BASALT))
@@ -52,20 +51,20 @@ def head(colours):
     ear = plump("M116-24L184-26Q170 30 120 36Z", hide, 5, 5,
                 path("M130-6L164-12Q154 14 130 18Z", hide.rim, opacity=0.5))
     earring = line(oval(152, 40, 16), colours.trim.rim, 13) + line(oval(152, 40, 16), colours.trim.body, 7)
-    outline = "M0-122C76-122 122-84 126-20C156 30 136 100 70 128Q0 156-70 128C-136 100-156 30-126-20C-122-84-76-122 0-122Z"
+    outline = ("M0-122C76-122 122-84 126-20C156 30 136 100 70 128Q0 156-70 128"
+               "C-136 100-156 30-126-20C-122-84-76-122 0-122Z")
     brand = vein("M0-118L-10-96L8-80L0-58M-128 30l22 8l6 22M128 30l-22 8l-6 22", colours.accent, 6)
     snout = (plump("M0-6C30-6 48 14 42 30Q0 46-42 30C-48 14-30-6 0-6Z", hide, 4, 5)
              + mirrored(at(18, 22, ellipse(0, 0, 9, 6, INK), 1, -24)))
-    return (mirrored(horn + earring + ear) + plump(outline, hide, 6, 12, brand
-                                                   + glow(0, 150, 110, colours.accent.body, 0.6))
+    return (mirrored(horn + earring + ear)
+            + plump(outline, hide, 6, 12, brand + glow(0, 150, 110, colours.accent.body, 0.6))
             + shine(-62, -88, 28, 10, -28, 0.5) + snout)
 
 
 def arm(colours):
     hide, fire = colours.hide, colours.accent
-    limb = plump("M0 0C60-20 120 30 116 90C150 130 140 180 126 210H30C20 170 30 130 34 106C0 80-20 30 0 0Z", hide, 6,
-                 10,
-                 vein("M84 60L66 90L86 112L74 140", fire, 5))
+    limb = plump("M0 0C60-20 120 30 116 90C150 130 140 180 126 210H30C20 170 30 130 34 106C0 80-20 30 0 0Z",
+                 hide, 6, 10, vein("M84 60L66 90L86 112L74 140", fire, 5))
     claws = "".join(at(x, y, solid("M-13 0Q-12 26-6 40Q10 24 13 0Z", TOOTH, 4, 3), 1, turn)
                     for x, y, turn in ((40, 250, 6), (78, 254, 6), (114, 246, 8), (12, 222, 44)))
     paw = plump("M28 190H126C150 220 140 260 114 260Q100 262 96 250Q80 276 60 254Q36 272 22 244C-6 236 0 200 28 190Z",
@@ -101,5 +100,5 @@ def face(mood):
 
 
 def pictures():
-    yield from guardian("fire", COLOURINGS, {"torso": torso, "head": head, "arm": arm, "crest": crest, "brow": brow},
-                        face)
+    parts = {"torso": torso, "head": head, "arm": arm, "crest": crest, "brow": brow}
+    yield from guardian("fire", COLOURINGS, parts, face)

@@ -87,5 +87,5 @@ def face(mood):
 
 
 def pictures():
-    yield from guardian("plant", COLOURINGS, {"torso": torso, "head": head, "arm": arm, "crest": crest, "brow": brow},
-                        face)
+    parts = {"torso": torso, "head": head, "arm": arm, "crest": crest, "brow": brow}
+    yield from guardian("plant", COLOURINGS, parts, face)

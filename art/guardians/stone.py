@@ -84,5 +84,5 @@ def face(mood):
 
 
 def pictures():
-    yield from guardian("stone", COLOURINGS, {"torso": torso, "head": head, "arm": arm, "crest": crest, "brow": brow},
-                        face)
+    parts = {"torso": torso, "head": head, "arm": arm, "crest": crest, "brow": brow}
+    yield from guardian("stone", COLOURINGS, parts, face)
