@@ -28,6 +28,14 @@ struct Goal {
         }
     }
 
+    /// Adds to the task when the level is of mode `task`.
+    void demand(GameMode task, int things, int layers = 0) {
+        if (task == mode) {
+            counterMax += things;
+            counterFullMax += layers;
+        }
+    }
+
     [[nodiscard]] double bossLife() const { return bossLifeMax - bossHelp - counter; }
     [[nodiscard]] double missing() const {
         return mode == GameMode::Boss ? bossLife() : counterMax - counter;

@@ -1,0 +1,40 @@
+#include "level/rules/effects/water.hpp"
+
+#include "level/rules/turn/scorekeeper.hpp"
+
+namespace lumora::rules {
+
+namespace {
+
+constexpr int WATER_SCORE = 500;
+
+} // namespace
+
+bool Water::canTake(Cell cell) const {
+    const Square& square = board_.at(cell);
+    const std::optional<Gem>& gem = square.gem;
+    const bool sealed =
+        gem && (gem->isShield() || gem->isBox() || gem->isStone() || gem->isFiller() || gem->isChained());
+    return square.playable() && !square.blocker && !sealed;
+}
+
+void Water::spread(Cell cell, double delay) {
+    if (!canTake(cell) || board_.at(cell).water) {
+        return;
+    }
+    board_.edit(cell).water = true;
+    // Under a platform the water only passes through.
+    if (board_.at(cell).platform) {
+        return;
+    }
+    if (delay > 0) {
+        play_.timeline.waterSpawns.push_back({cell, Span(delay, 0)});
+    } else {
+        events_.add(event::WaterDrawn{cell});
+    }
+    Scorekeeper scorekeeper(play_);
+    scorekeeper.advanceGoal(GameMode::Water);
+    scorekeeper.addFloorScore(WATER_SCORE, cell);
+}
+
+} // namespace lumora::rules
