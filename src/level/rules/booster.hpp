@@ -1,26 +1,28 @@
 #pragma once
 
+#include "core/product_id.hpp"
+
 namespace lumora::rules {
 
-/// What the player can spend on a level. The numbers are the store's.
-enum class Booster {
-    Continue = 0,
-    ContinueTime = 1,
-    Shuffle = 2,
-    Gong = 3,
-    Undo = 4,
-    Diamond = 5,
-    BombMoves = 6,
-    Hammer = 7,
-    StartHorizontalLine = 8,
-    StartVerticalLine = 9,
-    StartDynamite = 10,
-    StartCross = 11,
-    StartDiamond = 12,
+/// What the player can spend on a level. Any product id may be cast to it; the rules refuse the others.
+enum class Booster : ProductId {
+    Continue = BOOSTER_CONTINUE_MOVES,
+    ContinueTime = BOOSTER_CONTINUE_TIME,
+    Shuffle = BOOSTER_SHUFFLE,
+    Gong = BOOSTER_GONG,
+    Undo = BOOSTER_UNDO,
+    Diamond = BOOSTER_DIAMOND,
+    BombMoves = BOOSTER_BOMB_MOVES,
+    Hammer = BOOSTER_HAMMER,
+    StartHorizontalLine = BOOSTER_START_HORIZONTAL,
+    StartVerticalLine = BOOSTER_START_VERTICAL,
+    StartDynamite = BOOSTER_START_DYNAMITE,
+    StartCross = BOOSTER_START_CROSS,
+    StartDiamond = BOOSTER_START_DIAMOND,
     /// Both a start booster and one of the bar.
-    Repainter = 13,
-    StartMoves = 14,
-    StartTime = 15,
+    Repainter = BOOSTER_REPAINTER,
+    StartMoves = BOOSTER_START_MOVES,
+    StartTime = BOOSTER_START_TIME,
 };
 
 [[nodiscard]] constexpr bool needsTarget(Booster booster) {

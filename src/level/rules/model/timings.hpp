@@ -32,7 +32,7 @@ struct Timings {
     double scroll = 1500;
     double guardAttackDelay = 700;
     double guardAttackStep = 100;
-    double bombExplosion = 1200;
+    double bombExplosion = 1100;
     double bossFadeDelay = 2500;
     double bossFade = 1000;
 
