@@ -197,8 +197,9 @@ TEST(Undo, InEveryModeTheSameMoveBringsTheSameGems) {
     for (auto [mode, setups] : shippedLevels()) {
         PlaySetup& setup = setups.back();
         SCOPED_TRACE(testing::Message() << "level " << setup.levelId);
-        // An undo works these two out anew, and lava that has spread meanwhile would shift a curve.
+        // An undo does not bring these back: it works the curves out anew, and leaves drops switched off.
         setup.levelData.colors = setup.levelData.balancerRatio = std::nullopt;
+        setup.levelData.timesDropRatio.reset();
         if (mode != GameMode::Guards) {
             expectUndoRepeats(TestPlay(setup));
         }

@@ -4,8 +4,6 @@
 
 namespace lumora::rules {
 
-constinit const Square Board::HOLE;
-
 Board::Board(std::shared_ptr<const BoardPlan> plan) : plan_(std::move(plan)) {
     for (int y = 0; y < FIELD_SIZE_H; ++y) {
         loadRow(y);

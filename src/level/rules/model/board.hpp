@@ -120,7 +120,7 @@ public:
     void measure();
 
 private:
-    static const Square HOLE;
+    static constexpr Square HOLE{};
 
     void loadRow(int y);
 
