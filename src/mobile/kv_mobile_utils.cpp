@@ -68,14 +68,15 @@ void KVMobileUtils::init(UpdateHandler updateHandler) {
 
 void KVMobileUtils::startTracking() {
     if (!config_.attributionAdvertiserId.empty() && !config_.attributionConversionKey.empty()) {
-        device_.attribution.start(config_.attributionAdvertiserId, config_.attributionConversionKey);
+        device_.attribution.startAttribution(config_.attributionAdvertiserId,
+                                             config_.attributionConversionKey);
         measureSession();
     }
     if (!config_.outsideAnalyticsKey.empty()) {
         device_.analytics.startSession(config_.outsideAnalyticsKey);
     }
     if (!config_.pushApiKey.empty()) {
-        device_.push.start(config_.pushApiKey, config_.pushSenderId);
+        device_.push.startPush(config_.pushApiKey, config_.pushSenderId);
         if (store_->notificationsEnabled) {
             device_.push.registerForRemoteNotifications();
         }

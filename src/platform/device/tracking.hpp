@@ -35,7 +35,7 @@ class InstallAttribution {
 public:
     virtual ~InstallAttribution() = default;
 
-    virtual void start(const std::string& advertiserId, const std::string& conversionKey) = 0;
+    virtual void startAttribution(const std::string& advertiserId, const std::string& conversionKey) = 0;
     [[nodiscard]] virtual bool running() const = 0;
     virtual void markExistingUser() = 0;
     virtual void measureSession() = 0;
@@ -47,7 +47,7 @@ public:
     virtual ~PushService() = default;
 
     /// The sender id may be empty.
-    virtual void start(const std::string& apiKey, const std::string& senderId) = 0;
+    virtual void startPush(const std::string& apiKey, const std::string& senderId) = 0;
     virtual void registerForRemoteNotifications() = 0;
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+namespace lumora {
+
+/// What the stand-ins say in the device's place, which is why it is not among the game's own strings.
+struct StandInTexts {
+    const char* ok;
+    const char* cancel;
+    const char* later;
+    const char* rate;
+    const char* buy;
+    const char* testPurchase;
+    const char* noMoneyCharged;
+    const char* testAdvert;
+    const char* advertPlace;
+    const char* noSuchPage;
+    const char* openInBrowser;
+    const char* writeTo;
+
+    /// Russian for "ru", and English for any other code.
+    [[nodiscard]] static const StandInTexts& in(std::string_view language);
+};
+
+} // namespace lumora
