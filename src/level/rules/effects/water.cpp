@@ -19,12 +19,13 @@ bool Water::canTake(Cell cell) const {
 }
 
 void Water::spread(Cell cell, double delay) {
-    if (!canTake(cell) || board_.at(cell).water) {
+    if (!canTake(cell)) {
         return;
     }
-    board_.edit(cell).water = true;
+    Square& square = board_.edit(cell);
+    const bool wasDry = !std::exchange(square.water, true);
     // Under a platform the water only passes through.
-    if (board_.at(cell).platform) {
+    if (!wasDry || square.platform) {
         return;
     }
     if (delay > 0) {
