@@ -38,7 +38,7 @@ struct ButtonOptionsOpenWindow {
     bool withoutAnimation = false;
 };
 
-/// Asks for the help pages; the options dialog sends it too.
+/// Asks for the help pages.
 struct HelpDialogShow {
     static constexpr std::string_view NAME = "HelpDialogShow";
 };
