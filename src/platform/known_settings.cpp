@@ -16,13 +16,17 @@ constexpr SettingInfo SETTINGS[] = {
 
     {"analytics.url", Url, "", "Scheme, host and port of the analytics server; by default the embedded one"},
     {"analytics.key", Text, "LumoraLocalSigning01", "The key with which analytics uploads are signed"},
+    {"social.app_id", Text, "test", "The game's id with the social network"},
+    {"social.invite_link", Url, "", "Where an invitation leads"},
+    {"social.invite_image", Url, "", "The picture on an invitation"},
+    {"time.url", Url, "", "A web server to ask for the time; by default none is asked"},
     {"social.picture_url", Url, "",
      "Scheme and host of the social network's pictures; by default there are none"},
 
     // The stand-ins accept any key; a service whose key is empty is not started.
     {"store.package_id", Text, "lumora", "The game's id in the platform's store"},
     {"store.license_key", Text, "test", "The store's public key for billing"},
-    {"push.api_key", Text, "test", "The key of the push service"},
+    {"push.api_key", Text, "A17C3E90F4B2D68E1C05A97B3F2E4D", "The key of the push service"},
     {"push.sender_id", Text, "", "The sender id of the push service"},
     {"ads.a.interstitial_id", Text, "test", "Advert network A's unit for fullscreen adverts"},
     {"ads.a.banner_id", Text, "test", "Advert network A's unit for the banner"},

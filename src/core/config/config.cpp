@@ -14,7 +14,10 @@ std::string_view failureText(const HttpResponse& response) {
 
 Config::Config(std::string embeddedXml, ConfigStore& store, LevelOverrideStore& levels,
                const Services& services)
-    : embedded_(parseConfig(std::move(embeddedXml))), store_(store), levels_(levels), services_(services),
+    : embedded_(parseConfig(std::move(embeddedXml))),
+      store_(store),
+      levels_(levels),
+      services_(services),
       timeout_(services.scheduler) {}
 
 void Config::init() {
@@ -85,9 +88,8 @@ void Config::download(const std::string& url, HttpClient::Callback callback) {
     if (isWebUrl(url)) {
         services_.http.send(request_, {.url = url, .idleTimeout = MS_PER_MINUTE}, std::move(callback));
     } else {
-        services_.scheduler.post(request_, [callback = std::move(callback)] {
-            callback({.failure = HttpFailure::Security});
-        });
+        services_.scheduler.post(
+            request_, [callback = std::move(callback)] { callback({.failure = HttpFailure::Security}); });
     }
 }
 

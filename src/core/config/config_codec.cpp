@@ -9,23 +9,17 @@ namespace lumora::codec {
 
 template <>
 struct Keys<InviteData> {
-    static void each(auto& record, auto&& key) {
-        KEY(fbAppLink), KEY(image);
-    }
+    static void each(auto& record, auto&& key) { KEY(fbAppLink), KEY(image); }
 };
 
 template <>
 struct Keys<ConnectAward> {
-    static void each(auto& record, auto&& key) {
-        KEY(type), KEY(quantity);
-    }
+    static void each(auto& record, auto&& key) { KEY(type), KEY(quantity); }
 };
 
 template <>
 struct Keys<Award> {
-    static void each(auto& record, auto&& key) {
-        KEY(level), KEY(prize), KEY(qty);
-    }
+    static void each(auto& record, auto&& key) { KEY(level), KEY(prize), KEY(qty); }
 };
 
 template <>
@@ -38,9 +32,7 @@ struct Keys<DayTaskDescription> {
 
 template <>
 struct Keys<ProductAmount> {
-    static void each(auto& record, auto&& key) {
-        KEY(id), KEY(qty);
-    }
+    static void each(auto& record, auto&& key) { KEY(id), KEY(qty); }
 };
 
 template <>
@@ -55,9 +47,7 @@ struct Keys<Product> {
 
 template <>
 struct Keys<Offer> {
-    static void each(auto& record, auto&& key) {
-        KEY(type), KEY(level), KEY(priority), KEY(timeout);
-    }
+    static void each(auto& record, auto&& key) { KEY(type), KEY(level), KEY(priority), KEY(timeout); }
 };
 
 template <>

@@ -58,7 +58,8 @@ std::vector<int> list(Element element, const char* name) {
     }
     inside = trim(inside.substr(1, inside.size() - 2));
     std::vector<int> values;
-    for (const std::string_view piece : inside.empty() ? std::vector<std::string_view>() : split(inside, ',')) {
+    for (const std::string_view piece :
+         inside.empty() ? std::vector<std::string_view>() : split(inside, ',')) {
         const auto value = parseInt(piece);
         if (!value) {
             refuse(element, name, "holds something other than whole numbers");
@@ -157,9 +158,8 @@ std::vector<ProductAmount> bonusItems(Element element) {
     auto items = each(element, "bonus", [](Element bonus) {
         return ProductAmount{integer(bonus, "id"), integer(bonus, "qty")};
     });
-    std::erase_if(items, [](ProductAmount item) {
-        return item.id <= 0 || item.id >= PRODUCT_COIN || item.qty <= 0;
-    });
+    std::erase_if(
+        items, [](ProductAmount item) { return item.id <= 0 || item.id >= PRODUCT_COIN || item.qty <= 0; });
     return items;
 }
 
@@ -173,6 +173,7 @@ Product product(Element element) {
         .price = text(element, "price"),
         .priceGlobal = text(element, "price"),
         .title = text(element, "title"),
+        .shownTitle = translated(element, "title"),
         .description = text(element, "description"),
         .iosId = text(element, "iosId"),
         .androidId = text(element, "androidId"),
@@ -193,7 +194,8 @@ std::vector<Offer> offerRules(Element element) {
     std::vector<Offer> offers;
     for (const Element rule : element.children("offer")) {
         if (const auto type = parseOfferType(text(rule, "type"))) {
-            offers.push_back({*type, integer(rule, "level"), integer(rule, "priority"), integer(rule, "timeout")});
+            offers.push_back(
+                {*type, integer(rule, "level"), integer(rule, "priority"), integer(rule, "timeout")});
         }
     }
     return offers;
@@ -205,7 +207,8 @@ void readIds(Element root, GameConfig& config) {
     config.appleId = text(root.child("appleId"), "value");
     config.batchId = text(root.child("batchId"), "value");
     config.socialAppId = text(root.child("socialAppId"), "value");
-    config.inviteData = {text(root.child("inviteData"), "fbAppLink"), text(root.child("inviteData"), "image")};
+    config.inviteData = {text(root.child("inviteData"), "fbAppLink"),
+                         text(root.child("inviteData"), "image")};
 }
 
 void readStartValues(Element root, GameConfig& config) {

@@ -54,7 +54,8 @@ LevelOverrides parseOverrides(pugi::xml_node root) {
 } // namespace
 
 LevelOverrideStore::LevelOverrideStore(Storage& storage, const CorePorts& ports)
-    : store_(storage, ports, SHARED_LEVELSDATA_VERSION, "levelsFlush"), ports_(ports),
+    : store_(storage, ports, SHARED_LEVELSDATA_VERSION, "levelsFlush"),
+      ports_(ports),
       dataXml_(EMPTY_DOCUMENT) {
     Json json = Json::parse(store_.read().value_or("{}"));
     std::string xml;

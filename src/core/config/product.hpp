@@ -2,6 +2,7 @@
 
 #include "core/os.hpp"
 #include "core/product_id.hpp"
+#include "core/text/translated_text.hpp"
 
 #include <string>
 #include <vector>
@@ -34,7 +35,9 @@ struct Product {
     std::string price;
     /// The platform's price as a plain number, for analytics.
     std::string priceGlobal;
+    /// For analytics; the player sees `shownTitle`, which is the same with its translations.
     std::string title;
+    TranslatedText shownTitle;
     std::string description;
     std::string iosId;
     std::string androidId;

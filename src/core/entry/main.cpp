@@ -4,8 +4,9 @@
 #include "platform/log.hpp"
 #include "platform/settings.hpp"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <system_error>
 
 namespace lumora {
@@ -40,7 +41,10 @@ std::string typeName(const std::exception& error) {
 } // namespace
 
 Main::Main(const Services& services, Os os, PixelSize stage)
-    : activation(services.scheduler, services.ports, services.log), services_(services), os_(os), stage_(stage) {
+    : activation(services.scheduler, services.ports, services.log),
+      services_(services),
+      os_(os),
+      stage_(stage) {
     services.faults.uncaught.connect(lifetime_, [this](const auto& fault) { onUncaughtError(fault); });
     services.network.changed.connect(lifetime_, [this](bool online) { internetChanged.emit(online); });
 }
@@ -56,7 +60,8 @@ void Main::startGame() {
     const std::string& language = services_.local.language();
     config_.iapids = game.productsIDs(Os::Android);
     for (const Notification& reminder : game.notifications) {
-        config_.notifications.push_back({reminder.day, reminder.label.in(language), reminder.text.in(language)});
+        config_.notifications.push_back(
+            {reminder.day, reminder.label.in(language), reminder.text.in(language)});
     }
     for (const auto& [field, key] : SERVICE_SETTINGS) {
         config_.*field = services_.settings.text(key);
@@ -73,7 +78,8 @@ void Main::finishStart() {
 
 void Main::configInitComplete(bool success) {
     reportConfigVersions();
-    services_.ports.analytics->event("SYS", {CHECKPOINT_CONFIG}, {"Config", fmt::format("success={}", success)});
+    services_.ports.analytics->event("SYS", {CHECKPOINT_CONFIG},
+                                     {"Config", fmt::format("success={}", success)});
 }
 
 void Main::configLevelsComplete() {

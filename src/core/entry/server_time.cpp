@@ -25,18 +25,20 @@ void ServerTime::update(std::function<void()> callback) {
         return;
     }
     request_.renew();
-    HttpRequest request{.url = url_, .headers = {{"Cache-Control", "no-cache"}}, .idleTimeout = MS_PER_MINUTE};
-    http_.send(request_, std::move(request), [this, callback = std::move(callback)](const HttpResponse& response) {
-        const Instant date = parseHttpDate(findHeader(response.headers, "date").value_or(""));
-        if (date <= 0) {
-            log_.info("ServerTime got no date. {}", response.error);
-            return;
-        }
-        time_ = date;
-        if (callback) {
-            callback();
-        }
-    });
+    HttpRequest request{
+        .url = url_, .headers = {{"Cache-Control", "no-cache"}}, .idleTimeout = MS_PER_MINUTE};
+    http_.send(request_, std::move(request),
+               [this, callback = std::move(callback)](const HttpResponse& response) {
+                   const Instant date = parseHttpDate(findHeader(response.headers, "date").value_or(""));
+                   if (date <= 0) {
+                       log_.info("ServerTime got no date. {}", response.error);
+                       return;
+                   }
+                   time_ = date;
+                   if (callback) {
+                       callback();
+                   }
+               });
 }
 
 } // namespace lumora

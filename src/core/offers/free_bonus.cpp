@@ -75,13 +75,15 @@ void FreeBonus::refreshExtraGift() {
         return;
     }
     const auto& untaken = slot(FreeBonusType::ExtraBonus);
-    const int quantity = addUp(std::exchange(store_->extraDiamondsQuantity, 0), untaken ? untaken->quantity : 0);
+    const int quantity =
+        addUp(std::exchange(store_->extraDiamondsQuantity, 0), untaken ? untaken->quantity : 0);
     setupFreeBonusData(rule, quantity, FreeBonusType::ExtraBonus);
 }
 
 void FreeBonus::setupFreeBonusData(const GiftRule& rule, int quantity, FreeBonusType type) {
     if (const Product* product = config_->findProduct(rule.product)) {
-        slot(type) = FreeBonusData{rule.product, quantity, rule.text.in(local_.language()), product->id, type};
+        slot(type) =
+            FreeBonusData{rule.product, quantity, rule.text.in(local_.language()), product->id, type};
     } else {
         ports_.analytics->error({"SaveManager", "freeBonusData", "productIDNotFound", rule.product},
                                 {-1, quantity});

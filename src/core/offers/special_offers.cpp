@@ -17,7 +17,8 @@ std::vector<Product> SpecialOffers::limited() const {
     std::vector<Product> offers = unlocked(true);
     if (!showHiddenProducts()) {
         std::erase_if(offers, [this](const Product& offer) {
-            const bool begun = clock_.getSpecialOfferDay(offer.startDay, offer.repeatEveryDays) >= offer.startDay;
+            const bool begun =
+                clock_.getSpecialOfferDay(offer.startDay, offer.repeatEveryDays) >= offer.startDay;
             return account_.isPayingUser() || !begun || clock_.hoursLeft(offer) <= 0;
         });
     }

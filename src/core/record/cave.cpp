@@ -34,7 +34,8 @@ ProductAmount Cave::getBonusPrizes(LevelId level) const {
         return {};
     }
     const PrizeLadder& ladder = store_->bonusPrizes[ladderIndex(level)];
-    const int quantity = ladder.qty.empty() ? 0 : ladder.qty[std::clamp(ladder.count, 0, lastStep(ladder.qty))];
+    const int quantity =
+        ladder.qty.empty() ? 0 : ladder.qty[std::clamp(ladder.count, 0, lastStep(ladder.qty))];
     return {ladder.prize, quantity};
 }
 

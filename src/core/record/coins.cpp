@@ -28,7 +28,9 @@ void setPending(CoinCounters& counters, CoinTotals pending) {
 
 /// A column that the increment left alone says nothing about it: another device may have moved that.
 bool wasCounted(const CoinTransfer& sent, CoinTotals totals) {
-    const auto moved = [](int before, int amount, int now) { return amount == 0 || now == sum(before, amount); };
+    const auto moved = [](int before, int amount, int now) {
+        return amount == 0 || now == sum(before, amount);
+    };
     return moved(sent.before.moneyInc, sent.amounts.moneyInc, totals.moneyInc) &&
            moved(sent.before.moneyDec, sent.amounts.moneyDec, totals.moneyDec);
 }
@@ -130,7 +132,8 @@ void Coins::send() {
     const CoinTotals pending = pendingOf(store_.data());
     const CoinTotals amounts = plus(pending, current_->unbooked);
     if (amounts != CoinTotals()) {
-        store_->moneySent = CoinTransfer{store_->baseId, {store_->moneyInc, store_->moneyDec}, amounts, pending};
+        store_->moneySent =
+            CoinTransfer{store_->baseId, {store_->moneyInc, store_->moneyDec}, amounts, pending};
         store_.flush(Durability::Synced);
         current_->inDoubt = true;
     }
@@ -143,7 +146,8 @@ void Coins::onSent(const DatabaseResult<std::optional<CoinTotals>>& result) {
         settle(store_.data(), **result, true);
         store_.flush();
         finish(true);
-    } else if (current_->unbooked != 0 && current_->retriesMade >= current_->retries && worthRetrying(error)) {
+    } else if (current_->unbooked != 0 && current_->retriesMade >= current_->retries &&
+               worthRetrying(error)) {
         // A last look, or the player might pay and get nothing.
         resolveDoubt([this, error] { retryOrFail(error); });
     } else {

@@ -6,7 +6,8 @@ void Scores::setScore(LevelId level, int score) {
     store_->scores[level] = score;
     store_.flush();
     if (level >= 0) {
-        ports_.database->save({}, {.scores = {{level, score}}, .bestLevel = ports_.levels->lastCompletedLevel()});
+        ports_.database->save({},
+                              {.scores = {{level, score}}, .bestLevel = ports_.levels->lastCompletedLevel()});
     }
 }
 

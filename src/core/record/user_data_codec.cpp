@@ -24,9 +24,7 @@ struct Keys<SocialFriend> {
 
 template <>
 struct Keys<DefaultUser> {
-    static void each(auto& record, auto&& key) {
-        KEY(url), KEY(name), KEY(curLevScore);
-    }
+    static void each(auto& record, auto&& key) { KEY(url), KEY(name), KEY(curLevScore); }
 };
 
 template <>
@@ -38,9 +36,7 @@ struct Keys<FriendMessage> {
 
 template <>
 struct Keys<MessagesData> {
-    static void each(auto& record, auto&& key) {
-        KEY(timestamp), KEY(newCounter), KEY(messages);
-    }
+    static void each(auto& record, auto&& key) { KEY(timestamp), KEY(newCounter), KEY(messages); }
 };
 
 template <>
@@ -52,9 +48,7 @@ struct Keys<DayTask> {
 
 template <>
 struct Keys<PrizeLadder> {
-    static void each(auto& record, auto&& key) {
-        KEY(level), KEY(prize), KEY(qty), KEY(count);
-    }
+    static void each(auto& record, auto&& key) { KEY(level), KEY(prize), KEY(qty), KEY(count); }
 };
 
 template <>
@@ -66,16 +60,12 @@ struct Keys<FreeBonusData> {
 
 template <>
 struct Keys<CoinTotals> {
-    static void each(auto& record, auto&& key) {
-        KEY(moneyInc), KEY(moneyDec);
-    }
+    static void each(auto& record, auto&& key) { KEY(moneyInc), KEY(moneyDec); }
 };
 
 template <>
 struct Keys<CoinTransfer> {
-    static void each(auto& record, auto&& key) {
-        KEY(baseId), KEY(before), KEY(amounts), KEY(pending);
-    }
+    static void each(auto& record, auto&& key) { KEY(baseId), KEY(before), KEY(amounts), KEY(pending); }
 };
 
 template <>

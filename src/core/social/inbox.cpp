@@ -45,7 +45,8 @@ void Inbox::file(const std::vector<MessageRow>& rows) {
         if (row.fromPlayer.empty()) {
             continue;
         }
-        FriendMessage message{row.objectId, row.fromPlayer, row.from.fbId, row.text, row.from.name, row.from.url};
+        FriendMessage message{row.objectId, row.fromPlayer, row.from.fbId,
+                              row.text,     row.from.name,  row.from.url};
         if (row.from.fbId.empty()) {
             message.url = strangersAvatar = getRandomAvatarAfter(random_, strangersAvatar);
         }

@@ -64,7 +64,7 @@ bool read(const Json& json, Value& value) {
 }
 
 template <typename Plain>
-    requires std::same_as<Plain, bool> || std::same_as<Plain, std::string>
+requires std::same_as<Plain, bool> || std::same_as<Plain, std::string>
 struct Codec<Plain> {
     static Json write(const Plain& value) { return value; }
 
@@ -78,8 +78,7 @@ struct Codec<Plain> {
 };
 
 template <typename Number>
-    requires std::is_arithmetic_v<Number> && (!std::same_as<Number, bool>)
-struct Codec<Number> {
+requires std::is_arithmetic_v<Number> &&(!std::same_as<Number, bool>)struct Codec<Number> {
     /// Whole numbers stay exact below this, and a sum of two instants cannot overflow.
     static constexpr double LIMIT = std::min(0x1p53, static_cast<double>(std::numeric_limits<Number>::max()));
 
@@ -95,7 +94,7 @@ struct Codec<Number> {
 };
 
 template <typename Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 struct Codec<Enum> {
     static Json write(Enum value) { return static_cast<int>(value); }
 
@@ -179,7 +178,8 @@ struct Codec<std::map<Key, Value, Order>> {
         }
         table.clear();
         for (const auto& entry : json.items()) {
-            const Json name = std::integral<Key> ? Json::parse(entry.key(), nullptr, false) : Json(entry.key());
+            const Json name =
+                std::integral<Key> ? Json::parse(entry.key(), nullptr, false) : Json(entry.key());
             Key key{};
             Value value{};
             if (codec::read(name, key) && codec::read(entry.value(), value)) {

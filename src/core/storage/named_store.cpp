@@ -8,7 +8,9 @@ namespace lumora {
 
 NamedStore::NamedStore(Storage& storage, const CorePorts& ports, std::string_view version,
                        std::string flushStep)
-    : storage_(storage), ports_(ports), name_(std::string(APP_NAME).append(version)),
+    : storage_(storage),
+      ports_(ports),
+      name_(std::string(APP_NAME).append(version)),
       flushStep_(std::move(flushStep)) {}
 
 std::optional<std::string> NamedStore::read() {

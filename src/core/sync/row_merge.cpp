@@ -6,7 +6,8 @@ namespace lumora {
 namespace {
 
 /// Answers the value to write to the row. An empty one never wins.
-std::optional<std::string> mergeChoice(std::string& local, const std::string& remote, const IsDefault& isDefault) {
+std::optional<std::string> mergeChoice(std::string& local, const std::string& remote,
+                                       const IsDefault& isDefault) {
     if (local == remote) {
         return std::nullopt;
     }
@@ -23,7 +24,8 @@ std::optional<bool> mergeFlag(bool& local, std::optional<bool> remote) {
     return remote == local ? std::nullopt : std::optional(local);
 }
 
-std::map<LevelId, int> betterScores(const std::map<LevelId, int>& scores, const std::map<LevelId, int>& than) {
+std::map<LevelId, int> betterScores(const std::map<LevelId, int>& scores,
+                                    const std::map<LevelId, int>& than) {
     std::map<LevelId, int> better;
     for (const auto& [level, score] : scores) {
         if (const auto other = than.find(level); other == than.end() || score > other->second) {

@@ -17,7 +17,8 @@ struct MergeOutcome {
 using IsDefault = std::function<bool(std::string_view)>;
 
 /// Brings an account and its row together, field by field, but for the ids and the coins. What the player
-/// chose wins over a default, the higher score over the lower, and a flag that is set on either side stays set.
+/// chose wins over a default, the higher score over the lower, and a flag that is set on either side stays
+/// set.
 [[nodiscard]] MergeOutcome mergeRow(AccountData& account, const PlayerRow& row, const std::string& advId,
                                     const IsDefault& isDefaultName);
 

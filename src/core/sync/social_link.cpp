@@ -15,7 +15,8 @@ void SocialLink::setFbID(const SocialProfile& profile, Callback callback) {
     profile_ = profile;
     callback_ = std::move(callback);
     abandonRequests();
-    ports_.database->findUserSocial(profile.fbId, link_.guard([this](const auto& found) { onSearched(found); }));
+    ports_.database->findUserSocial(profile.fbId,
+                                    link_.guard([this](const auto& found) { onSearched(found); }));
 }
 
 void SocialLink::onSearched(const DatabaseResult<std::optional<PlayerRow>>& found) {
