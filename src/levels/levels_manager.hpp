@@ -20,11 +20,6 @@ enum class LevelKind { Any = -1, Moves = 0, Times = 1, Bombs = 2, Boss = 9 };
 /// current level or of any other, by its id. An id outside the catalogue gets a placeholder of one move.
 class LevelsManager final : public LevelFacts {
 public:
-    /// The level tester's switches.
-    static constexpr bool AI_ENABLED = false;
-    static constexpr bool AI_FAST = false;
-    static constexpr int AI_ITERATIONS = 1;
-
     LevelsManager(LevelSet levels, Scores& scores, const ConfigStore& config,
                   const LevelOverrideStore& overrides, Log& log);
 

@@ -10,6 +10,12 @@ constexpr SettingInfo SETTINGS[] = {
     {"audio.enabled", Flag, "true", "Whether the sound device is opened"},
     {"log.verbose", Flag, "false", "Whether notes are printed as well as warnings"},
 
+    {"tester.enabled", Flag, "false", "Whether the level tester plays each level that is opened"},
+    {"tester.fast", Flag, "false", "Whether the level tester's real moves take no time either"},
+    {"tester.reports", Flag, "false",
+     "Whether each level's result is reported, and the tester's runs counted"},
+    {"tester.iterations", Number, "1", "The runs of a level in one series of the level tester"},
+
     {"database.url", Url, "", "Scheme, host and port of the hosted database; by default the embedded one"},
     {"database.app_id", Text, "LumoraLocalServerApplicationId0000000001",
      "The application id that the hosted database expects"},

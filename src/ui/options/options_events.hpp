@@ -17,6 +17,17 @@ struct ButtonOptionsSoundChangeState {
     bool value = false;
 };
 
+/// The same two from the options dialog, and from the level tester, which plays in silence.
+struct OptionsDialogMusicChangeState {
+    static constexpr std::string_view NAME = "OptionsDialogMusicChangeState";
+    bool value = false;
+};
+
+struct OptionsDialogSoundChangeState {
+    static constexpr std::string_view NAME = "OptionsDialogSoundChangeState";
+    bool value = false;
+};
+
 /// The exit button or the back key: what it means depends on the screen.
 struct ButtonOptionsExit {
     static constexpr std::string_view NAME = "ButtonOptionsExit";
