@@ -1,0 +1,127 @@
+#include "core/text/local.hpp"
+#include "core/text/plural_form_manager.hpp"
+#include "platform/files.hpp"
+#include "support/paths.hpp"
+#include "support/test_save.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace lumora {
+namespace {
+
+constexpr std::string_view SAMPLE = R"(<strings>
+    <string id="gift" en="%1 sent %2\n''%3''" ru="%1: %2"/>
+    <string id="english" en="Only"/>
+    <string id="blank" en="Something" ru=""/>
+    <string id="day_0" en="day" ru="день"/><string id="day_1" en="days" ru="дня"/>
+    <string id="day_2" en="days" ru=""/>
+    <string id="gift" ru="%2 от %1"/>
+</strings>)";
+
+class Texts : public testing::Test {
+protected:
+    Texts() {
+        log.written.connect(lifetime, [this](Log::Severity severity, const std::string& line) {
+            if (severity == Log::Severity::MissingContent) {
+                missing.push_back(line);
+            }
+        });
+    }
+
+    Log log;
+    Lifetime lifetime;
+    std::vector<std::string> missing;
+};
+
+TEST_F(Texts, OnlyTheFirstPreferenceChoosesRussian) {
+    EXPECT_EQ(Local(SAMPLE, {"RU-ru"}, log).language(), "ru");
+    EXPECT_EQ(Local(SAMPLE, {"uk", "ru"}, log).language(), "en");
+    EXPECT_EQ(Local(SAMPLE, {}, log).language(), "en");
+}
+
+TEST_F(Texts, ANameCannotAddAPlaceholder) {
+    const Local local(SAMPLE, {"en"}, log);
+    EXPECT_EQ(local.text("gift", "%2", "a life"), "%2 sent a life\n\"%3\"");
+}
+
+TEST_F(Texts, FallBackOnEnglishAndThenOnTheId) {
+    const Local local(SAMPLE, {"ru"}, log);
+    EXPECT_EQ(local.text("gift", "Ани", "жизнь"), "жизнь от Ани");
+    EXPECT_EQ(local.text("blank"), "");
+    EXPECT_EQ(local.textPlural("day", 5), "дня") << "an empty form gives way to the one before";
+    EXPECT_TRUE(missing.empty());
+
+    EXPECT_EQ(local.text("english"), "Only");
+    EXPECT_EQ(local.text("no %1", "such"), "no %1");
+    EXPECT_EQ(missing.size(), 2U);
+}
+
+TEST_F(Texts, PluralForms) {
+    const std::map<int, int> russian{{1, 0},  {2, 1},  {4, 1},  {5, 2},   {11, 2},  {12, 2}, {20, 2},
+                                     {21, 0}, {22, 1}, {25, 2}, {101, 0}, {111, 2}, {-3, 1}, {0, 2}};
+    for (const auto& [count, form] : russian) {
+        EXPECT_EQ(pluralForm(count, "ru"), form) << count;
+    }
+    EXPECT_EQ(pluralForm(0, "en"), 0);
+    EXPECT_EQ(pluralForm(21, "en"), 1);
+}
+
+/// The ids of string_ids.hpp that are whole, which are those without a comment on how to complete them.
+std::vector<std::string> wholeIds() {
+    std::istringstream header(readFile(test::sourceDir() / "src/core/text/string_ids.hpp").value());
+    std::vector<std::string> ids;
+    for (std::string line; std::getline(header, line);) {
+        if (line.ends_with("\";") && line.find("_plural") == std::string::npos) {
+            const auto start = line.find('"') + 1;
+            ids.push_back(line.substr(start, line.size() - start - 2));
+        }
+    }
+    return ids;
+}
+
+void lookUpNumberedIds(const Local& local) {
+    using namespace strings;
+    const std::tuple<std::string_view, int, int> families[] = {
+        {DEFAULT_USERS_PREF, 1, 3},  {LEVEL_SCORE_COMMENT, 0, 5},      {BUY_TITLEPREFIX, 0, 16},
+        {BUY_INFOPREFIX, 0, 16},     {BUY_COMPLETE_HEADER, 0, 3},      {BUY_COMPLETE_MESSAGE, 0, 3},
+        {ERROR_TITLEPREFIX, 0, 2},   {ERROR_INFOPREFIX, 0, 2},         {DIALOG_LOSSWITHBUY_TITLEPREFIX, 0, 4},
+        {DAYTASKS_COLOR_PREF, 1, 7}, {DAYTASKS_BOOST_PREF, 1, 6},      {DAYTASKS_PROGRESS_PREF, 0, 4},
+        {DAYTASKS_INFO, 0, 4},       {DIALOG_NOLIVES_TEXTPREFIX, 1, 2}};
+    for (const auto& [prefix, first, last] : families) {
+        for (int number = first; number <= last; ++number) {
+            EXPECT_NE(local.text(id(prefix, number)), "");
+        }
+    }
+}
+
+TEST_F(Texts, TheGameHasEveryTextInBothLanguages) {
+    for (const std::string language : {"en", "ru"}) {
+        const Local local(test::dataFile("strings.xml"), {language}, log);
+        const auto ids = wholeIds();
+        ASSERT_GT(ids.size(), 100U);
+        for (const std::string& id : ids) {
+            EXPECT_NE(local.text(id), "");
+        }
+        lookUpNumberedIds(local);
+        for (const int mode : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10}) {
+            for (const int count : {1, 3, 25}) {
+                const std::string lines = local.textStartInfo(strings::DIALOG_TASK, 0, mode, count) +
+                                          local.textStartInfo(strings::DIALOG_TASK, 1, mode, count) +
+                                          local.textLossWithInfo(strings::TASK_INFOPREFIX, mode, count);
+                EXPECT_EQ(lines.find('%'), std::string::npos) << lines;
+            }
+        }
+    }
+    EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+TEST_F(Texts, AGoalAgreesWithItsNumber) {
+    const Local local(test::dataFile("strings.xml"), {"ru"}, log);
+    EXPECT_EQ(local.textStartInfo(strings::DIALOG_TASK, 0, 3, 22), "Откройте все клетки за 22 хода!");
+    EXPECT_EQ(local.textLossWithInfo(strings::TASK_INFOPREFIX, 1, 21), "Осталось разбить 21 льдинку.");
+}
+
+} // namespace
+} // namespace lumora
