@@ -27,18 +27,12 @@ public:
         SaveManager& save;
         Database& database;
         const LevelFacts& levels;
+        const MobileFacts& mobile;
+        const DeviceFacts& device;
         OutsideAnalytics& outside;
     };
-    /// What the "INSTALL" event and the "Devices" row tell of the machine.
-    struct Device {
-        Os os = Os::Undefined;
-        std::string osDescription;
-        PixelSize display;
-        /// Asked late, because the advertising id is not known at the start.
-        std::function<DeviceRow()> describe;
-    };
 
-    AnalyticsManager(const Services& services, Device device);
+    AnalyticsManager(const Services& services, Os os, PixelSize stage);
 
     void init(std::uint32_t appVersion) override;
     void start() override;
@@ -58,7 +52,8 @@ private:
     void reportInstall();
 
     Services services_;
-    Device device_;
+    Os os_;
+    PixelSize stage_;
     AnalyticsTallymark sink_;
     StartCounter starts_;
     EventRowWriter rows_;

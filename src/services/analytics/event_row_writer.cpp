@@ -3,6 +3,7 @@
 #include "core/build_info.hpp"
 #include "core/save_manager.hpp"
 #include "platform/arithmetic.hpp"
+#include "platform/device/device_facts.hpp"
 #include "platform/text/numbers.hpp"
 #include "services/database/database.hpp"
 #include "services/store/purchase_location.hpp"
@@ -47,18 +48,22 @@ PurchaseRow EventRowWriter::purchaseRow(const AnalyticsEvent& event, bool paidWi
             .gold = paidWithMoney ? toInt(quantity.value_or(0)) : parseInt(balance.str()).value_or(0)};
 }
 
+DeviceRow EventRowWriter::deviceRow() const {
+    const std::string id = mobile_.getDeviceID();
+    return {device_.getDeviceModel(), device_.getDeviceOS(), id.empty() ? std::nullopt : std::optional(id)};
+}
+
 void EventRowWriter::writeDeviceRowOnce() {
     Account& account = save_.account;
     if (account.baseId().empty() || account.deviceDataSended() || std::exchange(sendingDeviceRow_, true)) {
         return;
     }
-    database_.eventSave(account.baseId(), describeDevice_(),
-                        lifetime_.guard([this](const DatabaseResult<>& saved) {
-                            sendingDeviceRow_ = false;
-                            if (saved) {
-                                save_.account.setDeviceDataSended(true);
-                            }
-                        }));
+    database_.eventSave(account.baseId(), deviceRow(), lifetime_.guard([this](const DatabaseResult<>& saved) {
+        sendingDeviceRow_ = false;
+        if (saved) {
+            save_.account.setDeviceDataSended(true);
+        }
+    }));
 }
 
 } // namespace lumora

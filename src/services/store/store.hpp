@@ -11,6 +11,7 @@ namespace lumora {
 
 class LevelFacts;
 class Log;
+class Purchases;
 class SaveManager;
 struct Purchase;
 
@@ -33,6 +34,7 @@ public:
     struct Services {
         SaveManager& save;
         Purchases& purchases;
+        ProductPrices& prices;
         const LevelFacts& levels;
         Analytics& analytics;
         /// Switches adverts off, for a player who has paid.
@@ -65,6 +67,7 @@ private:
     struct CoinPurchase {
         Product product;
         int quantity = 0;
+        int cost = 0;
         int additional = 0;
     };
 
@@ -80,9 +83,9 @@ private:
     void report(std::string_view event, const Product& pack, AnalyticsText detail = {},
                 AnalyticsText balance = {});
 
-    void addFreeCoins(const FreeBonusGetData& gift, const std::optional<Product>& product);
-    void report(std::string_view event, const FreeBonusGetData& gift, const std::optional<Product>& product,
-                AnalyticsText balance = {});
+    /// Takes coins that are already the player's to the server. Should it fail, a later request carries them.
+    void sendCoins(std::function<void(int balance)> done);
+    [[nodiscard]] int days() const { return services_.analytics.daysFromInstall(); }
 
     Services services_;
     StoreCatalogue catalogue_;

@@ -10,13 +10,13 @@ namespace lumora {
 
 class Analytics;
 class ConfigStore;
-class Purchases;
+class ProductPrices;
 
 /// What is for sale, and for how much. The products are the configuration's; the prices of those that cost
 /// money come from the platform's store. Lookups answer copies, because a download may replace the list.
 class StoreCatalogue {
 public:
-    StoreCatalogue(ConfigStore& config, Purchases& purchases, Analytics& analytics);
+    StoreCatalogue(ConfigStore& config, ProductPrices& prices, Analytics& analytics);
 
     [[nodiscard]] std::optional<Product> getProductForLocalID(ProductId id) const;
     [[nodiscard]] std::optional<Product> getProductForAndroidProductID(const std::string& storeId) const;
@@ -34,7 +34,7 @@ private:
     void applyPlatformPrice(Product& product) const;
 
     ConfigStore& config_;
-    Purchases& purchases_;
+    ProductPrices& prices_;
     Analytics& analytics_;
     bool updateProductsForPlatformFlag_ = false;
     Lifetime lifetime_;

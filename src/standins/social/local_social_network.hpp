@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/scheduler.hpp"
+#include "standins/social/social_account_file.hpp"
+
+#include <filesystem>
+#include <map>
+
+namespace lumora {
+
+class CosmeticRandom;
+class Log;
+class NativeDialogs;
+
+/// Stands in for the social network: one test account, whose profile and friends are in a file that the
+/// first login writes and that is read anew for every request. Nothing leaves the machine.
+class LocalSocialNetwork final : public SocialNetwork {
+public:
+    static constexpr std::string_view FILE_NAME = "social_account.json";
+
+    enum class Call { Login, Logout, Profile, Friends, InvitableFriends, GameRequest };
+    /// How one kind of call goes.
+    struct Conduct {
+        Outcome outcome = Outcome::Finished;
+        /// With none the answer never comes.
+        std::optional<Millis> delay = 200;
+    };
+
+    LocalSocialNetwork(const std::filesystem::path& dataFolder, NativeDialogs& dialogs, Scheduler& scheduler,
+                       CosmeticRandom& random, Log& log);
+
+    [[nodiscard]] bool isSupported() const override { return supported; }
+    void init(const std::string& applicationId) override;
+    [[nodiscard]] bool isAuthenticated() const override { return authenticated_; }
+    void login(std::string_view permissions) override;
+    void logout() override;
+
+    void requestProfile(const Lifetime& owner, std::string_view fields, UserCallback callback) override;
+    void requestFriends(const Lifetime& owner, ListCallback callback) override;
+    void requestInvitableFriends(const Lifetime& owner, ListCallback callback) override;
+
+    void showGameRequest(const Lifetime& owner, const GameRequest& request, DialogCallback callback) override;
+    void showAppInvite(const std::string& appLink, const std::string& imageUrl) override;
+
+    // For tests to set and to read.
+    bool supported = true;
+    std::map<Call, Conduct> conduct;
+    std::vector<GameRequest> gameRequests;
+
+private:
+    void answerLater(Call call, const Lifetime& owner, std::function<void(Outcome)> answer);
+    template <typename Value>
+    void request(Call call, const Lifetime& owner, Value SocialAccountFile::*part,
+                 std::function<void(const Reply<Value>&)> callback);
+
+    [[nodiscard]] Reply<SocialAccountFile> readAccount() const;
+    bool storeLogin(bool loggedIn);
+
+    std::filesystem::path file_;
+    NativeDialogs& dialogs_;
+    Scheduler& scheduler_;
+    CosmeticRandom& random_;
+    Log& log_;
+    bool authenticated_ = false;
+    Lifetime lifetime_;
+};
+
+} // namespace lumora
