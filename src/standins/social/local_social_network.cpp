@@ -8,6 +8,8 @@
 namespace lumora {
 namespace {
 
+using Account = SocialNetwork::Reply<SocialAccountFile>;
+
 constexpr const char* REFUSAL = "the test network was told to fail";
 
 /// Random, or every installation that shares a database would be the same player.
@@ -20,7 +22,16 @@ std::string freshAccountId(CosmeticRandom& random) {
 
 LocalSocialNetwork::LocalSocialNetwork(const std::filesystem::path& dataFolder, NativeDialogs& dialogs,
                                        Scheduler& scheduler, CosmeticRandom& random, Log& log)
-    : file_(dataFolder / FILE_NAME), dialogs_(dialogs), scheduler_(scheduler), random_(random), log_(log) {}
+    : loggingIn(scheduler),
+      loggingOut(scheduler),
+      readingProfile(scheduler),
+      listingFriends(scheduler),
+      listingInvitable(scheduler),
+      requesting(scheduler),
+      file_(dataFolder / FILE_NAME),
+      dialogs_(dialogs),
+      random_(random),
+      log_(log) {}
 
 void LocalSocialNetwork::init(const std::string& /*applicationId*/) {
     const auto account = readAccount().value;
@@ -28,57 +39,52 @@ void LocalSocialNetwork::init(const std::string& /*applicationId*/) {
 }
 
 void LocalSocialNetwork::login(std::string_view /*permissions*/) {
-    answerLater(Call::Login, lifetime_, [this](Outcome outcome) {
-        if (outcome == Outcome::Finished) {
-            authenticated_ = storeLogin(true);
-            outcome = authenticated_ ? Outcome::Finished : Outcome::Failed;
-        }
-        loginEnded.emit(outcome);
-    });
+    const auto logIn = [this] {
+        authenticated_ = storeLogin(true);
+        loginEnded.emit(authenticated_ ? Outcome::Finished : Outcome::Failed);
+    };
+    loggingIn.answer(logIn, [this] { loginEnded.emit(failure); });
 }
 
 void LocalSocialNetwork::logout() {
-    answerLater(Call::Logout, lifetime_, [this](Outcome outcome) {
-        if (outcome == Outcome::Finished) {
-            storeLogin(false);
-            authenticated_ = false;
-            loggedOut.emit();
-        }
-    });
+    const auto logOut = [this] {
+        storeLogin(false);
+        authenticated_ = false;
+        loggedOut.emit();
+    };
+    // A network has no word for a logout that failed.
+    loggingOut.answer(logOut, [] {});
 }
 
 template <typename Value>
-void LocalSocialNetwork::request(Call call, const Lifetime& owner, Value SocialAccountFile::*part,
+void LocalSocialNetwork::request(Responder& responder, const Lifetime& owner, Value SocialAccountFile::*part,
                                  std::function<void(const Reply<Value>&)> callback) {
-    answerLater(call, owner, [this, part, callback = std::move(callback)](Outcome outcome) {
-        if (outcome != Outcome::Finished || !authenticated_) {
-            return callback({.error = authenticated_ ? REFUSAL : "not logged in"});
-        }
-        const auto [account, error] = readAccount();
+    const auto read = [this, part, callback] {
+        const auto [account, error] = authenticated_ ? readAccount() : Account{.error = "not logged in"};
         callback({account ? std::optional((*account).*part) : std::nullopt, error});
-    });
+    };
+    responder.answer(owner.guard(read), owner.guard([callback] { callback({.error = REFUSAL}); }));
 }
 
 void LocalSocialNetwork::requestProfile(const Lifetime& owner, std::string_view /*fields*/,
                                         UserCallback callback) {
-    request(Call::Profile, owner, &SocialAccountFile::profile, std::move(callback));
+    request(readingProfile, owner, &SocialAccountFile::profile, std::move(callback));
 }
 
 void LocalSocialNetwork::requestFriends(const Lifetime& owner, ListCallback callback) {
-    request(Call::Friends, owner, &SocialAccountFile::friends, std::move(callback));
+    request(listingFriends, owner, &SocialAccountFile::friends, std::move(callback));
 }
 
 void LocalSocialNetwork::requestInvitableFriends(const Lifetime& owner, ListCallback callback) {
-    request(Call::InvitableFriends, owner, &SocialAccountFile::invitable, std::move(callback));
+    request(listingInvitable, owner, &SocialAccountFile::invitable, std::move(callback));
 }
 
 void LocalSocialNetwork::showGameRequest(const Lifetime& owner, const GameRequest& request,
                                          DialogCallback callback) {
     gameRequests.push_back(request);
     log_.info("Test social network: request \"{}\"", request.title);
-    answerLater(Call::GameRequest, owner, [callback = std::move(callback)](Outcome outcome) {
-        callback(outcome, outcome == Outcome::Failed ? REFUSAL : "");
-    });
+    requesting.answer(owner.guard([callback] { callback(Outcome::Finished, ""); }),
+                      owner.guard([this, callback] { callback(failure, REFUSAL); }));
 }
 
 void LocalSocialNetwork::showAppInvite(const std::string& /*appLink*/, const std::string& /*imageUrl*/) {
@@ -88,25 +94,15 @@ void LocalSocialNetwork::showAppInvite(const std::string& /*appLink*/, const std
                                    FILE_NAME));
 }
 
-void LocalSocialNetwork::answerLater(Call call, const Lifetime& owner, std::function<void(Outcome)> answer) {
-    const auto [outcome, delay] = conduct[call];
-    if (delay) {
-        scheduler_.after(owner, static_cast<double>(*delay),
-                         lifetime_.guard(std::bind_front(answer, outcome)));
-    }
-}
-
-SocialNetwork::Reply<SocialAccountFile> LocalSocialNetwork::readAccount() const {
+Account LocalSocialNetwork::readAccount() const {
     const auto text = readFile(file_);
-    return text ? SocialAccountFile::parse(*text)
-                : Reply<SocialAccountFile>{.error = "there is no account file"};
+    return text ? SocialAccountFile::parse(*text) : Account{.error = "there is no account file"};
 }
 
 bool LocalSocialNetwork::storeLogin(bool loggedIn) {
     // A file with a typing error in it is left for its author to mend.
     auto [account, error] =
-        readFile(file_) ? readAccount()
-                        : Reply<SocialAccountFile>{SocialAccountFile::sample(freshAccountId(random_))};
+        readFile(file_) ? readAccount() : Account{SocialAccountFile::sample(freshAccountId(random_))};
     if (account) {
         account->loggedIn = loggedIn;
         if (writeFile(file_, account->text())) {

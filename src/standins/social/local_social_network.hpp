@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/scheduler.hpp"
+#include "standins/device/responder.hpp"
 #include "standins/social/social_account_file.hpp"
 
 #include <filesystem>
-#include <map>
 
 namespace lumora {
 
@@ -17,14 +16,6 @@ class NativeDialogs;
 class LocalSocialNetwork final : public SocialNetwork {
 public:
     static constexpr std::string_view FILE_NAME = "social_account.json";
-
-    enum class Call { Login, Logout, Profile, Friends, InvitableFriends, GameRequest };
-    /// How one kind of call goes.
-    struct Conduct {
-        Outcome outcome = Outcome::Finished;
-        /// With none the answer never comes.
-        std::optional<Millis> delay = 200;
-    };
 
     LocalSocialNetwork(const std::filesystem::path& dataFolder, NativeDialogs& dialogs, Scheduler& scheduler,
                        CosmeticRandom& random, Log& log);
@@ -44,13 +35,19 @@ public:
 
     // For tests to set and to read.
     bool supported = true;
-    std::map<Call, Conduct> conduct;
+    Responder loggingIn;
+    Responder loggingOut;
+    Responder readingProfile;
+    Responder listingFriends;
+    Responder listingInvitable;
+    Responder requesting;
+    /// What a login or a game request that fails ends in.
+    Outcome failure = Outcome::Failed;
     std::vector<GameRequest> gameRequests;
 
 private:
-    void answerLater(Call call, const Lifetime& owner, std::function<void(Outcome)> answer);
     template <typename Value>
-    void request(Call call, const Lifetime& owner, Value SocialAccountFile::*part,
+    void request(Responder& responder, const Lifetime& owner, Value SocialAccountFile::*part,
                  std::function<void(const Reply<Value>&)> callback);
 
     [[nodiscard]] Reply<SocialAccountFile> readAccount() const;
@@ -58,11 +55,9 @@ private:
 
     std::filesystem::path file_;
     NativeDialogs& dialogs_;
-    Scheduler& scheduler_;
     CosmeticRandom& random_;
     Log& log_;
     bool authenticated_ = false;
-    Lifetime lifetime_;
 };
 
 } // namespace lumora
