@@ -14,6 +14,7 @@ SaveManager::SaveManager(const Services& services)
       coins(store_, services.ports, services.scheduler, services.network),
       lives(store_, start_, services.wallClock),
       boosters(store_),
+      deliveries(store_, account, coins, boosters, lives),
       levelCounters(store_),
       friendsHelp(store_, config, services.ports),
       dayTasks(store_),

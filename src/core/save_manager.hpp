@@ -6,6 +6,7 @@
 #include "core/record/boosters.hpp"
 #include "core/record/cave.hpp"
 #include "core/record/day_task_store.hpp"
+#include "core/record/deliveries.hpp"
 #include "core/record/dialog_states.hpp"
 #include "core/record/friends_help.hpp"
 #include "core/record/level_counters.hpp"
@@ -58,6 +59,7 @@ public:
     Coins coins;
     Lives lives;
     Boosters boosters;
+    Deliveries deliveries;
     LevelCounters levelCounters;
     FriendsHelp friendsHelp;
     DayTaskStore dayTasks;

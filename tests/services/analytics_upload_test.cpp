@@ -1,3 +1,4 @@
+#include "platform/cosmetic_random.hpp"
 #include "platform/storage/memory_storage.hpp"
 #include "platform/text/md5.hpp"
 #include "platform/text/url.hpp"

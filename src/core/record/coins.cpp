@@ -75,13 +75,21 @@ void Coins::changeCoins(int value, int retries, Callback callback, bool useTemp)
         return;
     }
     if (useTemp) {
-        setPending(store_.data(), plus(pendingOf(store_.data()), value));
+        book(value);
         store_.flush(Durability::Synced);
     }
     enqueue({.isChange = true,
              .unbooked = useTemp ? 0 : value,
              .retries = retries,
              .callback = std::move(callback)});
+}
+
+void Coins::book(int value) {
+    setPending(store_.data(), plus(pendingOf(store_.data()), value));
+}
+
+void Coins::sendBooked(int retries, Callback callback) {
+    enqueue({.isChange = true, .retries = retries, .callback = std::move(callback)});
 }
 
 void Coins::stop() {

@@ -30,6 +30,10 @@ public:
     /// Without, it counts only if the answer is a success: for spending.
     void changeCoins(int value, int retries, Callback callback, bool useTemp = true);
 
+    /// The two halves of a change that counts at once, for one that must be stored together with others.
+    /// The first does not flush.
+    void book(int value);
+    void sendBooked(int retries, Callback callback);
     /// Answers every waiting caller with a failure.
     void stop();
     /// Takes the totals of the player's row, without a flush. What is pending stays.

@@ -22,7 +22,19 @@ void PlayerStore::load() {
 }
 
 bool PlayerStore::flush(Durability durability) {
-    return open_ && store_.write(encodeUserData(data_), durability);
+    return open_ && (holdingFlushes_ || store_.write(encodeUserData(data_), durability));
+}
+
+bool PlayerStore::flushTogether(const std::function<void()>& changes) {
+    holdingFlushes_ = true;
+    try {
+        changes();
+    } catch (...) {
+        holdingFlushes_ = false;
+        throw;
+    }
+    holdingFlushes_ = false;
+    return flush(Durability::Synced);
 }
 
 } // namespace lumora

@@ -25,6 +25,9 @@ public:
     /// After a failure the changes stay in memory, and the next flush carries them.
     bool flush(Durability durability = Durability::Ordinary);
 
+    /// Whatever `changes` flushes reaches the disk in one synced write, at its end.
+    bool flushTogether(const std::function<void()>& changes);
+
     /// Changes one key and flushes.
     template <typename Value, typename Owner>
     void set(Value Owner::*key, std::type_identity_t<Value> value) {
@@ -38,6 +41,7 @@ private:
     NamedStore store_;
     SharedUserData data_;
     bool open_ = false;
+    bool holdingFlushes_ = false;
 };
 
 /// The entry of a sparse table of the record, or 0 or false when there is none.

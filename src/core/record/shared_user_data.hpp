@@ -128,6 +128,8 @@ struct SharedUserData : AccountData, CoinCounters, LocalProgress {
     std::array<std::optional<FreeBonusData>, 3> freeBonusDataValues;
     /// The operators' gift: cleared on the server, and not yet in its slot.
     int extraDiamondsQuantity = 0;
+    /// The platform's ids of the purchases that have been credited.
+    std::vector<std::string> deliveredOrders;
 
     std::optional<std::vector<SocialProfile>> socialDataProfile;
     std::optional<std::vector<SocialFriend>> socialDataFriendsUseapp;

@@ -105,7 +105,7 @@ struct Keys<SharedUserData> {
         KEY(music), KEY(sound), KEY(firstLaunch), KEY(startCounter), KEY(deviceDataSended);
         KEY(dialogPushNotifications), KEY(showWelcomeCaveDialog), KEY(noAdsDialogTimestamp);
         KEY(defaultUsers), KEY(dailyBonusServerDate), KEY(dailyBonusServerTimestamp);
-        KEY(freeBonusDataValues), KEY(extraDiamondsQuantity), KEY(socialDataProfile);
+        KEY(freeBonusDataValues), KEY(extraDiamondsQuantity), KEY(deliveredOrders), KEY(socialDataProfile);
         KEY(socialDataFriendsUseapp), KEY(socialDataFriendsInvited), KEY(socialDataBasicFriendsUseapp);
         KEY(socialDataFriendsUseappRAW), KEY(socialDataFriendsUseappRAWID);
     }
