@@ -54,7 +54,8 @@ bool settleByReading(SharedUserData& data, CoinTotals totals) {
 }
 
 bool worthRetrying(DatabaseErrorKind error) {
-    return error != DatabaseErrorKind::NotFound && error != DatabaseErrorKind::NotInited;
+    using enum DatabaseErrorKind;
+    return error != NotFound && error != NotInited && error != InputData;
 }
 
 } // namespace
@@ -142,7 +143,12 @@ void Coins::send() {
     if (amounts != CoinTotals()) {
         store_->moneySent =
             CoinTransfer{store_->baseId, {store_->moneyInc, store_->moneyDec}, amounts, pending};
-        store_.flush(Durability::Synced);
+        if (!store_.flush(Durability::Synced)) {
+            // Were it sent with no trace on the disk, the next run would send the same coins again.
+            store_->moneySent.reset();
+            retryOrFail(DatabaseErrorKind::InputData);
+            return;
+        }
         current_->inDoubt = true;
     }
     ports_.database->increment(replies_.guard([this](const auto& result) { onSent(result); }), amounts);
