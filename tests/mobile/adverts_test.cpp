@@ -164,7 +164,7 @@ TEST_F(AdvertsTest, NoAdvertInterruptsAPurchase) {
 }
 
 TEST_F(AdvertsTest, WithNoFillAGameOfOurOwnIsPromoted) {
-    start();
+    start(); // the first launch shows nothing on activation
     startPromoting();
     request(GameOver);
     EXPECT_EQ(answers, Answers{true});

@@ -121,17 +121,6 @@ PixelRect Window::viewport() const {
     return letterbox(stageSize(), drawableSize());
 }
 
-PixelSize Window::desktopSize() const {
-    const auto mode = desktopMode(native_->window.get());
-    return {mode.w, mode.h};
-}
-
-double Window::dotsPerInch() const {
-    float density = 0;
-    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(native_->window.get()), &density, nullptr, nullptr);
-    return density;
-}
-
 std::vector<WindowEvent> Window::waitForEvents(Millis timeout) {
     SDL_Event event;
     const auto limit = static_cast<int>(std::clamp<Millis>(timeout, 0, MS_PER_HOUR));

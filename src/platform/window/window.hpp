@@ -25,10 +25,6 @@ public:
     [[nodiscard]] PixelSize drawableSize() const;
     [[nodiscard]] PixelRect viewport() const;
 
-    [[nodiscard]] PixelSize desktopSize() const;
-    /// 0 when the desktop does not tell.
-    [[nodiscard]] double dotsPerInch() const;
-
     /// Sleeps until something happens or the time is up, then gives all that has happened.
     [[nodiscard]] std::vector<WindowEvent> waitForEvents(Millis timeout);
     void present();
