@@ -44,7 +44,7 @@ constexpr SettingInfo SETTINGS[] = {
 
     {"store.url", Url, "", "The address that, followed by an app's id, is its page in a store"},
     {"ads.test", Flag, "false", "Whether the advert networks serve plain test adverts"},
-    {"ads.device_id", Text, "", "The device's advertising id; by default there is none"},
+    {"ads.device_id", Text, "", "The advertising id, or limited for none; by default one is drawn"},
     {"ads.a.publisher_id", Text, "test", "The maker's account with advert network A"},
     {"promo.picture_url", Url, "", "Where pictures of promoted games lie; {game} stands for this one's id"},
     {"promo.site_url", Url, "", "Scheme and host of the site that counts clicks on promotions"},

@@ -60,10 +60,20 @@ TEST_F(MobileLayerTest, StartsOnlyTheServicesThatHaveKeys) {
     EXPECT_EQ(layer().getDeviceID(), "abc");
 
     config = {};
-    options.settings.set("ads.device_id", "");
+    options.settings.set("ads.device_id", "limited");
     start();
     EXPECT_TRUE(device().tracking.calls().empty());
     EXPECT_EQ(layer().getDeviceID(), "");
+}
+
+TEST_F(MobileLayerTest, EachInstallationKeepsAnAdvertisingIdOfItsOwn) {
+    start();
+    const auto id = layer().getDeviceID();
+    start();
+    EXPECT_EQ(layer().getDeviceID(), id);
+    storage = {};
+    start();
+    EXPECT_NE(layer().getDeviceID(), id);
 }
 
 TEST_F(MobileLayerTest, ANewSessionBeginsAfterTenMinutesAway) {

@@ -3,6 +3,7 @@
 #include "display/stage.hpp"
 #include "platform/arithmetic.hpp"
 #include "platform/settings.hpp"
+#include "standins/device/advertising_id.hpp"
 
 namespace lumora {
 namespace {
@@ -16,6 +17,11 @@ constexpr Rgb PINK = 0xD6488F;
 constexpr double BASE_DENSITY = 160;
 constexpr double PHONE_HEIGHT = 700;
 
+std::string advertisingIdOf(const StandInDevice::Services& services) {
+    const auto& chosen = services.settings.text("ads.device_id");
+    return chosen.empty() ? storedAdvertisingId(services.storage) : chosen;
+}
+
 } // namespace
 
 StandInDevice::StandInDevice(const Services& services, Options options)
@@ -28,7 +34,7 @@ StandInDevice::StandInDevice(const Services& services, Options options)
       networkA('A', TEAL, stage_, skin_, services.scheduler),
       networkB('B', ORANGE, stage_, skin_, services.scheduler),
       networkC('C', PINK, stage_, skin_, services.scheduler),
-      banners(services.settings.text("ads.device_id"), stage_, skin_, services.scheduler),
+      banners(advertisingIdOf(services), stage_, skin_, services.scheduler),
       notifier(services.desktop, services.storage, services.clock, services.scheduler),
       launchers(services.desktop, dialogs, skin_.texts, services.scheduler,
                 services.settings.text("store.url")),

@@ -106,11 +106,7 @@ void TestBanners::destroyBanner() {
 }
 
 void TestBanners::requestAdvertisingId() {
-    identifying.answer(
-        [this] {
-            advertisingIdReported.emit(advertisingId_.empty() ? std::string(LIMITED) : advertisingId_);
-        },
-        [] {});
+    identifying.answer([this] { advertisingIdReported.emit(advertisingId_); }, [] {});
 }
 
 void TestBanners::paint(BannerEdge edge) {

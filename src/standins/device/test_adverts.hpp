@@ -51,7 +51,6 @@ public:
     /// The share of the stage's height that a banner takes.
     static constexpr double HEIGHT_SHARE = 50.0 / 700;
 
-    /// With an empty id, the player counts as limiting tracking.
     TestBanners(std::string advertisingId, Stage& stage, const StandInSkin& skin, Scheduler& scheduler);
     ~TestBanners() override { banner_.remove(); }
 
