@@ -20,6 +20,8 @@ public:
 
     /// One frame: the tweens move, `EnterFrame` goes out, and what was removed is freed.
     void tick(double seconds);
+    /// Not to be called from a listener.
+    void freeRemoved();
     /// Turns the tree into batches, replacing what `list` held.
     void paint(DrawList& list) const;
 
@@ -39,7 +41,6 @@ public:
 private:
     void sendTouch(Touch::Phase phase, Point position, bool cancelled = false);
     void dropFocusUnlessTouched();
-    void freeRemoved();
 
     Size size_;
     FaultBarrier& faults_;

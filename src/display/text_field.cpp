@@ -45,8 +45,10 @@ void TextField::setSize(double width, double height) {
 }
 
 void TextField::setFont(Font font) {
-    font_ = std::move(font);
-    layout_.reset();
+    if (font != font_) {
+        font_ = std::move(font);
+        layout_.reset();
+    }
 }
 
 void TextField::setTint(Rgb tint) {

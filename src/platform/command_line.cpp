@@ -1,5 +1,6 @@
 #include "platform/command_line.hpp"
 
+#include "platform/data_folder.hpp"
 #include "platform/files.hpp"
 #include "platform/startup_error.hpp"
 #include "platform/text/numbers.hpp"
@@ -84,6 +85,10 @@ CommandLine parseCommandLine(std::span<const char* const> arguments, const Progr
         result.size = parseSize(*size);
     }
     return result;
+}
+
+std::filesystem::path CommandLine::dataFolder() const {
+    return dataDir.empty() ? DataFolder::defaultPath() : dataDir;
 }
 
 std::string_view gameVersion() {

@@ -28,6 +28,9 @@ struct CommandLine {
     std::string operand;
     /// Set by `--help` and `--version`: the program prints it and exits.
     std::optional<std::string> answer;
+
+    /// The folder to use: `dataDir`, or else the default.
+    [[nodiscard]] std::filesystem::path dataFolder() const;
 };
 
 /// Takes main()'s arguments, the program's name first. Throws `StartupError`.

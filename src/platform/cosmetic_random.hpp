@@ -9,6 +9,9 @@ class CosmeticRandom {
 public:
     explicit CosmeticRandom(std::uint64_t seed) : state_(seed) {}
 
+    /// Another at every call.
+    [[nodiscard]] static std::uint64_t systemSeed();
+
     /// From 0 up to, but not including, 1.
     double next() {
         // SplitMix64, whose upper 53 bits fill a double's mantissa.

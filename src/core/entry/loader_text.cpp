@@ -13,9 +13,8 @@ constexpr double FADE_SECONDS = 0.4;
 
 } // namespace
 
-LoaderText::LoaderText(Font font, const Local& local, PixelSize stage)
-    : Node("loaderText"),
-      text_(add<TextField>(std::move(font), TEXT_BOX, local.text(strings::LOADING), TEXT_STYLE)) {
+LoaderText::LoaderText(const Local& local, PixelSize stage)
+    : Node("loaderText"), text_(add<TextField>(nullptr, TEXT_BOX, local.text(strings::LOADING), TEXT_STYLE)) {
     setTouchable(false);
     text_.setPivot(TEXT_BOX.width / 2, TEXT_BOX.height / 2);
     text_.setPosition(DESIGN_CENTRE);

@@ -11,7 +11,9 @@ class Local;
 /// start; from then on the loading curtain shows and hides it.
 class LoaderText : public Node {
 public:
-    LoaderText(Font font, const Local& local, PixelSize stage);
+    LoaderText(const Local& local, PixelSize stage);
+
+    void setFont(Font font) { text_.setFont(std::move(font)); }
 
     /// Fits the design space to the stage's width, and centres it in its height.
     void resizeLoaderText(PixelSize stage);

@@ -1,0 +1,76 @@
+#include "app/desktop_program.hpp"
+
+#include "core/build_info.hpp"
+#include "platform/audio/open_audio.hpp"
+#include "platform/audio/silent_audio.hpp"
+#include "platform/files.hpp"
+
+namespace lumora {
+namespace {
+
+std::unique_ptr<Audio> chooseAudio(const Settings& settings, Scheduler& scheduler, Log& log) {
+    return settings.flag("audio.enabled") ? openAudio(scheduler, log)
+                                          : std::make_unique<SilentAudio>(scheduler);
+}
+
+} // namespace
+
+DesktopProgram::DesktopProgram(const CommandLine& options)
+    : printer_(log_, options.settings),
+      dataFolder_(options.dataFolder()),
+      window_(std::string(APP_NAME), options.size),
+      random_(CosmeticRandom::systemSeed()),
+      audio_(chooseAudio(options.settings, scheduler_, log_)),
+      machine_{options.settings,
+               log_,
+               faults_,
+               scheduler_,
+               wallClock_,
+               random_,
+               workers_,
+               *audio_,
+               http_,
+               network_,
+               desktop_,
+               ContentPaths::locate(),
+               dataFolder_.path(),
+               window_.stageSize(),
+               creationTime(dataFolder_.path())},
+      game_(machine_) {
+    if (const std::string& server = options.settings.text("database.url"); !server.empty()) {
+        probe_.emplace(network_, http_, scheduler_, server);
+    }
+    window_.setIcon(game_.content().store.loadPicture("window_icon"));
+    game_.services().mobile.keepAwake.connect(game_.stage().lifetime(),
+                                              [this](bool awake) { window_.setKeepAwake(awake); });
+}
+
+void DesktopProgram::run() {
+    draw();
+    while (!game_.finished()) {
+        bool stale = false;
+        for (const WindowEvent& event : window_.waitForEvents(pacer_.untilNextTick())) {
+            game_.handle(event);
+            stale |=
+                std::holds_alternative<ExposeEvent>(event) || std::holds_alternative<DeactivateEvent>(event);
+        }
+        pacer_.setRate(game_.frameRate());
+        if (pacer_.takeTick()) {
+            scheduler_.runDue();
+            game_.tick();
+            window_.setTextInput(game_.stage().focus() != nullptr);
+            stale |= game_.running();
+        }
+        if (stale) {
+            draw();
+        }
+    }
+}
+
+void DesktopProgram::draw() {
+    game_.stage().paint(frame_);
+    renderer_.draw(frame_, window_.drawableSize(), window_.viewport());
+    window_.present();
+}
+
+} // namespace lumora

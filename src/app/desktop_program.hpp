@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/game.hpp"
+#include "app/log_printer.hpp"
+#include "display/renderer.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/command_line.hpp"
+#include "platform/cosmetic_random.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/frame_pacer.hpp"
+#include "platform/http/curl_http_client.hpp"
+#include "platform/http/reachability_probe.hpp"
+#include "platform/thread_workers.hpp"
+#include "platform/window/window.hpp"
+#include "standins/device/desktop.hpp"
+
+namespace lumora {
+
+/// The game on a real machine: a window, real clocks, sound and the network, and the loop that turns them.
+class DesktopProgram {
+public:
+    /// Throws `StartupError`.
+    explicit DesktopProgram(const CommandLine& options);
+
+    /// Until the player leaves.
+    void run();
+
+private:
+    void draw();
+
+    Log log_;
+    LogPrinter printer_;
+    DataFolder dataFolder_;
+    Window window_;
+    Renderer renderer_;
+    DrawList frame_;
+
+    SystemClock clock_;
+    SystemWallClock wallClock_;
+    FramePacer pacer_{clock_};
+    FaultBarrier faults_;
+    Scheduler scheduler_{clock_, faults_};
+    CosmeticRandom random_;
+    std::unique_ptr<Audio> audio_;
+    ThreadWorkers workers_{scheduler_};
+    CurlHttpClient http_{scheduler_};
+    Reachability network_;
+    std::optional<ReachabilityProbe> probe_;
+    SystemDesktop desktop_;
+
+    Machine machine_;
+    Game game_;
+};
+
+} // namespace lumora

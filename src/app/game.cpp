@@ -1,0 +1,103 @@
+#include "app/game.hpp"
+
+#include "core/entry/loader_text.hpp"
+#include "resources/assets.hpp"
+
+#include <utility>
+
+namespace lumora {
+namespace {
+
+constexpr Millis LONGEST_FRAME = MS_PER_SECOND;
+
+} // namespace
+
+Game::Game(const Machine& machine)
+    : machine_(machine),
+      content_(machine),
+      stage_({static_cast<double>(machine.stage.width), static_cast<double>(machine.stage.height)},
+             machine.faults),
+      viewport_(Viewport::fitting(stage_.size())),
+      services_(machine, stage_, [this] { return content_.images.font(); }),
+      kit_{content_.images, content_.anims, content_.sounds, services_.local, machine.scheduler, viewport_},
+      lastTick_(machine.scheduler.clock().now()) {
+    services_.main.exitRequested.connect(stage_.lifetime(), [this] { react(QuitEvent{}); });
+    services_.start();
+    startApplication();
+    services_.main.activation.startDisplay();
+}
+
+Game::~Game() {
+    // The scene borrows from the services, which in turn borrow the stage.
+    stage_.scene().removeChildren();
+    stage_.freeRemoved();
+}
+
+Node& Game::addLoaderText() {
+    auto& text = stage_.topLayer().add<LoaderText>(services_.local, machine_.stage);
+    text.sendToBack();
+    // The font is the first thing that the curtain loads.
+    text.on<EnterFrame>([this, &text] { text.setFont(content_.images.font()); });
+    return text;
+}
+
+void Game::startApplication() {
+    Node& root = stage_.scene().add("Application");
+    root.setMatrix(viewport_.toStage());
+    auto& curtain =
+        root.add<Assets>(content_.store, false, machine_.scheduler, services_.main.backKey, addLoaderText());
+    curtain.load(assets::ASSETS_START);
+    curtain.loadStart({.fastStart = true});
+}
+
+void Game::handle(const WindowEvent& event) {
+    machine_.faults.run([&] { std::visit([this](const auto& happened) { react(happened); }, event); });
+}
+
+void Game::tick() {
+    const Millis now = machine_.scheduler.clock().now();
+    const Millis passed = std::min(now - std::exchange(lastTick_, now), LONGEST_FRAME);
+    if (running()) {
+        stage_.tick(static_cast<double>(passed) / MS_PER_SECOND);
+    }
+}
+
+void Game::react(const PointerEvent& pointer) {
+    // The click that brings the window to the front is not meant for the game.
+    if (!running()) {
+        return;
+    }
+    const Point position{pointer.x, pointer.y};
+    switch (pointer.phase) {
+    case PointerEvent::Phase::Down: stage_.pointerDown(position); break;
+    case PointerEvent::Phase::Move: stage_.pointerMove(position); break;
+    case PointerEvent::Phase::Up: stage_.pointerUp(position); break;
+    }
+}
+
+void Game::react(const BackKeyEvent& /*key*/) {
+    if (running() && !services_.device.back() && !services_.mobile.promotion.closeInterstitial()) {
+        services_.main.backKey.press();
+    }
+}
+
+void Game::react(const ActivateEvent& /*event*/) {
+    services_.main.activation.activate();
+    services_.mobile.activate();
+}
+
+void Game::react(const DeactivateEvent& /*event*/) {
+    stage_.pointerCancel();
+    services_.main.activation.deactivate();
+    services_.mobile.deactivate();
+}
+
+/// Leaving passes through the background, where the session is closed and the reminders are set.
+void Game::react(const QuitEvent& /*event*/) {
+    finished_ = true;
+    if (services_.main.activation.activeStatus()) {
+        react(DeactivateEvent{});
+    }
+}
+
+} // namespace lumora

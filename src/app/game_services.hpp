@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/machine.hpp"
+#include "core/config/config.hpp"
+#include "core/entry/main.hpp"
+#include "core/entry/server_time.hpp"
+#include "core/save_manager.hpp"
+#include "core/text/local.hpp"
+#include "levels/levels_manager.hpp"
+#include "mobile/kv_mobile_utils.hpp"
+#include "platform/storage/sqlite_storage.hpp"
+#include "services/analytics/analytics_manager.hpp"
+#include "services/database/database.hpp"
+#include "standins/backend/embedded_backend.hpp"
+#include "standins/device/stand_in_device.hpp"
+#include "standins/social/local_social_network.hpp"
+
+namespace lumora {
+
+/// Everything that works behind the screens, built once, each member from those above it.
+class GameServices {
+public:
+    /// `font` is null until the game's font has loaded.
+    GameServices(const Machine& machine, Stage& stage, std::function<Font()> font);
+
+    /// The start-up, as far as the moment when the display takes over.
+    void start();
+
+    SqliteStorage storage;
+    EmbeddedBackend http;
+    Local local;
+    StandInDevice device;
+    LocalSocialNetwork socialNetwork;
+
+    CorePorts ports;
+    Database database;
+    SaveManager save;
+    Config config;
+    LevelsManager levels;
+    Main main;
+    KVMobileUtils mobile;
+    AnalyticsManager analytics;
+    ServerTime serverTime;
+
+private:
+    [[nodiscard]] std::vector<TestProduct> productsForSale() const;
+    [[nodiscard]] AnalyticsManager::Device describeDevice() const;
+    void connect();
+
+    Lifetime lifetime_;
+};
+
+} // namespace lumora

@@ -1,0 +1,134 @@
+#include "commands.hpp"
+
+#include "platform/image/image_codec.hpp"
+#include "platform/text/strings.hpp"
+#include "sight.hpp"
+#include "step_failure.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace lumora::drive {
+namespace {
+
+constexpr Millis PATIENCE = MS_PER_MINUTE;
+
+} // namespace
+
+void Commands::run(ScriptLine line) {
+    using Command = void (Commands::*)(ScriptLine&);
+    static const std::map<std::string_view, Command> COMMANDS{
+        {"wait", &Commands::wait},
+        {"skip", &Commands::skip},
+        {"until", &Commands::until},
+        {"tap", &Commands::tap},
+        {"drag", &Commands::drag},
+        {"type", &Commands::type},
+        {"back", &Commands::send<BackKeyEvent>},
+        {"deactivate", &Commands::send<DeactivateEvent>},
+        {"activate", &Commands::send<ActivateEvent>},
+        {"offline", &Commands::connect<false>},
+        {"online", &Commands::connect<true>},
+        {"restart", &Commands::restart},
+        {"expect", &Commands::expect},
+        {"screenshot", &Commands::screenshot},
+    };
+    if (line.finished()) {
+        return;
+    }
+    const std::string_view name = line.word();
+    const auto command = COMMANDS.find(name);
+    if (command == COMMANDS.end()) {
+        throw StepFailure("there is no command \"{}\"", name);
+    }
+    (this->*command->second)(line);
+    line.finish();
+}
+
+void Commands::wait(ScriptLine& line) {
+    device_.run(line.wholeNumber());
+}
+
+void Commands::skip(ScriptLine& line) {
+    device_.skip(line.wholeNumber());
+}
+
+void Commands::until(ScriptLine& line) {
+    const std::string_view name = line.word();
+    const auto takesInput = [this, name] {
+        Node* node = find(name);
+        return node != nullptr && !reachableButtons(device_.game().stage(), *node).empty();
+    };
+    if (!device_.runUntil(takesInput, PATIENCE)) {
+        throw StepFailure("{} did not come", name);
+    }
+}
+
+void Commands::tap(ScriptLine& line) {
+    if (line.nextIsNumber()) {
+        finger_.tap(point(line));
+        return;
+    }
+    const std::string_view name = line.word();
+    Node* node = find(name);
+    const std::optional<Point> target =
+        node != nullptr ? touchPoint(device_.game().stage(), *node) : std::nullopt;
+    if (!target) {
+        throw StepFailure("{} {}", name, node == nullptr ? "is not shown" : "cannot be touched");
+    }
+    finger_.tap(*target);
+}
+
+void Commands::drag(ScriptLine& line) {
+    const Point from = point(line);
+    finger_.drag(from, point(line));
+}
+
+void Commands::type(ScriptLine& line) {
+    finger_.send(TextEvent{std::string(line.rest())});
+}
+
+void Commands::expect(ScriptLine& line) {
+    const std::string_view first = line.word();
+    if (first == "no") {
+        if (const std::string_view name = line.word(); find(name) != nullptr) {
+            throw StepFailure("{} is shown", name);
+        }
+    } else if (!line.finished()) {
+        expectStored(first, line);
+    } else if (find(first) == nullptr) {
+        throw StepFailure("{} is not shown", first);
+    }
+}
+
+/// A key with dots in it reaches into objects and arrays; what is absent counts as null.
+void Commands::expectStored(std::string_view store, ScriptLine& line) {
+    using Json = nlohmann::json;
+    const std::optional<std::string> text = device_.game().services().storage.read(store);
+    if (!text) {
+        throw StepFailure("there is no store {}", store);
+    }
+    const Json::json_pointer key("/" + replaceAll(line.word(), ".", "/"));
+    const Json stored = Json::parse(*text);
+    const Json found = stored.contains(key) ? stored.at(key) : Json();
+    if (found != Json::parse(line.rest())) {
+        throw StepFailure("the value is {}", found.dump());
+    }
+}
+
+void Commands::screenshot(ScriptLine& line) {
+    const std::string_view file = line.rest();
+    if (!savePng(device_.screenshot(), file)) {
+        throw StepFailure("cannot write {}", file);
+    }
+}
+
+Point Commands::point(ScriptLine& line) const {
+    const double x = line.number();
+    return finger_.onStage({x, line.number()});
+}
+
+Node* Commands::find(std::string_view name) {
+    return findShown(device_.game().stage(), name);
+}
+
+} // namespace lumora::drive

@@ -1,0 +1,67 @@
+#include "sight.hpp"
+
+#include "display/button.hpp"
+
+namespace lumora::drive {
+namespace {
+
+/// As shares of a node's box: the middle, then around it.
+constexpr std::array<Point, 5> TRIES{{{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}};
+
+bool isWithin(const Node* node, const Node& ancestor) {
+    return node != nullptr && (node == &ancestor || isWithin(node->parent(), ancestor));
+}
+
+void collectButtons(Stage& stage, Node& node, std::vector<Point>& points) {
+    if (!node.attached() || !node.visible() || !node.touchable()) {
+        return;
+    }
+    if (const auto* button = dynamic_cast<const Button*>(&node); button != nullptr && button->enabled()) {
+        if (const std::optional<Point> point = touchPoint(stage, node)) {
+            points.push_back(*point);
+        }
+    }
+    for (const auto& child : node.children()) {
+        collectButtons(stage, *child, points);
+    }
+}
+
+} // namespace
+
+Node* findShown(Node& root, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const auto children = root.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        Node& node = **child;
+        if (!node.attached() || !node.visible()) {
+            continue;
+        }
+        Node* found = nullptr;
+        if (node.name() == path.substr(0, slash)) {
+            found = slash == std::string_view::npos ? &node : findShown(node, path.substr(slash + 1));
+        }
+        if (found = found != nullptr ? found : findShown(node, path); found != nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Point> touchPoint(Stage& stage, Node& node) {
+    const Rect box = node.stageBounds().intersected({0, 0, stage.size().width, stage.size().height});
+    for (const Point share : TRIES) {
+        const Point point{box.x + box.width * share.x, box.y + box.height * share.y};
+        if (!box.empty() && isWithin(stage.hitTest(point), node)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Point> reachableButtons(Stage& stage, Node& node) {
+    std::vector<Point> points;
+    collectButtons(stage, node, points);
+    return points;
+}
+
+} // namespace lumora::drive
