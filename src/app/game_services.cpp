@@ -2,6 +2,7 @@
 
 #include "platform/files.hpp"
 #include "platform/languages.hpp"
+#include "platform/settings.hpp"
 #include "platform/startup_error.hpp"
 #include "platform/text/numbers.hpp"
 
@@ -57,8 +58,8 @@ GameServices::GameServices(const Machine& machine, Stage& stage, std::function<F
              device.services(), factsOf(device, machine), main.config(),
              MobileSettings::from(machine.settings)),
       analytics({storage, http, machine.scheduler, machine.wallClock, machine.network, machine.random,
-                 machine.settings, save, database, levels, device.tracking},
-                describeDevice()),
+                 machine.settings, save, database, levels, mobile, mobile.facts, device.tracking},
+                main.os(), machine.stage),
       serverTime(http, machine.log, machine.settings.text(ServerTime::URL_SETTING)) {
     connect();
 }
@@ -96,13 +97,6 @@ std::vector<TestProduct> GameServices::productsForSale() const {
         }
     }
     return products;
-}
-
-AnalyticsManager::Device GameServices::describeDevice() const {
-    return {
-        main.os(), mobile.facts.getDeviceOS().value_or(""), mobile.facts.screen, [this] {
-            return DeviceRow{mobile.facts.getDeviceModel(), mobile.facts.getDeviceOS(), mobile.getDeviceID()};
-        }};
 }
 
 } // namespace lumora

@@ -44,7 +44,6 @@ public:
 
 private:
     [[nodiscard]] std::vector<TestProduct> productsForSale() const;
-    [[nodiscard]] AnalyticsManager::Device describeDevice() const;
     void connect();
 
     Lifetime lifetime_;
