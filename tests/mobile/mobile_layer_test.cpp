@@ -199,7 +199,7 @@ TEST_F(MobileLayerTest, TheSupportMailCarriesTheProblemAndAReport) {
                      "problem.\r\n\r\n\r\n\r\n\r\n\r\n" +
                          std::string(34, '-') +
                          "\r\nThe information below will help us review your issue. Please do not delete "
-                         "it.\r\n\r\nGame: lumora\r\nGame version: 131\r\nDevice: Linux desktop\r\n"
+                         "it.\r\n\r\nGame: lumora\r\nGame version: 131\r\nDevice: Android-like desktop\r\n"
                          "OS: Android stand-in\r\nLanguage: en\r\nIAP: false\r\nProduct: null\r\n"
                          "userId: a&cc=x"}}));
 }

@@ -66,7 +66,8 @@ DeviceFacts StandInDevice::facts() const {
     const Size screen = stage_.size();
     return {.screen = {toInt(screen.width), toInt(screen.height)},
             .density = BASE_DENSITY * screen.height / PHONE_HEIGHT,
-            .details = DeviceDetails{"Linux", "desktop", "stand-in", "stand-in"},
+            // The game tells its platform by the manufacturer, and sells only what Android is offered.
+            .details = DeviceDetails{"Android-like", "desktop", "stand-in", "stand-in"},
             .language = language_};
 }
 
