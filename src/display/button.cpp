@@ -62,6 +62,14 @@ void Button::cancelPress() {
     showPressed(false);
 }
 
+void Button::cancelPressAround(Node& touched) {
+    for (Node* node = &touched; node != nullptr; node = node->parent()) {
+        if (auto* button = dynamic_cast<Button*>(node)) {
+            button->cancelPress();
+        }
+    }
+}
+
 void Button::touched(const Touch& touch) {
     if (touch.phase == Touch::Phase::Began && enabled_) {
         reach_ = stageBounds().grown(SLIP);

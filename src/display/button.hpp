@@ -43,6 +43,8 @@ public:
 
     /// Lets go of a running press without a tap, as a list does once it starts to scroll.
     void cancelPress();
+    /// The same, for every button of which the touched node is a part.
+    static void cancelPressAround(Node& touched);
 
 private:
     explicit Button(std::unique_ptr<Image> picture);

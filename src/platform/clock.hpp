@@ -15,6 +15,11 @@ inline constexpr Millis MS_PER_MINUTE = 60 * MS_PER_SECOND;
 inline constexpr Millis MS_PER_HOUR = 60 * MS_PER_MINUTE;
 inline constexpr Millis MS_PER_DAY = 24 * MS_PER_HOUR;
 
+/// For tweens, which count in seconds.
+[[nodiscard]] constexpr double inSeconds(Millis span) {
+    return static_cast<double>(span) / MS_PER_SECOND;
+}
+
 /// Time since the game started. It never goes back, and always reads above 0.
 class Clock {
 public:

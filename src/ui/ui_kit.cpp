@@ -1,5 +1,6 @@
 #include "ui/ui_kit.hpp"
 
+#include "resources/animation/anim_manager.hpp"
 #include "resources/catalogue/sound_names.hpp"
 #include "resources/sound/sound_manager.hpp"
 
@@ -25,6 +26,16 @@ Image& UiKit::picture(Node& parent, std::string_view texture, Point position, do
     image.setPosition(position);
     image.setScale(scale);
     return image;
+}
+
+AnimSprite* UiKit::loop(Node& parent, std::string_view clip, Point position) const {
+    AnimSprite* sprite = anims.createAnimation(parent, clip);
+    if (sprite != nullptr) {
+        sprite->setPosition(position);
+        sprite->setTouchable(false);
+        sprite->gotoAndPlay(1, PlayMode::Repeat);
+    }
+    return sprite;
 }
 
 NineSlice& UiKit::panel(Node& parent, std::string_view texture, const Rect& centre, const Rect& area) const {
@@ -106,6 +117,22 @@ Quad& addTouchArea(Node& parent, const Rect& area) {
     quad.setPosition(area.topLeft());
     quad.setAlpha(0);
     return quad;
+}
+
+Connection onTouchEnd(Node& node, std::function<void()> action) {
+    return node.on<Touch>([action = std::move(action)](const Touch& touch) {
+        if (touch.phase == Touch::Phase::Ended && !touch.cancelled) {
+            action();
+        }
+    });
+}
+
+Button& addUnseenButton(Node& parent, std::string_view name, const Rect& area) {
+    auto& button = parent.add<Button>(Texture{});
+    button.setName(name);
+    button.setSize(area.width, area.height);
+    button.setPosition(area.topLeft());
+    return button;
 }
 
 Quad& addBackdrop(Node& parent, Rgb colour, double alpha) {

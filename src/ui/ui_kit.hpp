@@ -8,6 +8,7 @@
 namespace lumora {
 
 class AnimManager;
+class AnimSprite;
 class Local;
 class Scheduler;
 class SoundManager;
@@ -25,6 +26,8 @@ struct UiKit {
 
     /// A picture with its centre at `position`.
     Image& picture(Node& parent, std::string_view texture, Point position = {}, double scale = 1) const;
+    /// An untouchable clip that plays without end; null when there is no such clip.
+    AnimSprite* loop(Node& parent, std::string_view clip, Point position = {}) const;
     /// An untouchable nine-slice picture that covers `area`.
     NineSlice& panel(Node& parent, std::string_view texture, const Rect& centre, const Rect& area) const;
     TextField& label(Node& parent, std::string_view text, const Rect& area, const TextStyle& style) const;
@@ -49,6 +52,10 @@ struct UiKit {
 
 /// An unseen quad that takes touches: it widens a button, or shields what lies under it.
 Quad& addTouchArea(Node& parent, const Rect& area);
+/// Calls back when a touch that began on the node ends, wherever the finger is lifted.
+Connection onTouchEnd(Node& node, std::function<void()> action);
+/// A button without a picture, over something that is drawn by other means.
+Button& addUnseenButton(Node& parent, std::string_view name, const Rect& area);
 /// A quad that covers the screen wherever its parent stands, at any scale that the game uses.
 Quad& addBackdrop(Node& parent, Rgb colour, double alpha);
 

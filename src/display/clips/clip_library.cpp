@@ -62,6 +62,13 @@ std::optional<Clip> ClipLibrary::find(std::string_view name) const {
     }
 }
 
+std::optional<Clip> ClipLibrary::require(std::string_view name) const {
+    if (!files_->index.contains(name)) {
+        log_.missing("WARNING! ClipLibrary, there is no clip '{}'", name);
+    }
+    return find(name);
+}
+
 std::vector<std::string> ClipLibrary::names() const {
     std::vector<std::string> names;
     for (const auto& [name, element] : files_->index) {

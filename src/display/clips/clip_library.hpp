@@ -24,6 +24,8 @@ public:
 
     /// A new copy; nothing when there is no such clip, or it is malformed.
     [[nodiscard]] std::optional<Clip> find(std::string_view name) const;
+    /// As `find`, but a clip that is not there is reported too.
+    [[nodiscard]] std::optional<Clip> require(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> names() const;
 
 private:

@@ -82,7 +82,9 @@ void ScrollWidget::touched(const Touch& touch, Node& source) {
         chooseAxis((touch.position - touchStart_) / viewport_.totalScale);
     }
     if (axis_ != Axis::Undecided) {
-        cancelPress(source);
+        if (cancelsPresses_) {
+            Button::cancelPressAround(source);
+        }
         const double step = along(touch.position - touch.previous) / viewport_.totalScale;
         setOffset(inertia_.drag(along(content_.position()), step, range()));
     }
@@ -96,14 +98,6 @@ void ScrollWidget::chooseAxis(Point travel) {
     const int down = type_ == Type::Horizontal ? 0 : toInt(std::abs(travel.y));
     if (std::max(across, down) > Inertia::DRAG_THRESHOLD) {
         axis_ = down > across ? Axis::Vertical : Axis::Horizontal;
-    }
-}
-
-void ScrollWidget::cancelPress(Node& source) const {
-    for (Node* node = &source; cancelsPresses_ && node != nullptr && node != this; node = node->parent()) {
-        if (auto* button = dynamic_cast<Button*>(node)) {
-            button->cancelPress();
-        }
     }
 }
 

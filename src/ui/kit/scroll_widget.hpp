@@ -53,7 +53,6 @@ private:
 
     void touched(const Touch& touch, Node& source);
     void chooseAxis(Point travel);
-    void cancelPress(Node& source) const;
     void glide();
     [[nodiscard]] double along(Point point) const { return axis_ == Axis::Vertical ? point.y : point.x; }
     void setOffset(double offset);

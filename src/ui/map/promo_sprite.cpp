@@ -1,6 +1,7 @@
 #include "ui/map/promo_sprite.hpp"
 
 #include "core/time_controller.hpp"
+#include "ui/ui_kit.hpp"
 
 namespace lumora {
 namespace {
@@ -16,28 +17,21 @@ void fit(Image& image, Size box) {
 
 } // namespace
 
-PromoSprite::PromoSprite(const UiKit& kit, const TimeController& time, Size box, const Bitmap* picture,
+PromoSprite::PromoSprite(const TimeController& time, Size box, const Texture& picture,
                          std::function<void()> open)
     : Node("promo") {
-    const std::string id(PROMO_TEXTURE_ID);
-    Image* image =
-        picture != nullptr ? kit.images.promoImage(*this, *picture, id, PROMO_TEXTURE_SIZE_MAX) : nullptr;
-    setVisible(image != nullptr);
-    if (image == nullptr) {
+    if (!picture) {
+        setVisible(false);
         return;
     }
-    glow_ = *kit.images.promoImageCopy(*this, *picture, id, PROMO_TEXTURE_SIZE_MAX);
+    fit(add<Image>(picture), box);
+    glow_ = add<Image>(picture);
     glow_->setBlend(Blend::Add);
     glow_->setAlpha(0);
-    fit(*image, box);
     fit(*glow_, box);
 
     on<EnterFrame>([this, &time] { wobble(time.deltaTimeIndependent()); });
-    on<Touch>([open = std::move(open)](const Touch& touch) {
-        if (touch.phase == Touch::Phase::Ended && !touch.cancelled) {
-            open();
-        }
-    });
+    onTouchEnd(*this, std::move(open));
 }
 
 void PromoSprite::wobble(double milliseconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/ui_kit.hpp"
+#include "display/handle.hpp"
+#include "display/image.hpp"
 
 namespace lumora {
 
@@ -9,12 +10,8 @@ class TimeController;
 /// The picture of another of our games, wobbling and glowing in a box whose top-left corner is the origin.
 class PromoSprite : public Node {
 public:
-    static constexpr std::string_view PROMO_TEXTURE_ID = "promo_texture";
-    static constexpr int PROMO_TEXTURE_SIZE_MAX = 512;
-
     /// With no picture it stays hidden. `open` is called at the end of any touch that began on the picture.
-    PromoSprite(const UiKit& kit, const TimeController& time, Size box, const Bitmap* picture,
-                std::function<void()> open);
+    PromoSprite(const TimeController& time, Size box, const Texture& picture, std::function<void()> open);
 
 private:
     void wobble(double milliseconds);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "display/node.hpp"
+#include "flow/map/map_part.hpp"
+
+namespace lumora {
+
+struct UiKit;
+
+/// The gates at the two ends of a part of the main map: "portalPrev", which the first part lacks, and
+/// "portalNext", which is a button only while it is open.
+class MapPortals : public Node {
+public:
+    MapPortals(const UiKit& kit, MapPart part, double contentHeight, bool nextOpen);
+};
+
+} // namespace lumora

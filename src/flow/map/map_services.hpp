@@ -1,0 +1,38 @@
+#pragma once
+
+#include "display/texture.hpp"
+
+#include <functional>
+
+namespace lumora {
+
+class Analytics;
+class BackKey;
+class ClipLibrary;
+class LevelsManager;
+class SaveManager;
+class TimeController;
+struct UiKit;
+
+/// The advert for another of our games, in the corner of a map.
+struct MapPromotion {
+    /// Settles on a game, and gives its picture; empty while there is none.
+    std::function<Texture()> picture;
+    std::function<void()> open;
+};
+
+/// What both maps are built from.
+struct MapServices {
+    const UiKit& kit;
+    const TimeController& time;
+    /// For the templates.
+    const ClipLibrary& clips;
+    BackKey& backKey;
+    Analytics& analytics;
+    const LevelsManager& levels;
+    /// Between them, the widgets show nearly all of the player's record.
+    SaveManager& save;
+    MapPromotion promotion;
+};
+
+} // namespace lumora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "display/geometry.hpp"
+
+#include <optional>
+#include <string_view>
+
+namespace lumora {
+
+/// What a kind of tutorial step lights up, and what ends it.
+struct StepKind {
+    enum class Ending {
+        /// The player acts on the cells that are not dimmed.
+        Move,
+        Tap,
+        /// A tap, after which the level's own move hint comes back.
+        TapWithHint,
+        /// A tap on the lit button of the booster bar.
+        BoosterButton,
+        /// A tap that answers a booster's question.
+        Yes,
+    };
+
+    Ending ending;
+    /// A part of the level's header, in design units from the top of the screen.
+    std::optional<Rect> headerZone;
+    /// From the right.
+    std::optional<int> boosterButton;
+};
+
+/// Nothing when there is no kind of that name.
+[[nodiscard]] std::optional<StepKind> stepKind(std::string_view name);
+
+} // namespace lumora
