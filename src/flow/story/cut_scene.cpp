@@ -6,7 +6,6 @@
 #include "dialogs/modal_dialog.hpp"
 #include "resources/animation/anim_manager.hpp"
 #include "resources/catalogue/sound_names.hpp"
-#include "resources/catalogue/texture_names.hpp"
 #include "resources/sound/sound_manager.hpp"
 #include "ui/ui_kit.hpp"
 
@@ -71,9 +70,7 @@ void CutScene::startNextPage() {
         return;
     }
     const StoryPage& page = pages_[index];
-    const std::string name =
-        std::string(assets::CUTSCENE_TEXTURES_PREFIX) + std::to_string(id_) + "_" + std::to_string(index);
-    auto& picture = add<Image>(kit_.images.cutsceneTexture(id_, name));
+    auto& picture = add<Image>(kit_.images.cutsceneTexture(id_, std::to_string(index)));
     picture.setTouchable(false);
     picture.setPosition(page.startX, page.y);
     picture.setAlpha(0);
