@@ -1,0 +1,95 @@
+#include "check/checks.hpp"
+#include "check/terrain.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora::level_tool {
+
+using namespace rules;
+using layout_code::isOf;
+
+namespace {
+
+/// A scroll puts the next totem on row 6, and is at most eight rows long.
+constexpr int TOTEM_ROW_AFTER_SCROLL = 6;
+constexpr int LONGEST_SCROLL = 8;
+
+bool isTarget(const PlannedCell& cell) {
+    return cell.ice > 0 || isOf(cell.code, layout_code::CAGE) || isOf(cell.code, layout_code::LAVA_A) ||
+           isOf(cell.code, layout_code::TOTEM);
+}
+
+void checkTotemRows(const Examination& exam) {
+    const BoardPlan& plan = exam.play.board().plan();
+    int top = 0;
+    for (int y = FIELD_SIZE_H; y < plan.height; ++y) {
+        const auto isTotem = [](const PlannedCell& cell) { return isOf(cell.code, layout_code::TOTEM); };
+        if (y >= top + FIELD_SIZE_H && std::ranges::any_of(plan.rows[y], isTotem)) {
+            const int nextTop = std::min(y - TOTEM_ROW_AFTER_SCROLL, plan.height - FIELD_SIZE_H);
+            exam.require(nextTop - top <= LONGEST_SCROLL, "the totems of row {} are too far below the last",
+                         y);
+            top = nextTop;
+        }
+    }
+}
+
+void checkFallingItems(const Examination& exam) {
+    const Board& board = exam.play.board();
+    const auto isOpen = [&](Cell cell) {
+        return board.at(cell).code != layout_code::STONE && board.at(cell).code != layout_code::FILLER;
+    };
+    exam.require(std::ranges::all_of(board.exitCells(), isOpen), "a column's exit is closed for good");
+}
+
+void checkTags(const Examination& exam) {
+    const auto placed =
+        std::ranges::count(exam.level.layout.elements, layout_code::TAG, &LayoutElement::code);
+    exam.require(exam.play.params().drops.tags > 0 || placed >= exam.play.goal().counterMax,
+                 "its goal needs more tags than ever appear");
+}
+
+void checkWantedColors(const Examination& exam) {
+    const LevelParams& params = exam.play.params();
+    const int slotsInPlay = toInt(std::ceil(std::max(3.0, std::ranges::min(params.colors))));
+    for (int slot = slotsInPlay; slot < COLOR_COUNT; ++slot) {
+        const int color = params.colorsArray[slot];
+        exam.require(!params.wantedColors[color], "its goal needs colour {}, which is not in play", color);
+    }
+}
+
+void checkWater(const Examination& exam, const Terrain& terrain) {
+    for (const Cell cell : terrain.dryCells()) {
+        exam.require(exam.play.board().at(cell).platform, "water cannot reach {},{}", cell.x, cell.y);
+    }
+}
+
+void checkGoal(const Examination& exam, const Terrain& terrain) {
+    const BoardPlan& plan = exam.play.board().plan();
+    exam.require(!exam.play.goal().met(), "its goal is missing, or met at the start");
+    for (const Cell cell : terrain.openCells()) {
+        exam.require(!isTarget(plan.at(cell)) || terrain.canBeHit(cell), "nothing can hit the goal at {},{}",
+                     cell.x, cell.y);
+    }
+    switch (exam.level.data.gameMode) {
+    case GameMode::Falling: checkFallingItems(exam); break;
+    case GameMode::Tags: checkTags(exam); break;
+    case GameMode::Colors: checkWantedColors(exam); break;
+    case GameMode::Guards: checkTotemRows(exam); break;
+    case GameMode::Boss: exam.require(plan.boss.has_value(), "its boss is missing"); break;
+    case GameMode::Water: checkWater(exam, terrain); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void checkBoard(const Examination& exam) {
+    const Terrain terrain(exam.play.board().plan());
+    for (const Cell cell : terrain.starvedCells()) {
+        exam.require(false, "the cell {},{} never fills", cell.x, cell.y);
+    }
+    checkGoal(exam, terrain);
+}
+
+} // namespace lumora::level_tool

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "bots/bot_play.hpp"
+#include "levels/level_set.hpp"
+
+namespace lumora::level_tool {
+
+struct MeasureOptions {
+    int runs = 100;
+    /// The runs of a level take this seed and those that follow it.
+    std::uint32_t seed = 1;
+    bots::BotKind bot = bots::BotKind::Careful;
+    int jobs = 1;
+};
+
+/// How a bot has fared on one level.
+struct Measurement {
+    LevelId id = 0;
+    int runs = 0;
+    int wins = 0;
+    /// The wins with three stars, which are the ones that earn a bonus level's prize.
+    int threeStars = 0;
+    int stuck = 0;
+    long long moves = 0;
+    /// Of a winning play; the middle one.
+    double medianScore = 0;
+    /// The computer's time, summed over the jobs.
+    double seconds = 0;
+
+    [[nodiscard]] std::string asJson() const;
+};
+
+/// Plays one level, its runs shared out among the jobs. But for `seconds`, the result does not depend on
+/// their number.
+[[nodiscard]] Measurement measure(LevelId id, const LevelDefinition& level, const MeasureOptions& options);
+
+} // namespace lumora::level_tool
