@@ -44,7 +44,7 @@ Faults checkLevel(LevelId id, const LevelDefinition& level) {
 
     Faults faults;
     for (const rules::Event& event : play.takeEvents()) {
-        if (const auto* warning = std::get_if<rules::Warning>(&event)) {
+        if (const auto* warning = std::get_if<rules::event::Warning>(&event)) {
             faults.push_back("the rules warn: " + warning->text);
         }
     }
