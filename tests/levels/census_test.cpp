@@ -9,7 +9,8 @@
 #include <set>
 
 // The shipped levels were planned as a whole: how often each mode and feature comes, where it first appears,
-// and how limits and scores grow from one band of twenty levels to the next. These tests hold them to the plan.
+// and how limits and scores grow from one band of twenty levels to the next. These tests hold them to the
+// plan.
 namespace lumora {
 namespace {
 
@@ -96,17 +97,14 @@ TEST_F(Census, EachBandHasItsModesLimitsColoursAndScores) {
 
 TEST_F(Census, EachFeatureComesWhenAndAsOftenAsPlanned) {
     const std::tuple<const char*, LevelId, std::size_t> features[] = {
-        {"colorsArray", 1, 170},         {"balancerRatio", 2, 86},
-        {"timeLimit", 11, 12},           {"timesDropRatio", 11, 11},
-        {"guardAttackMoves", 19, 17},    {"bossType", 19, 34},
-        {"bossLife", 20, 17},            {"fallingCount", 21, 36},
-        {"dummyDropRatio", 23, 13},      {"useBlockersB", 24, 20},
-        {"colorTypesCount", 41, 22},     {"shieldsDropRatio", 52, 54},
-        {"tagsCount", 61, 25},           {"shieldsDropTypes", 69, 36},
-        {"bombsEnabled", 121, 52},       {"bombsStartTime", 121, 50},
-        {"bombsDropRatio", 122, 19},     {"bombsDropStartTime", 123, 6},
-        {"blackBombsEnabled", 132, 2},   {"useBlockersA", 221, 94},
-        {"boostersFieldCount", 1, 10},   {"levelChestOpen", -1, 11},
+        {"colorsArray", 1, 170},       {"balancerRatio", 2, 86},     {"timeLimit", 11, 12},
+        {"timesDropRatio", 11, 11},    {"guardAttackMoves", 19, 17}, {"bossType", 19, 34},
+        {"bossLife", 20, 17},          {"fallingCount", 21, 36},     {"dummyDropRatio", 23, 13},
+        {"useBlockersB", 24, 20},      {"colorTypesCount", 41, 22},  {"shieldsDropRatio", 52, 54},
+        {"tagsCount", 61, 25},         {"shieldsDropTypes", 69, 36}, {"bombsEnabled", 121, 52},
+        {"bombsStartTime", 121, 50},   {"bombsDropRatio", 122, 19},  {"bombsDropStartTime", 123, 6},
+        {"blackBombsEnabled", 132, 2}, {"useBlockersA", 221, 94},    {"boostersFieldCount", 1, 10},
+        {"levelChestOpen", -1, 11},
     };
     for (const auto& [field, first, count] : features) {
         const Ids ids = levelsWith(field);
@@ -150,7 +148,8 @@ TEST_F(Census, MostLevelsHaveFourColoursAndAMiddlingLength) {
             moves.push_back(*data.moveLimit);
         }
     }
-    EXPECT_EQ(forms, (decltype(forms){{"3", 27}, {"4", 213}, {"5", 33}, {"6", 4}, {"curve", 33}, {"fraction", 43}}));
+    EXPECT_EQ(forms,
+              (decltype(forms){{"3", 27}, {"4", 213}, {"5", 33}, {"6", 4}, {"curve", 33}, {"fraction", 43}}));
     EXPECT_EQ(median(moves), 35.5);
     EXPECT_EQ(median(firsts), 10000);
     EXPECT_EQ(std::ranges::max(firsts), 70000);
@@ -170,9 +169,10 @@ TEST_F(Census, TheLevelsUseAllThatTheBoardOffers) {
             EXPECT_TRUE(steps.insert(step.name).second) << step.name;
         }
     }
-    EXPECT_THAT(codes, testing::IsSupersetOf({WALL_TOP, WALL_LEFT, PLATFORM, GRAVITY_UP, STONE, STONE_HORIZONTAL,
-                                              STONE_VERTICAL, STONE_FREE, FILLER, EMPTY, CHAIN, SHIELD, BLOCKER_A,
-                                              BLOCKER_B, DIAMOND, REPAINTER, BOSS, BOSS + 1, BOSS + 2}));
+    EXPECT_THAT(codes,
+                testing::IsSupersetOf({WALL_TOP, WALL_LEFT, PLATFORM, GRAVITY_UP, STONE, STONE_HORIZONTAL,
+                                       STONE_VERTICAL, STONE_FREE, FILLER, EMPTY, CHAIN, SHIELD, BLOCKER_A,
+                                       BLOCKER_B, DIAMOND, REPAINTER, BOSS, BOSS + 1, BOSS + 2}));
     EXPECT_EQ(steps.size(), 39U);
 }
 

@@ -1,5 +1,8 @@
 #include "bots/appraisal.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace lumora::bots {
 
 using namespace rules;
@@ -81,17 +84,29 @@ double awkwardness(const Board& board, Cell cell) {
     return weight;
 }
 
-bool isTarget(const Square& square, GameMode mode) {
-    return workLeft(square, mode) > 0 || (mode == GameMode::Boss && square.underBoss()) ||
-           (square.gem && (square.gem->subType == SubType::Tag || square.gem->isFallingItem()));
+/// The cells through which an object still has to fall.
+std::vector<Cell> wayDown(const Board& board, Cell cell) {
+    std::vector<Cell> way;
+    for (Cell below = cell + DOWN; below.y <= board.column(cell.x).lastY; below = below + DOWN) {
+        if (board.at(below).playable()) {
+            way.push_back(below);
+        }
+    }
+    return way;
 }
 
-int cellsToExit(const Board& board, Cell cell) {
-    int cells = 0;
-    for (int y = cell.y + 1; y <= board.column(cell.x).lastY; ++y) {
-        cells += board.at({cell.x, y}).playable() ? 1 : 0;
+double itemWork(const Board& board, Cell cell) {
+    double work = 0;
+    for (const Cell below : wayDown(board, cell)) {
+        const Gem* gem = board.freeGem(below);
+        work += awkwardness(board, below) + (gem != nullptr && gem->canFall() ? 0 : 1);
     }
-    return cells;
+    return work;
+}
+
+bool isTarget(const Square& square, GameMode mode) {
+    return workLeft(square, mode) > 0 || (mode == GameMode::Boss && square.underBoss()) ||
+           (square.gem && square.gem->subType == SubType::Tag);
 }
 
 } // namespace
@@ -101,6 +116,9 @@ Appraisal::Appraisal(const Play& before) : before_(before) {
         const Square& square = before.board().at(cell);
         if (isTarget(square, before.goal().mode)) {
             targets_.push_back(cell);
+        }
+        if (square.gem && square.gem->isFallingItem()) {
+            std::ranges::copy(wayDown(before.board(), cell), std::back_inserter(targets_));
         }
         if (square.gem) {
             newestGem_ = std::max(newestGem_, square.gem->id);
@@ -150,10 +168,10 @@ double Appraisal::objectWorth(const Board& board, Cell cell) const {
         return -OBSTACLE_LAYER * layersAbove(gem.subType, SubType::Chain1);
     }
     if (gem.isFallingItem()) {
-        return -ITEM_ROW * cellsToExit(board, cell);
+        return -ITEM_ROW * itemWork(board, cell);
     }
     if (gem.subType == SubType::BlackBomb) {
-        const int cells = cellsToExit(board, cell);
+        const auto cells = static_cast<double>(wayDown(board, cell).size());
         return cells == 0 ? -DEFEAT : -BLACK_BOMB_NEARNESS / cells;
     }
     if (gem.subType == SubType::Bomb && !board.at(cell).blocker) {

@@ -29,7 +29,8 @@ TEST(LevelCheck, RefusesEachKindOfFault) {
         {"[board]\n# # #\no o o\no o o", "the cell 1,1 never fills"},
         {"[board]\no o o\no o o\nspawners = 0", "the cell 2,0 never fills"},
         {"gameMode = 1\n[board]\no o o .\n[floor]\n1 . . 1", "the floor at 3,0 lies on a hole"},
-        {"gameMode = 1\n[board]\no o o #\n[floor]\n1 . . 1", "the floor at 3,0 lies on a hole or a fixed stone"},
+        {"gameMode = 1\n[board]\no o o #\n[floor]\n1 . . 1",
+         "the floor at 3,0 lies on a hole or a fixed stone"},
         {"gameMode = 1" + BOARD + "[floor]\n1\n[elements]\n41 0 0", "the cell 0,0 has two floors"},
         {"gameMode = 3\n[board]\no C1 C1 o\n[elements]\n254 1 0", "code 210 at 1,0 is overwritten"},
         {"gameMode = 1" + BOARD, "its goal is missing"},
@@ -37,7 +38,8 @@ TEST(LevelCheck, RefusesEachKindOfFault) {
         {"gameMode = 9\nbossLife = 5" + BOARD, "its boss is missing"},
         {"gameMode = 3\n[board]\no o o .\n. . . C1", "nothing can hit the goal at 3,1"},
         {"gameMode = 5\ntagsCount = 2\n[board]\no @ o", "more tags than ever appear"},
-        {"gameMode = 6\ncolorTypesCount = [0, 0, 0, 0, 0, 9, 0, 0]" + BOARD, "colour 5, which is not in play"},
+        {"gameMode = 6\ncolorTypesCount = [0, 0, 0, 0, 0, 9, 0, 0]" + BOARD,
+         "colour 5, which is not in play"},
         {"gameMode = 2\nfallingCount = [1]\n[board]\no o o\no # o", "a column's exit is closed"},
         {"gameMode = 2\nfallingCount = [1]" + BOARD + "upward = 1", "cannot have upward gravity"},
         {"blackBombsEnabled = 1" + BOARD + "upward = 1", "cannot have upward gravity"},
@@ -53,7 +55,8 @@ TEST(LevelCheck, RefusesEachKindOfFault) {
         {"bossType = 0\n[board]\no X o\nboss = 1003 0", "the boss is of a kind"},
         {"score = [5, 5, 9]" + BOARD, "its thresholds do not rise"},
         {"gameMode = 1\n[board]\no 2 o\n[elements]\n40 1 0", "code 40 erases the colour pinned at 1,0"},
-        {BOARD + "[tutorial_1]\nlit = 0,0-3,3\nhelp = 0,0 1,0", "tutorial_1 does not always light a legal swap"},
+        {BOARD + "[tutorial_1]\nlit = 0,0-3,3\nhelp = 0,0 1,0",
+         "tutorial_1 does not always light a legal swap"},
         {"[board]\n1 1 2 1\n[tutorial_1]\nlit = 0,0-2,0\nhelp = 2,0 3,0", "does not always light"},
         {"boostersFieldCount = 1" + BOARD + "[tutorialBoosterButton1_0]", "has no button on the bar"},
     };
@@ -79,8 +82,8 @@ TEST(LevelCheck, FindsAMissingLevelAndAMirroredOne) {
     levels.add(1, RECORD + "[board]\no o o .\no o o o\no o o B1");
     levels.add(3, RECORD + "[board]\n. . o o o\n. o o o o\n. B1 o o o");
 
-    EXPECT_THAT(checkSet(levels),
-                testing::ElementsAre("level 2: its file is missing", "level 3: it repeats the layout of level 1"));
+    EXPECT_THAT(checkSet(levels), testing::ElementsAre("level 2: its file is missing",
+                                                       "level 3: it repeats the layout of level 1"));
 }
 
 } // namespace
