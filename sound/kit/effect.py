@@ -21,7 +21,6 @@ WINDOW = 0.2
 # Seconds of reverberation, and its strength.
 DRY, ROOM, HALL = (0.25, 0.1), (0.6, 0.2), (1.4, 0.3)
 
-LOWEST, HIGHEST = 35, 10000
 QUALITY = 3
 
 
@@ -42,7 +41,9 @@ def looping_effect(name: str, recipe: Recipe, seconds: float, level: float) -> S
 
 
 def _produce(recipe: Recipe, space: tuple[float, float]) -> np.ndarray:
-    return studio.band(studio.reverberate(studio.mix(recipe()), *space), LOWEST, HIGHEST)
+    dry = studio.mix(recipe())
+    seconds, wet = space
+    return studio.softened(studio.mix([dry, wet * studio.echo(dry, seconds)]))
 
 
 def run(material: Material, notes: Sequence[str], step: float, ring: float, at: float = 0, gain: float = 1) -> Layers:

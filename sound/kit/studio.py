@@ -47,6 +47,12 @@ def band(sound: np.ndarray, low: float, high: float) -> np.ndarray:
     return np.fft.irfft(np.fft.rfft(sound.T) * response, len(sound)).T
 
 
+def softened(sound: np.ndarray) -> np.ndarray:
+    """Takes out rumble and the sharpest treble. The added silence keeps the start from leaking into the end."""
+    size = 1 << (len(sound) + frames(0.1)).bit_length()
+    return band(np.pad(sound, ((0, size - len(sound)), (0, 0))), 35, 10000)[: len(sound)]
+
+
 def place(voice: np.ndarray, at: float = 0, gain: float = 1, pan: float = 0) -> np.ndarray:
     """A mono voice as a stereo layer that starts `at` seconds in; `pan` runs from -1 (left) to 1."""
     angle = (pan + 1) * np.pi / 4
@@ -61,19 +67,18 @@ def mix(layers: Iterable[np.ndarray]) -> np.ndarray:
     return total
 
 
-def reverberate(sound: np.ndarray, seconds: float, wet: float) -> np.ndarray:
-    """Adds a room in which the middle range takes `seconds` to die away, and the treble less."""
+def echo(sound: np.ndarray, seconds: float) -> np.ndarray:
+    """The answer of a room in which the middle range takes `seconds` to die away, and the treble less."""
     time = timeline(seconds)
     noise = chance("room").standard_normal((len(time), 2))
     ranges = ((180, 1500, 1.0), (1500, 4500, 0.75), (4500, 9000, 0.4))
     room = sum(band(noise, low, high).T * amplitude(-60 * time / (seconds * share)) for low, high, share in ranges)
     room = faded(room.T, 0.03, 0.05)
-    room *= wet / np.sqrt(np.sum(room**2, axis=0))
+    room /= np.sqrt(np.sum(room**2, axis=0))
 
     length = len(sound) + len(room)
     size = 1 << length.bit_length()
-    echo = np.fft.irfft(np.fft.rfft(sound.T, size) * np.fft.rfft(room.T, size)).T
-    return mix([sound, echo[:length]])
+    return np.fft.irfft(np.fft.rfft(sound.T, size) * np.fft.rfft(room.T, size)).T[:length]
 
 
 def fold(sound: np.ndarray, length: int) -> np.ndarray:
@@ -82,9 +87,8 @@ def fold(sound: np.ndarray, length: int) -> np.ndarray:
 
 
 def loudness(sound: np.ndarray, window: float) -> float:
-    """The RMS amplitude of the loudest `window` seconds, with the bass discounted as the ear does."""
-    padded = np.pad(sound, ((frames(window), 0), (0, 0)))
-    energy = np.cumsum(np.mean(band(padded, 120, RATE) ** 2, axis=1))
+    """The RMS amplitude of the loudest `window` seconds."""
+    energy = np.cumsum(np.pad(np.mean(sound**2, axis=1), (frames(window), 1)))
     return float(np.sqrt(np.max(energy[frames(window) :] - energy[: -frames(window)]) / frames(window)))
 
 
