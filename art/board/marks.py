@@ -10,13 +10,17 @@ from .ornaments import chevron, skull
 
 BORDER = 32
 # How far each band of the border reaches from the board, outermost first. The game tints it like the tiles.
-BORDER_BANDS = ((31, "#20204030"), (28, "#20204060"), (25, "#38305c"), (20, "#c4c4d4"), (16, "#ffffff"), (5, "#585080"))
+BORDER_BANDS = ((32, "#20204038"), (30, "#20204080"), (27, "#38305c"))
+# The gold that lies on the tinted bands, with a shadow on the side of the tiles.
+TRIM_BANDS = ((26, GOLD.rim), (23, GOLD.dark), (20, GOLD.body), (16, GOLD.light), (12, GOLD.body), (8, GOLD.dark),
+              (5.5, GOLD.rim), (2.5, "#1c1448"))
 HELP_COLUMNS, HELP_ROWS = 5, 4
 
 
 def _border(name, size, region):
-    """A piece of the border; `region` gives the path data of all that is within some distance of the board."""
-    return Picture(name, size, size, "".join(path(region(reach), colour) for reach, colour in BORDER_BANDS), GEMS)
+    """A piece of the border and its trim; `region` gives the path data of all within some distance of the board."""
+    for suffix, bands in (("", BORDER_BANDS), ("_trim", TRIM_BANDS)):
+        yield Picture(name + suffix, size, size, "".join(path(region(reach), colour) for reach, colour in bands), GEMS)
 
 
 def _nook(reach):
@@ -78,9 +82,9 @@ def help_board():
 
 
 def pictures():
-    yield _border("border_32", BORDER, lambda reach: f"M0 0H{BORDER}V{reach}H0Z")
-    yield _border("angle_out_32", BORDER, lambda reach: oval(BORDER, BORDER, reach))
-    yield _border("angle_in_32", 2 * BORDER, _nook)
+    yield from _border("border_32", BORDER, lambda reach: f"M0 0H{BORDER}V{reach}H0Z")
+    yield from _border("angle_out_32", BORDER, lambda reach: oval(BORDER, BORDER, reach))
+    yield from _border("angle_in_32", 2 * BORDER, _nook)
     yield centred("selector", selector(), 248)
     yield centred("crosschair", crosshair(), 248)
     yield centred("stop", no_entry())

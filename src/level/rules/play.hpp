@@ -81,6 +81,8 @@ public:
     void setTrial(bool trial) { state_.turn.trial = trial; }
     /// The level tester's undo, which takes no time and is no booster.
     void undoAtOnce();
+    /// The specials that have been hit, and wait to fire.
+    [[nodiscard]] const std::vector<Special>& queuedSpecials() const { return state_.chain.queue; }
     /// New gems since the last swap.
     [[nodiscard]] int gemsCreated() const { return state_.turn.gemsCreated; }
 

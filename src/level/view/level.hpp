@@ -12,6 +12,7 @@ class PlayScene;
 
 namespace rules {
 class Play;
+struct PlaySetup;
 } // namespace rules
 
 /// The level screen. It is made once, and gives each play a scene of its own; what it keeps for itself is the
@@ -44,6 +45,7 @@ public:
 
 private:
     void followApplication();
+    [[nodiscard]] rules::PlaySetup makeSetup();
     [[nodiscard]] bool showIntro();
     [[nodiscard]] bool showOutro(const rules::WinResult& result);
     void createScene();
@@ -51,12 +53,13 @@ private:
     void continuePlay(ProductId booster);
     void winFinish(const rules::WinResult& result);
     void gameOver(const LevelGameOver& event);
+    void debugStats(const LevelGameOver& event);
+    void switchAudio(bool on);
 
     LevelServices services_;
     BannerSlot banner_;
     LevelStartRequest request_;
     Handle<PlayScene> scene_;
-    Handle<Node> cutScene_;
     /// Each play sweeps its slides on from where the last one stopped.
     bool slideDirection_ = false;
     /// From `show` to `hide`.

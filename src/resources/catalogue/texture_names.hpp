@@ -43,6 +43,8 @@ inline constexpr std::string_view FIELD_GRAVITY = "gravity";
 inline constexpr std::string_view FIELD_ANGLE_OUT = "angle_out_32";
 inline constexpr std::string_view FIELD_ANGLE_IN = "angle_in_32";
 inline constexpr std::string_view FIELD_BORDER = "border_32";
+/// Completes each of the three to the gold that lies on it, untinted.
+inline constexpr std::string_view FIELD_TRIM_SUFFIX = "_trim";
 inline constexpr int FIELD_BORDER_SIZE = 32;
 inline constexpr std::string_view FIELD_LAVA_FX = "fx_lava";
 inline constexpr std::string_view LEVEL_BACK_PREFIX = "level_back";

@@ -1,0 +1,58 @@
+#include "level/view/board/gravity_hint.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr double GRAVITY_DELAY = 6000;
+constexpr double GRAVITY_DELAY_NEXT = 10000;
+constexpr double ARROW_ALPHA = 0.8;
+constexpr double WAVE_DELAY = 0.1;
+constexpr double WAVE_STEP = 0.125;
+constexpr double GLOW_SECONDS = 0.3;
+
+} // namespace
+
+GravityHint::GravityHint(const PlayViewKit& kit) : Node("GravityHint") {
+    const rules::Board& board = kit.play.board();
+    if (!board.hasUpwardGravity()) {
+        return;
+    }
+    setBlend(Blend::Add);
+    // Each child holds the arrows that lie equally far from where their columns are fed.
+    for (int distance = 0; distance < rules::FIELD_SIZE_H; ++distance) {
+        Node& group = add();
+        group.setAlpha(0);
+        for (int x = 0; x < rules::FIELD_SIZE_W; ++x) {
+            const rules::Column& column = board.column(x);
+            const rules::Cell cell{x, column.entryY() + distance * column.gravity};
+            if (board.at(cell).playable() && board.at(cell).hasTile()) {
+                Image& arrow = kit.ui.images.gemImage(group, assets::FIELD_GRAVITY);
+                arrow.setPosition(centreOf(cell));
+                arrow.setAlpha(ARROW_ALPHA);
+                arrow.setRotation(column.gravity > 0 ? 0 : std::numbers::pi);
+            }
+        }
+    }
+}
+
+void GravityHint::update(FrameTime time) {
+    if (wait_ && (*wait_ -= time.step) <= 0) {
+        wait_ = GRAVITY_DELAY_NEXT;
+        playWave();
+    }
+}
+
+void GravityHint::hear(const event::TouchChanged& touch) {
+    wait_ = touch.enabled ? std::optional(GRAVITY_DELAY) : std::nullopt;
+}
+
+void GravityHint::playWave() {
+    for (double delay = WAVE_DELAY; const auto& group : children()) {
+        group->stopTweens();
+        group->setAlpha(0);
+        group->tween(GLOW_SECONDS, ease::inOut).alpha(1).repeat(2).reverse().delay(delay);
+        delay += WAVE_STEP;
+    }
+}
+
+} // namespace lumora

@@ -1,0 +1,50 @@
+#include "level/view/effects/comment_layer.hpp"
+
+#include "core/text/local.hpp"
+#include "resources/animation/truncated_rgb.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr Rgb SHUFFLE_COLOUR = 0xFFFFC0;
+constexpr double LIFE = 800;
+// Over that life.
+constexpr double RISE = 100;
+constexpr double GROWTH = 0.5;
+
+constexpr double FADE_PER_FRAME = 0.25;
+constexpr double UNSEEN = 0.002;
+
+} // namespace
+
+void CommentLayer::update(FrameTime time) {
+    const double share = time.step / LIFE;
+    for (auto& [node, life] : shown_) {
+        life -= share;
+        node->setScale(node->scaleY() + GROWTH * share);
+        node->setY(node->y() - RISE * share);
+        node->setAlpha(std::lerp(node->alpha(), 1 - std::pow(1 - life, 4), FADE_PER_FRAME));
+        if (node->alpha() <= UNSEEN) {
+            std::exchange(node, nullptr)->remove();
+        }
+    }
+    std::erase_if(shown_, [](const Shown& shown) { return shown.node == nullptr; });
+}
+
+void CommentLayer::hear(const event::Comment& comment) {
+    show(strings::id(strings::LEVEL_SCORE_COMMENT, comment.number),
+         truncatedRgb(assets::SCORE_COMMENT_COLOR[comment.number]));
+}
+
+void CommentLayer::hear(const event::Shuffled& /*shuffled*/) {
+    show(strings::LEVEL_SHUFFLE_COMMENT, SHUFFLE_COLOUR);
+}
+
+void CommentLayer::show(std::string_view textId, Rgb colour) {
+    Node& node = ui_.images.gemImageScoreComment(*this, ui_.local.text(textId) + "!", colour);
+    node.setPosition(DESIGN_CENTRE);
+    node.setAlpha(0);
+    shown_.push_back({&node});
+}
+
+} // namespace lumora

@@ -1,0 +1,40 @@
+#include "level/view/effects/floating_scores.hpp"
+
+#include "level/view/board/board_textures.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr double LIFE = 800;
+constexpr double RISE = 100;
+
+Rgb lightened(Rgb colour) {
+    constexpr double LIFT = 64.0 / 255;
+    const auto [red, green, blue] = channelsOf(colour);
+    return rgbOf({red + LIFT, green + LIFT, blue + LIFT});
+}
+
+} // namespace
+
+void FloatingScores::update(FrameTime time) {
+    for (const auto& score : children()) {
+        score->setY(score->y() - RISE * time.step / LIFE);
+        score->setAlpha(score->alpha() - time.step / LIFE);
+    }
+    // All live equally long, so the oldest go first.
+    while (!children().empty() && children().front()->alpha() <= 0) {
+        children().front()->remove();
+    }
+}
+
+void FloatingScores::hear(const event::ScoreAdded& added) {
+    if (!added.floating) {
+        return;
+    }
+    const auto [x, y, type] = *added.floating;
+    if (Node* score = images_.gemImageScore(*this, toInt(added.points), lightened(gemTint(type)))) {
+        score->setPosition(centreOf({}) + Point{x, y} * GEM_SIZE);
+    }
+}
+
+} // namespace lumora
