@@ -95,6 +95,8 @@ protected:
 
     /// Closes with the click and the animation.
     void closeButtonClick();
+    /// The same, for a button that has played its click.
+    void startClosing();
     /// Closes at once without `beforeHide`: the dialog has reported another outcome.
     void hideQuietly();
 
@@ -105,15 +107,22 @@ protected:
         hide();
     }
 
-    /// The dialog has begun to take input.
-    virtual void showEnd() {}
+    /// For an outcome that takes the place of the dialog's own closing event.
+    template <Event E>
+    void leaveWith(const E& outcome) {
+        dispatch(outcome);
+        hideQuietly();
+    }
+
+    /// The opening has ended, and the level tester is on.
     virtual void testerStep(int /*iteration*/) {}
     virtual void soundOpenPlay();
     virtual void beforeHide() {}
     virtual void afterHide() {}
 
 private:
-    enum class Phase { Closed, Opening, Open, Closing };
+    /// `Leaving` lasts while the closing event is heard.
+    enum class Phase { Closed, Opening, Open, Closing, Leaving };
 
     void buildFrame(const Frame& frame);
     void startOpening();

@@ -47,6 +47,7 @@ struct Rect {
     [[nodiscard]] constexpr bool overlaps(const Rect& other) const {
         return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
     }
+    [[nodiscard]] constexpr Rect moved(Point by) const { return {x + by.x, y + by.y, width, height}; }
     [[nodiscard]] constexpr Rect grown(double margin) const {
         return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }

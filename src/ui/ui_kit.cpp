@@ -78,15 +78,15 @@ Button& UiKit::pictureButton(Node& parent, std::string_view name, std::string_vi
 }
 
 Button& UiKit::textButton(Node& parent, std::string_view name, std::string_view caption, double width,
-                          Rgb tint, double fontSize) const {
+                          Rgb tint, double fontSize, double height) const {
     auto& button =
         parent.add<Button>(images.uiTexture(assets::MENU_BUTTON_PLAY), assets::MENU_BUTTON_PLAYRECT);
-    button.setSize(width, button.size().height);
+    button.setSize(width, height);
     button.setTint(tint);
     panel(button.face(), assets::BUTTON_GLOSS, assets::MENU_BUTTON_PLAYRECT,
-          {0, 0, width, button.size().height});
+          {0, 0, width, height});
     TextField& text = button.addCaption(images.font(), caption, {.size = fontSize, .wrap = false});
-    text.setSize(width - 2 * CAPTION_MARGIN, button.size().height - LONG_BUTTON_LIP);
+    text.setSize(width - 2 * CAPTION_MARGIN, height - LONG_BUTTON_LIP);
     text.setX(CAPTION_MARGIN);
     return prepare(button, name);
 }

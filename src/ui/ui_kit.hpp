@@ -17,6 +17,9 @@ class SoundManager;
 /// screen's edges. It knows nothing of the player or the game. Its functions make the parts that recur
 /// everywhere, each as a new child of `parent`.
 struct UiKit {
+    /// Of the standard long button's picture.
+    static constexpr double BUTTON_HEIGHT = 282;
+
     const ImageFactory& images;
     AnimManager& anims;
     SoundManager& sounds;
@@ -41,7 +44,7 @@ struct UiKit {
     Button& pictureButton(Node& parent, std::string_view name, std::string_view texture) const;
     /// The standard long button with a white caption, at scale 1.
     Button& textButton(Node& parent, std::string_view name, std::string_view caption, double width, Rgb tint,
-                       double fontSize = assets::UI_FONT_BUTTONSIZE) const;
+                       double fontSize = assets::UI_FONT_BUTTONSIZE, double height = BUTTON_HEIGHT) const;
     Button& roundButton(Node& parent, std::string_view name, Rgb tint) const;
     /// Puts an icon on the middle of a round button's face.
     Image& icon(Button& roundButton, std::string_view texture) const;

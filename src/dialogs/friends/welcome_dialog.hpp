@@ -5,6 +5,7 @@
 
 namespace lumora {
 
+class AvatarCarousel;
 class AvatarManager;
 class Button;
 class DialogStates;
@@ -30,6 +31,7 @@ private:
     std::string typedName_;
     int avatar_ = 0;
     Handle<WelcomeInputView> input_;
+    Handle<AvatarCarousel> carousel_;
     Handle<Button> accept_;
     Lifetime pendingLift_;
 };

@@ -24,13 +24,6 @@ protected:
     [[nodiscard]] const LevelsManager& levels() const { return levels_; }
     [[nodiscard]] int bestScore() const;
 
-    /// Reports the wish to play, in place of the dialog's own closing event.
-    template <Event E>
-    void leaveWith(const E& request) {
-        dispatch(request);
-        hideQuietly();
-    }
-
 private:
     LevelsManager& levels_;
     RecordsSources records_;

@@ -7,6 +7,7 @@
 namespace lumora {
 
 class Account;
+enum class Ribbon;
 
 /// The coin shop: the catalogue's first five packs, each with its price in money.
 class StoreCoinDialog : public ModalDialog {
@@ -19,7 +20,7 @@ public:
     void show(const StoreDialogData& data);
 
 private:
-    void addRow(DialogPage& page, int position, const Product& pack, int ribbon);
+    void addRow(DialogPage& page, int position, const Product& pack, Ribbon ribbon);
 
     const Account& account_;
 };

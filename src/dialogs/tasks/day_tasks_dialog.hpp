@@ -38,7 +38,7 @@ private:
     void addResetButton(int slot);
 
     Handle<Node> cardLayer_;
-    Handle<Node> resetButtons_;
+    std::array<Handle<Node>, MAX_TASKS> resetButtons_;
     std::array<Handle<TaskCard>, MAX_TASKS> cards_;
 };
 

@@ -6,7 +6,6 @@ namespace lumora {
 namespace {
 
 constexpr double SCALE = 0.8;
-constexpr double PIVOT_Y = 115;
 constexpr double LINE_Y = 126;
 constexpr double LINE_HEIGHT = 200;
 constexpr double LINE_MARGIN = 60;
@@ -24,9 +23,8 @@ ButtonBuy::ButtonBuy(const UiKit& kit, std::string_view price, double width, std
       price_(price),
       prefix_(prefix),
       button_(kit.textButton(*this, "buy", "", width, assets::UI_COLOR_DIALOG_YES)) {
-    button_.setPivot(width / 2, PIVOT_Y);
     button_.setScale(SCALE);
-    button_.onTap(std::move(listener));
+    kit.onClick(button_, std::move(listener));
     buildLine();
 }
 

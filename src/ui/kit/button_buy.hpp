@@ -7,7 +7,6 @@ namespace lumora {
 /// The green button, named "buy", whose label is an optional prefix, a coin and a price.
 class ButtonBuy : public Node {
 public:
-    /// `listener` is called at every tap, and plays its own sound.
     ButtonBuy(const UiKit& kit, std::string_view price, double width, std::function<void()> listener,
               std::string_view prefix = {});
 

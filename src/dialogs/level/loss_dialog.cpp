@@ -1,0 +1,37 @@
+#include "dialogs/level/loss_dialog.hpp"
+
+#include "dialogs/level/level_texts.hpp"
+#include "dialogs/level/result_button.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr Point HERO{DialogPage::CENTRE_X, 135};
+constexpr Point HEART{960, 90};
+constexpr Rect GOAL = DialogPage::across(375, {1050, 320});
+constexpr Millis ANIMATION_DELAY = 1500;
+
+} // namespace
+
+void LossDialog::show(const rules::LossResult& result) {
+    const LevelData& data = selectLevel(result.levelId);
+    const double missing = result.levelId > 0 ? result.taskDelta : data.score.back() - result.score;
+    setAnimationDelay(ANIMATION_DELAY);
+
+    DialogPage& page = newPage();
+    page.addText(lossText(kit().local, result.task, missing), GOAL);
+    page.addHero(assets::DIALOG_LOSS_HEROES_ANIM, HERO, 1.15);
+    page.addHeart(LIFE_LOST, HEART);
+    addRestartButton(kit(), page, DIALOG_HEIGHT, animationDelay(), [this] { restart(); });
+    LevelDialog::show(DIALOG_HEIGHT, animationDelay());
+}
+
+void LossDialog::testerStep(int iteration) {
+    if (iteration > 0) {
+        restart();
+    } else {
+        closeButtonClick();
+    }
+}
+
+} // namespace lumora

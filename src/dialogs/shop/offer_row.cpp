@@ -1,0 +1,151 @@
+#include "dialogs/shop/offer_row.hpp"
+
+#include "platform/arithmetic.hpp"
+#include "ui/kit/frame_big.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr ProductId COIN_HEAP = PRODUCT_COIN + 3;
+constexpr double HEAP_SCALE = 0.88;
+
+constexpr double PLAIN_HEIGHT = 240;
+constexpr Point PLAIN_HEAP{160, 116};
+constexpr double PLAIN_HEAP_SCALE = 0.9;
+constexpr Rect PLAIN_QUANTITY{280, 50, 200, 140};
+constexpr Point PLAIN_RIBBON{780, 116};
+constexpr double RIBBON_SHIFT_FOR_BADGE = 150;
+constexpr Point PLAIN_BADGE{OfferRow::WIDTH - 540, 118};
+
+constexpr double BUNDLE_HEIGHT = 440;
+constexpr double BAND_ROOM = 50;
+constexpr Rect BAND{30, -10, 1000, 124};
+// On a bundle's plaque.
+constexpr Rect TITLE{110, 24, 860, 100};
+constexpr Point BUNDLE_BADGE{OfferRow::WIDTH - 252, 110};
+constexpr double ITEMS_Y = 225;
+constexpr double EXTRA_SCALE = 0.45;
+constexpr double QUANTITIES_Y = 345;
+constexpr Size QUANTITY{200, 110};
+
+constexpr double BUTTON_HEIGHT = 380;
+constexpr double BUTTON_X = OfferRow::WIDTH - 232;
+constexpr double BUTTON_DROP_FOR_BADGE = 70;
+// On the button's face, which is drawn at half size.
+constexpr Rect SOLE_PRICE = centredOn({384, 172}, {620, 190});
+constexpr Rect NEW_PRICE = centredOn({384, 226}, {620, 170});
+constexpr Point OLD_PRICE{384, 100};
+constexpr TextStyle OLD_PRICE_STYLE{.size = 110, .colour = assets::UI_COLOR_TEXT_BLACK, .wrap = false};
+constexpr double OLD_PRICE_ALPHA = 0.65;
+constexpr Size STRIKE{60, 14};
+
+struct ItemsLayout {
+    double first;
+    double step;
+    double scale;
+    double mainFontSize;
+    double extraFontSize;
+};
+
+ItemsLayout itemsLayout(std::size_t count) {
+    constexpr double SPAN = 660;
+    switch (count) {
+    case 2: return {385, 330, 1.15, 100, 100};
+    case 3: return {286, 264, 1.1, 100, 80};
+    case 4: return {550 - 1.5 * SPAN / 3.25, SPAN / 3.25, 1, 100, 80};
+    default: return {220, SPAN / static_cast<double>(count - 1), 1, 90, 70};
+    }
+}
+
+void addOldPrice(const UiKit& kit, Node& face, std::string_view price) {
+    TextField& text = kit.label(face, price, centredOn(OLD_PRICE, NEW_PRICE.size()), OLD_PRICE_STYLE);
+    text.setAlpha(OLD_PRICE_ALPHA);
+    Image& strike = kit.images.uiImage(face, assets::HLINE);
+    strike.setSize(text.textBounds().width + STRIKE.width, STRIKE.height);
+    strike.centrePivot();
+    strike.setPosition(OLD_PRICE);
+    strike.setTint(assets::UI_COLOR_TEXT_BLACK);
+}
+
+} // namespace
+
+OfferRow::OfferRow(const UiKit& kit, const OfferTerms& offer, Ribbon ribbon, const OfferClock& clock,
+                   std::function<void()> buy)
+    : kit_(kit) {
+    const double buttonY = offer.isBundle() ? addBundle(offer, clock) : addPlain(offer, ribbon, clock);
+    Button& button = addPrices(offer);
+    button.setPosition(BUTTON_X, buttonY);
+    kit.onClick(button, std::move(buy));
+}
+
+double OfferRow::addPlain(const OfferTerms& offer, Ribbon ribbon, const OfferClock& clock) {
+    height_ = PLAIN_HEIGHT;
+    add<FrameBig>(kit_, Size{WIDTH, PLAIN_HEIGHT}, false);
+    kit_.picture(*this, assets::boosterIcon(COIN_HEAP), PLAIN_HEAP, PLAIN_HEAP_SCALE);
+    kit_.label(*this, std::to_string(offer.product.qty), PLAIN_QUANTITY,
+               {.size = 100, .colour = assets::UI_COLOR_TEXT_BROWN});
+    if (offer.discount != 0) {
+        addDiscountBadge(kit_, *this, offer.discount, PLAIN_BADGE);
+    }
+    if (ribbon != Ribbon::None) {
+        RibbonLook look = RibbonLook::of(kit_.local, ribbon);
+        if (std::string left = timeLeftText(clock, offer.left, Wording::Short); !left.empty()) {
+            look.text = std::move(left);
+        }
+        if (offer.runsOut()) {
+            look.tint = assets::UI_COLOR_DISCOUNT_TITLEBACK;
+        }
+        addRibbon(kit_, *this, look, PLAIN_RIBBON - Point{offer.discount != 0 ? RIBBON_SHIFT_FOR_BADGE : 0, 0});
+    }
+    return PLAIN_HEIGHT / 2 + 4;
+}
+
+double OfferRow::addBundle(const OfferTerms& offer, const OfferClock& clock) {
+    Node& body = add();
+    body.setY(offer.runsOut() ? BAND_ROOM : 0);
+    height_ = body.y() + BUNDLE_HEIGHT;
+    kit_.panel(body, assets::DIALOG_PRODUCTS_BACK, assets::DIALOG_PRODUCTS_BACK_RECT,
+               framing({0, 0, WIDTH, BUNDLE_HEIGHT}, assets::DIALOG_PRODUCTS_BACK_DISPTL,
+                       assets::DIALOG_PRODUCTS_BACK_DISPBR));
+    addItems(body, offer.product);
+    if (offer.runsOut()) {
+        const std::string left = timeLeftText(clock, offer.left, Wording::Full);
+        addTimeBand(kit_, *this, left.empty() ? offer.product.title : left, BAND);
+    } else {
+        kit_.label(body, offer.product.title, TITLE, {.size = 80, .colour = assets::UI_COLOR_MAGENTALIGHT, .wrap = false});
+    }
+    if (offer.discount > 0) {
+        addDiscountBadge(kit_, body, offer.discount, BUNDLE_BADGE);
+    }
+    return body.y() + BUNDLE_HEIGHT / 2 + (offer.discount > 0 ? BUTTON_DROP_FOR_BADGE : 0);
+}
+
+void OfferRow::addItems(Node& body, const Product& bundle) {
+    std::vector<ProductAmount> items{{COIN_HEAP, bundle.qty}};
+    items.insert(items.end(), bundle.bonus.begin(), bundle.bonus.end());
+    const ItemsLayout layout = itemsLayout(items.size());
+    // Pictures and texts apart, so that each kind draws in one batch.
+    Node& icons = body.add();
+    Node& quantities = body.add();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const bool main = index == 0;
+        const double x = nearest(layout.first + layout.step * static_cast<double>(index));
+        kit_.picture(icons, assets::boosterIcon(items[index].id), {x, ITEMS_Y},
+                     layout.scale * (main ? HEAP_SCALE : EXTRA_SCALE));
+        kit_.label(quantities, std::to_string(items[index].qty), centredOn({x, QUANTITIES_Y}, QUANTITY),
+                   {.size = main ? layout.mainFontSize : layout.extraFontSize});
+    }
+}
+
+Button& OfferRow::addPrices(const OfferTerms& offer) {
+    Button& button = addPriceButton(kit_, *this, offer.product, "",
+                                    offer.isBundle() ? assets::UI_COLOR_DIALOG_YES : assets::UI_COLOR_DIALOG_NO, BUTTON_HEIGHT);
+    const bool reduced = !offer.oldPrice.empty();
+    if (reduced) {
+        addOldPrice(kit_, button.face(), offer.oldPrice);
+    }
+    kit_.label(button.face(), offer.price, reduced ? NEW_PRICE : SOLE_PRICE, {.size = 160, .wrap = false});
+    return button;
+}
+
+} // namespace lumora
