@@ -30,7 +30,8 @@ constexpr FrameLayout FULLSCREEN{{0, ModalDialog::DIALOG_HEADERSIZE},
 
 void addHeaderBand(const UiKit& kit, Node& parent, const Rect& area) {
     const Texture band = kit.images.uiTexture(assets::DIALOG_BACK).region(assets::DIALOG_BACK_HEADER_RECT);
-    parent.add<NineSlice>(band, assets::DIALOG_BACK_HEADER_SUBRECT, area.width, ModalDialog::DIALOG_HEADERSIZE)
+    parent
+        .add<NineSlice>(band, assets::DIALOG_BACK_HEADER_SUBRECT, area.width, ModalDialog::DIALOG_HEADERSIZE)
         .setPosition(area.topLeft());
 }
 

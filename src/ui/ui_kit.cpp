@@ -83,8 +83,7 @@ Button& UiKit::textButton(Node& parent, std::string_view name, std::string_view 
         parent.add<Button>(images.uiTexture(assets::MENU_BUTTON_PLAY), assets::MENU_BUTTON_PLAYRECT);
     button.setSize(width, height);
     button.setTint(tint);
-    panel(button.face(), assets::BUTTON_GLOSS, assets::MENU_BUTTON_PLAYRECT,
-          {0, 0, width, height});
+    panel(button.face(), assets::BUTTON_GLOSS, assets::MENU_BUTTON_PLAYRECT, {0, 0, width, height});
     TextField& text = button.addCaption(images.font(), caption, {.size = fontSize, .wrap = false});
     text.setSize(width - 2 * CAPTION_MARGIN, height - LONG_BUTTON_LIP);
     text.setX(CAPTION_MARGIN);

@@ -4,6 +4,13 @@
 
 namespace lumora {
 
+/// The kinds of task, as `DayTask::id` has them.
+inline constexpr int TASK_WIN_NEWLEVELS = 0;
+inline constexpr int TASK_DESTROY_COLORGEMS = 1;
+inline constexpr int TASK_COLLECT_BOOST = 2;
+inline constexpr int TASK_WIN_WITHCONDITION = 3;
+inline constexpr int TASK_LOGIN_FB = 4;
+
 /// A daily task that the player holds.
 struct DayTask {
     /// The kind of task. It comes from the configuration, so it may be one that the game does not know.

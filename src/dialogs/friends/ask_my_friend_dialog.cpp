@@ -53,7 +53,8 @@ Rect listArea(double height) {
 
 /// It keeps a state of its own, which the rows' taps leave alone.
 Button& addSelectAll(const UiKit& kit, Node& parent, FriendPicker& picker) {
-    auto& button = parent.add<Button>(kit.images.uiTexture(assets::SELECT_BACK_SMALL), assets::SELECT_BACK_BACKRECT);
+    auto& button =
+        parent.add<Button>(kit.images.uiTexture(assets::SELECT_BACK_SMALL), assets::SELECT_BACK_BACKRECT);
     button.setName("selectAll");
     button.setSize(SELECT_ALL.width, SELECT_ALL.height);
     button.centrePivot();
@@ -85,8 +86,8 @@ void AskMyFriendDialog::show(FriendRequestType mode) {
         // The network's own dialog, which comes next, needs the room.
         assets_.freeMemory();
     }
-    ModalDialog::show(
-        {text(strings::id(strings::DIALOG_ASKMYFRIEND_TITLE_PREF, wordsOf(mode).title)), {DIALOG_WIDTH, height}});
+    ModalDialog::show({text(strings::id(strings::DIALOG_ASKMYFRIEND_TITLE_PREF, wordsOf(mode).title)),
+                       {DIALOG_WIDTH, height}});
     dispatch(AskMyFriendDialogShow{});
 }
 
@@ -104,10 +105,12 @@ std::vector<SocialFriend> AskMyFriendDialog::candidates() const {
 
 double AskMyFriendDialog::addPicker(DialogPage& page, std::vector<SocialFriend> friends) {
     const auto rows = static_cast<double>(friends.size());
-    const double height =
-        rows < std::floor(ROWS_IN_VIEW) ? nearest(TALLEST - FriendPicker::ROW_PITCH * (ROWS_IN_VIEW - rows)) : TALLEST;
+    const double height = rows < std::floor(ROWS_IN_VIEW)
+                              ? nearest(TALLEST - FriendPicker::ROW_PITCH * (ROWS_IN_VIEW - rows))
+                              : TALLEST;
     page.addText(info(), INFO);
-    auto& picker = page.add<FriendPicker>(kit(), sources_.avatars, std::move(friends), listArea(height).size());
+    auto& picker =
+        page.add<FriendPicker>(kit(), sources_.avatars, std::move(friends), listArea(height).size());
     picker.setPosition(listArea(height).topLeft());
 
     const double y = height - BUTTONS_ABOVE_FOOT;
@@ -143,7 +146,8 @@ double AskMyFriendDialog::addNobodyToInvite(DialogPage& page) {
 }
 
 void AskMyFriendDialog::addInviteButton(DialogPage& page, double height) {
-    Button& button = addConnectButton(kit(), page, "invite", strings::DIALOG_ASKMYFRIEND_BUTTON_INVITE, INVITE_WIDTH);
+    Button& button =
+        addConnectButton(kit(), page, "invite", strings::DIALOG_ASKMYFRIEND_BUTTON_INVITE, INVITE_WIDTH);
     button.setPosition(DialogPage::CENTRE_X, height - BUTTONS_ABOVE_FOOT);
     button.setScale(AGREE_BUTTON.scale);
     kit().onClick(button, [this] {

@@ -15,7 +15,10 @@ constexpr double SLIDE_SECONDS = 0.125;
 } // namespace
 
 AvatarCarousel::AvatarCarousel(const UiKit& kit, AvatarManager& avatars, int shown)
-    : shown_(shown), strip_(add().add()), previous_(addArrow(kit, "previous", -1)), next_(addArrow(kit, "next", 1)) {
+    : shown_(shown),
+      strip_(add().add()),
+      previous_(addArrow(kit, "previous", -1)),
+      next_(addArrow(kit, "next", 1)) {
     strip_.parent()->setClip(WINDOW);
     for (int index = 0; index < AvatarManager::getAvatarsCount(); ++index) {
         Image& face = strip_.adopt(avatars.getImage(std::to_string(index)));
@@ -27,9 +30,11 @@ AvatarCarousel::AvatarCarousel(const UiKit& kit, AvatarManager& avatars, int sho
 }
 
 Button& AvatarCarousel::addArrow(const UiKit& kit, std::string_view name, int step) {
-    Button& arrow = addIconButton(
-        kit, *this, name,
-        {.icon = assets::DIALOG_ARROW_ICON, .tint = assets::UI_COLOR_DIALOG_NO, .scale = 0.4, .mirrored = step < 0});
+    Button& arrow = addIconButton(kit, *this, name,
+                                  {.icon = assets::DIALOG_ARROW_ICON,
+                                   .tint = assets::UI_COLOR_DIALOG_NO,
+                                   .scale = 0.4,
+                                   .mirrored = step < 0});
     arrow.setPosition(ARROW.x * step, ARROW.y);
     kit.onClick(arrow, [this, step] {
         shown_ += step;

@@ -38,8 +38,9 @@ void ConnectionDialog::show(Mode mode) {
     page.addInfo(text(WORDINGS[mode].messageId), Notice::MESSAGE,
                  connected ? InfoView::TYPE_SUCCESS : InfoView::TYPE_ERROR);
     page.addContinueButton([this] { hide(); });
-    ModalDialog::show({text(strings::id(strings::DIALOG_CONNECT_TITLE, WORDINGS[mode].titleWord)), Notice::FRAME},
-                      {.hideButtonHide = true});
+    ModalDialog::show(
+        {text(strings::id(strings::DIALOG_CONNECT_TITLE, WORDINGS[mode].titleWord)), Notice::FRAME},
+        {.hideButtonHide = true});
 }
 
 } // namespace lumora

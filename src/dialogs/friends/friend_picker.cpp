@@ -16,14 +16,16 @@ constexpr double PRESSED_SCALE = 0.985;
 constexpr Point FACE{104, 88};
 constexpr double FACE_SCALE = 2.2;
 constexpr Rect NAME{200, 0, 680, 172};
-constexpr TextStyle NAME_STYLE{.size = 70, .colour = assets::UI_COLOR_CYANDARK, .hAlign = HAlign::Left, .wrap = false};
+constexpr TextStyle NAME_STYLE{
+    .size = 70, .colour = assets::UI_COLOR_CYANDARK, .hAlign = HAlign::Left, .wrap = false};
 constexpr double TICK_FROM_RIGHT = 100;
 constexpr Size TICK_BOX{104, 112};
 constexpr double TICK_SCALE = 0.62;
 
 } // namespace
 
-FriendPicker::FriendPicker(const UiKit& kit, AvatarManager& avatars, std::vector<SocialFriend> friends, Size window)
+FriendPicker::FriendPicker(const UiKit& kit, AvatarManager& avatars, std::vector<SocialFriend> friends,
+                           Size window)
     : kit_(kit), avatars_(avatars), friends_(std::move(friends)), list_(add<ScrollWidget>(kit, window)) {
     friends_.resize(std::min(friends_.size(), NUMBER_OFFRIEND));
     list_.setBorder(true);
@@ -78,7 +80,8 @@ void FriendPicker::addRow(Node& buttons, Node& names, Node& faces) {
     const Point corner{0, static_cast<double>(index % BLOCK_ROWS) * ROW_PITCH};
     const double width = list_.size().width;
 
-    auto& button = buttons.add<Button>(kit_.images.uiTexture(assets::SELECT_BACK_SMALL), assets::SELECT_BACK_BACKRECT);
+    auto& button =
+        buttons.add<Button>(kit_.images.uiTexture(assets::SELECT_BACK_SMALL), assets::SELECT_BACK_BACKRECT);
     button.setName("friend" + std::to_string(index));
     button.setSize(width, ROW_HEIGHT);
     button.centrePivot();

@@ -24,7 +24,8 @@ constexpr double ROW_PITCH = 336;
 constexpr Point ICON{140, 158};
 constexpr double ICON_SCALE = 0.85;
 constexpr Rect TEXT{270, 18, 760, 150};
-constexpr TextStyle TEXT_STYLE{.size = 60, .colour = assets::UI_COLOR_CYANDARK, .hAlign = HAlign::Left, .lineSpacing = -12};
+constexpr TextStyle TEXT_STYLE{
+    .size = 60, .colour = assets::UI_COLOR_CYANDARK, .hAlign = HAlign::Left, .lineSpacing = -12};
 constexpr Point FIRST_FACE{326, 232};
 constexpr double FACE_OVERLAP = 26;
 constexpr Point BUTTON{895, 238};
@@ -90,7 +91,8 @@ void InboxView::showRows(const std::vector<MessageGroup>& groups, GiftLevels lev
 void InboxView::addLoginPrompt() {
     kit_.label(loginPrompt_, kit_.local.text(strings::DIALOG_MESSAGES_CONNECT), PROMPT_TEXT,
                {.size = 70, .colour = assets::UI_COLOR_TEXT_BROWN, .lineSpacing = -12});
-    Button& button = addConnectButton(kit_, loginPrompt_, "login", strings::MENU_BUTTON_LOGIN, PROMPT_BUTTON_WIDTH);
+    Button& button =
+        addConnectButton(kit_, loginPrompt_, "login", strings::MENU_BUTTON_LOGIN, PROMPT_BUTTON_WIDTH);
     button.setPosition(PROMPT_BUTTON);
     button.setScale(PROMPT_BUTTON_SCALE);
     kit_.onClick(button, [this] { dispatch(MessagesDialogConnectClick{}); });
@@ -101,8 +103,8 @@ void InboxView::addRow(Node& row, const MessageGroup& group, std::size_t index) 
     kit_.picture(row, assets::DIALOG_MESSAGES_ICONBACK, ICON, ICON_SCALE);
     kit_.picture(row, group.kind.icon, ICON, ICON_SCALE);
     const auto caption = group.kind.request ? strings::DIALOG_MESSAGES_SEND : strings::DIALOG_MESSAGES_ACCEPT;
-    Button& button = kit_.textButton(row, "row" + std::to_string(index), kit_.local.text(caption), BUTTON_WIDTH,
-                                     assets::UI_COLOR_DIALOG_NO, 150);
+    Button& button = kit_.textButton(row, "row" + std::to_string(index), kit_.local.text(caption),
+                                     BUTTON_WIDTH, assets::UI_COLOR_DIALOG_NO, 150);
     button.setPosition(BUTTON);
     button.setScale(BUTTON_SCALE);
     kit_.onClick(button, [this, group] { chosen.emit(group); });

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace lumora {
 namespace {
 
 constexpr MessageKind request(std::string_view type, std::string_view icon) {
-    return {type, true, strings::DIALOG_MESSAGES_ASK_HELP_SINGLE, strings::DIALOG_MESSAGES_ASK_HELP_MULTI, icon};
+    return {type, true, strings::DIALOG_MESSAGES_ASK_HELP_SINGLE, strings::DIALOG_MESSAGES_ASK_HELP_MULTI,
+            icon};
 }
 
 constexpr std::array KINDS{

@@ -17,11 +17,13 @@ constexpr double HINT_PULSE_SECONDS = 0.5;
 std::string_view trimName(std::string_view name) {
     constexpr std::string_view TRIMMED = " \t\n\r\f|";
     const std::size_t first = name.find_first_not_of(TRIMMED);
-    return first == std::string_view::npos ? "" : name.substr(first, name.find_last_not_of(TRIMMED) - first + 1);
+    return first == std::string_view::npos ? ""
+                                           : name.substr(first, name.find_last_not_of(TRIMMED) - first + 1);
 }
 
 WelcomeInputView::WelcomeInputView(const UiKit& kit, Size box, std::string_view name)
-    : hint_(kit.label(*this, kit.local.text(strings::DIALOG_WELCOME_HINT), {0, 0, box.width, box.height}, HINT_STYLE)),
+    : hint_(kit.label(*this, kit.local.text(strings::DIALOG_WELCOME_HINT), {0, 0, box.width, box.height},
+                      HINT_STYLE)),
       field_(add<InputField>(kit.images.font(), box, MAX_CHARACTERS, NAME_STYLE)) {
     hint_.setAlpha(HINT_FAINT);
     hint_.tween(HINT_PULSE_SECONDS).alpha(HINT_STRONG).forever().reverse();

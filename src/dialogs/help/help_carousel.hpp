@@ -8,8 +8,8 @@ namespace lumora {
 
 class AnimSprite;
 
-/// The help pages side by side, with the one in view around the origin and the arrows "previous" and "next" at
-/// its sides. A page is made when an arrow first leads to it, and plays only while it rests in view.
+/// The help pages side by side, with the one in view around the origin and the arrows "previous" and "next"
+/// at its sides. A page is made when an arrow first leads to it, and plays only while it rests in view.
 class HelpCarousel : public Node {
 public:
     static constexpr int HELP_FRAME = 15;

@@ -49,8 +49,8 @@ void EndBonusLevel::show(LevelId level, const BonusOutcome& outcome) {
     addRestartButton(kit(), page, height, animationDelay(),
                      [this, level] { hideWith(EndBonusLevelPlayLevel{{level}}); });
     addStars(page, outcome);
-    ModalDialog::show(
-        {text(outcome.won ? strings::DIALOG_END_BONUSWIN : strings::DIALOG_END_BONUSLOSS), {DIALOG_WIDTH, height}});
+    ModalDialog::show({text(outcome.won ? strings::DIALOG_END_BONUSWIN : strings::DIALOG_END_BONUSLOSS),
+                       {DIALOG_WIDTH, height}});
 }
 
 void EndBonusLevel::addStars(DialogPage& page, const BonusOutcome& outcome) {

@@ -17,9 +17,9 @@ constexpr double STRIP_OVERLAP = 50;
 
 std::vector<RecordRow> recordsOf(const RecordsSources& sources, LevelId level) {
     const SocialLists& lists = sources.socialLists;
-    return rankRecords(level, lists.friends(lists.loginStatus() ? FriendList::Friends : FriendList::BaseFriends),
-                       lists.profile(), sources.scores.score(level),
-                       [&] { return sources.rivals.getDefaultUsers(level); });
+    return rankRecords(
+        level, lists.friends(lists.loginStatus() ? FriendList::Friends : FriendList::BaseFriends),
+        lists.profile(), sources.scores.score(level), [&] { return sources.rivals.getDefaultUsers(level); });
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void LevelDialog::show(double height, Millis stripDelay) {
         auto& strip = underlay().add<RecordsInt>(kit(), records_.avatars, recordsOf(records_, level_),
                                                  records_.socialLists.loginStatus(), [this] { hide(); });
         strip.setY(height / 2 - STRIP_OVERLAP);
-        strip.animStart(static_cast<double>(stripDelay) / MS_PER_SECOND);
+        strip.animStart(inSeconds(stripDelay));
         frame.drop = -RISE_FOR_STRIP;
     }
     ModalDialog::show(frame);

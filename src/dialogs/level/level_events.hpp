@@ -105,16 +105,6 @@ struct OptionsDialogHide {
     static constexpr std::string_view NAME = "OptionsDialogHide";
 };
 
-struct OptionsDialogMusicChangeState {
-    static constexpr std::string_view NAME = "OptionsDialogMusicChangeState";
-    bool value = false;
-};
-
-struct OptionsDialogSoundChangeState {
-    static constexpr std::string_view NAME = "OptionsDialogSoundChangeState";
-    bool value = false;
-};
-
 struct OptionsDialogHelpShow {
     static constexpr std::string_view NAME = "OptionsDialogHelpShow";
 };

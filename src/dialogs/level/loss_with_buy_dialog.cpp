@@ -63,7 +63,8 @@ void LossWithBuyDialog::addReason(DialogPage& page) {
     if (result_.reason == rules::LossReason::PossibleMovesEnd) {
         page.addText(reason, REASON).setTextSize(90);
     } else {
-        page.addText(remainderText(kit().local, result_.task, result_.taskDelta), REASON, reason).setTitleSize(110);
+        page.addText(remainderText(kit().local, result_.task, result_.taskDelta), REASON, reason)
+            .setTitleSize(110);
     }
 }
 
@@ -73,7 +74,8 @@ void LossWithBuyDialog::addOffer(DialogPage& page) {
     button.setPosition(BUTTON);
     button.setScale(OFFER.scale);
     kit().onClick(button, [this, owned] {
-        dispatch(LossWithBuyDialogAgreesBuy{BOOST_CONTINUE, owned > 0 ? ContinueMode::UseOwned : ContinueMode::Buy});
+        dispatch(LossWithBuyDialogAgreesBuy{BOOST_CONTINUE,
+                                            owned > 0 ? ContinueMode::UseOwned : ContinueMode::Buy});
     });
 
     Node& face = button.face();

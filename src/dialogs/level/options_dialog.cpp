@@ -30,8 +30,10 @@ void OptionsDialog::addRoundButtons(DialogPage& page) {
                                     [this](bool on) { dispatch(OptionsDialogMusicChangeState{on}); });
     Button& sound = addToggleButton(kit(), page, Toggle::Sound, preferences_.sound(),
                                     [this](bool on) { dispatch(OptionsDialogSoundChangeState{on}); });
-    Button& help = addOptionButton(kit(), page, "help", assets::OPTIONS_BUTTON_HELPICON, assets::UI_COLOR_GREEN);
-    Button& exit = addOptionButton(kit(), page, "exit", assets::OPTIONS_BUTTON_EXITICON, assets::UI_COLOR_REDMAGENTA);
+    Button& help =
+        addOptionButton(kit(), page, "help", assets::OPTIONS_BUTTON_HELPICON, assets::UI_COLOR_GREEN);
+    Button& exit =
+        addOptionButton(kit(), page, "exit", assets::OPTIONS_BUTTON_EXITICON, assets::UI_COLOR_REDMAGENTA);
     kit().onClick(help, [this] { hideWith(OptionsDialogHelpShow{}); });
     kit().onClick(exit, [this] { hideWith(OptionsDialogExit{}); });
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/level/level_events.hpp"
 #include "dialogs/modal_dialog.hpp"
+#include "ui/options/options_events.hpp"
 
 namespace lumora {
 

@@ -109,10 +109,11 @@ void RecordsInt::addTexts(Node& layer, const RecordRow& row, std::size_t place, 
 
 void RecordsInt::addButton(bool loggedIn, std::function<void()> leave) {
     kit_.panel(*this, assets::DIALOG_RECORDS_BUTBACK, assets::DIALOG_RECORDS_BUTBACKRECT, BUTTON_PLATE);
-    Button& button = loggedIn
-                         ? kit_.textButton(*this, "invite", kit_.local.text(strings::DIALOG_ASKMYFRIEND_BUTTON_INVITE),
-                                           BUTTON_WIDTH, assets::UI_COLOR_BLUECONNECT)
-                         : addConnectButton(kit_, *this, "login", strings::MENU_BUTTON_LOGIN, BUTTON_WIDTH);
+    Button& button =
+        loggedIn
+            ? kit_.textButton(*this, "invite", kit_.local.text(strings::DIALOG_ASKMYFRIEND_BUTTON_INVITE),
+                              BUTTON_WIDTH, assets::UI_COLOR_BLUECONNECT)
+            : addConnectButton(kit_, *this, "login", strings::MENU_BUTTON_LOGIN, BUTTON_WIDTH);
     button.setPosition(BUTTON);
     button.setScale(BUTTON_SCALE);
     kit_.onClick(button, [this, loggedIn, leave = std::move(leave)] {

@@ -44,14 +44,15 @@ void wakeAfterResult(const UiKit& kit, Button& button, Millis showDelay) {
     button.setAlpha(ASLEEP_ALPHA);
     button.tween(GREY_FADE_SECONDS)
         .alpha(USABLE_ALPHA)
-        .delay(static_cast<double>(showDelay) / MS_PER_SECOND - GREY_FADE_SECONDS)
+        .delay(inSeconds(showDelay) - GREY_FADE_SECONDS)
         .onStart([&button] { button.setEnabled(true); });
 }
 
 void addRestartButton(const UiKit& kit, DialogPage& page, double frameHeight, Millis showDelay,
                       DialogPage::Action action) {
     const Point centre{DialogPage::CENTRE_X, frameHeight - RESTART_ABOVE_FOOT};
-    wakeAfterResult(kit, page.addButton("restart", strings::DIALOG_RESTART, centre, RESTART, std::move(action)),
+    wakeAfterResult(kit,
+                    page.addButton("restart", strings::DIALOG_RESTART, centre, RESTART, std::move(action)),
                     showDelay);
 }
 

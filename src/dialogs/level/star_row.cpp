@@ -13,7 +13,8 @@ struct Slot {
     double scale;
 };
 
-constexpr std::array<Slot, StarRow::STARS> SLOTS{{{{-250, 20}, -15, 0.94}, {{0, -4}, 0, 1.04}, {{250, 20}, 15, 0.94}}};
+constexpr std::array<Slot, StarRow::STARS> SLOTS{
+    {{{-250, 20}, -15, 0.94}, {{0, -4}, 0, 1.04}, {{250, 20}, 15, 0.94}}};
 
 constexpr Millis FIRST_STAR_DELAY = 550;
 constexpr Millis STAR_ANIM_TIME = 350;
@@ -51,7 +52,7 @@ void StarRow::dropIn(int count, std::string_view jingle, const Lifetime& jingleO
     light(count);
     for (int index = 0; index < count; ++index) {
         Image& star = *stars_[index];
-        const double delay = static_cast<double>(entranceTime(index)) / MS_PER_SECOND;
+        const double delay = inSeconds(entranceTime(index));
         star.setAlpha(0);
         star.setScale(SLOTS[index].scale * ENTRY_GROWTH);
         star.tween(FADE_SECONDS).alpha(1).delay(delay);
@@ -64,7 +65,8 @@ void StarRow::dropIn(int count, std::string_view jingle, const Lifetime& jingleO
                     entering(SLOTS[index].centre);
                 }
                 if (index == count - 1) {
-                    kit.scheduler.after(jingleOwner, STAR_ANIM_TIME, [&kit, jingle] { kit.sounds.soundPlay(jingle); });
+                    kit.scheduler.after(jingleOwner, STAR_ANIM_TIME,
+                                        [&kit, jingle] { kit.sounds.soundPlay(jingle); });
                 }
             });
     }

@@ -50,7 +50,8 @@ std::vector<ProductId> StartBoosters::chosen() const {
 
 void StartBoosters::addSlot(Node& place, ProductId booster) {
     auto& button = place.add<BoosterButton>(kit_, booster);
-    Image& tick = kit_.picture(button.face(), assets::BOOSTERS_YES_PUSH, button.pivot() + TICK_OFFSET, TICK_SCALE);
+    Image& tick =
+        kit_.picture(button.face(), assets::BOOSTERS_YES_PUSH, button.pivot() + TICK_OFFSET, TICK_SCALE);
     tick.setVisible(false);
     slots_.push_back({button, tick});
     kit_.onClick(button, [this, slot = slots_.back()] { tapped(slot); });

@@ -29,7 +29,8 @@ constexpr Millis STRIP_DELAY = 300;
 std::string goalText(const Local& local, const LevelData& data) {
     const LevelType type = data.levelType();
     const int limit = (type == LevelType::Moves ? data.moveLimit : data.timeLimit).value_or(0);
-    return local.textStartInfo(strings::DIALOG_TASK, static_cast<int>(type), static_cast<int>(data.gameMode), limit);
+    return local.textStartInfo(strings::DIALOG_TASK, static_cast<int>(type), static_cast<int>(data.gameMode),
+                               limit);
 }
 
 } // namespace
@@ -43,8 +44,8 @@ void StartDialog::show(LevelId levelID) {
     } else {
         addGoal(page, data);
     }
-    Button& button = page.addButton("play", strings::MENU_BUTTON_PLAY, bonusLevel ? BONUS_PLAY : PLAY, PLAY_LOOK,
-                                    [this] { play(); });
+    Button& button = page.addButton("play", strings::MENU_BUTTON_PLAY, bonusLevel ? BONUS_PLAY : PLAY,
+                                    PLAY_LOOK, [this] { play(); });
     constexpr double SWING = AnimManager::ANIMBUTTON_DELTAXSCALE;
     AnimManager::createButtonAnimation(button, PLAY_LOOK.scale, SWING, SWING);
     LevelDialog::show(DIALOG_HEIGHT, STRIP_DELAY);

@@ -29,8 +29,9 @@ void WinDialog::show(const rules::WinResult& result) {
     setAnimationDelay(StarRow::entranceTime(stars) + PAUSE_AFTER_STARS);
 
     DialogPage& page = newPage();
-    FrameTextBig& score = page.addText(text(strings::DIALOG_SCORE) + "\n" + formatNumber(std::floor(result.score)),
-                                       SCORE, text(strings::DIALOG_WIN_TITLE));
+    FrameTextBig& score =
+        page.addText(text(strings::DIALOG_SCORE) + "\n" + formatNumber(std::floor(result.score)), SCORE,
+                     text(strings::DIALOG_WIN_TITLE));
     score.setTitleHeight(140);
     score.setTitleSize(110);
     score.setTextSize(90);
@@ -57,8 +58,9 @@ void WinDialog::addStars(DialogPage& page, int earned) {
 
 void WinDialog::addButtons(DialogPage& page, bool withReplay) {
     if (withReplay) {
-        Button& replay = page.addButton("replay", strings::DIALOG_RESTART2, {DialogPage::LEFT_BUTTON_X, BUTTONS_Y},
-                                        REFUSE_BUTTON, [this] { leaveWith(WinDialogPlayLevel{{level()}}); });
+        Button& replay =
+            page.addButton("replay", strings::DIALOG_RESTART2, {DialogPage::LEFT_BUTTON_X, BUTTONS_Y},
+                           REFUSE_BUTTON, [this] { leaveWith(WinDialogPlayLevel{{level()}}); });
         wakeAfterResult(kit(), replay, animationDelay());
     }
     const Point centre{withReplay ? DialogPage::RIGHT_BUTTON_X : DialogPage::CENTRE_X, BUTTONS_Y};

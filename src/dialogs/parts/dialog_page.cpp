@@ -1,7 +1,7 @@
 #include "dialogs/parts/dialog_page.hpp"
 
 #include "core/text/local.hpp"
-#include "resources/animation/anim_manager.hpp"
+#include "resources/animation/anim_sprite.hpp"
 #include "ui/kit/product_multi_view.hpp"
 #include "ui/kit/product_view.hpp"
 
@@ -35,8 +35,8 @@ Button& DialogPage::addButton(std::string_view name, std::string_view captionId,
 }
 
 Button& DialogPage::addContinueButton(Action action, double drop) {
-    return addButton("continue", strings::DIALOG_BUTTON_CONTINUE, Notice::BUTTON + Point{0, drop}, MAIN_BUTTON,
-                     std::move(action));
+    return addButton("continue", strings::DIALOG_BUTTON_CONTINUE, Notice::BUTTON + Point{0, drop},
+                     MAIN_BUTTON, std::move(action));
 }
 
 FrameTextBig& DialogPage::addText(std::string_view text, const Rect& area, std::string_view title) {
@@ -52,11 +52,8 @@ InfoView& DialogPage::addInfo(std::string_view text, const Rect& area, InfoView:
 }
 
 void DialogPage::addHero(std::string_view clip, Point centre, double scale) {
-    if (AnimSprite* hero = kit_.anims.createAnimation(*this, clip)) {
-        hero->setPosition(centre);
+    if (AnimSprite* hero = kit_.loop(*this, clip, centre)) {
         hero->setScale(scale);
-        hero->setTouchable(false);
-        hero->gotoAndPlay(1, PlayMode::Repeat);
     }
 }
 

@@ -22,8 +22,8 @@ inline constexpr ButtonLook REFUSE_BUTTON{.tint = assets::UI_COLOR_DIALOG_NO};
 /// For a dialog's only button.
 inline constexpr ButtonLook MAIN_BUTTON{.width = 860, .scale = 0.8};
 
-/// The content of one showing of a dialog, with the parts that pages are composed of. Its origin lies 25 units
-/// inside the frame's left edge and about 100 below the header.
+/// The content of one showing of a dialog, with the parts that pages are composed of. Its origin lies 25
+/// units inside the frame's left edge and about 100 below the header.
 class DialogPage : public Node {
 public:
     using Action = std::function<void()>;

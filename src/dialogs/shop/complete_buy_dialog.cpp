@@ -9,7 +9,8 @@ namespace lumora {
 void CompleteBuyDialog::show(const PurchaseResultData& result) {
     using Notice = DialogPage::Notice;
     const bool failed = result.error == PurchaseError::Cancelled || result.error == PurchaseError::Failed;
-    const int wording = failed || result.error == PurchaseError::FreeProduct ? static_cast<int>(result.error) : 0;
+    const int wording =
+        failed || result.error == PurchaseError::FreeProduct ? static_cast<int>(result.error) : 0;
     const int received = failed ? 0 : result.value;
     buyID_ = std::min(result.id, PRODUCT_COIN);
 
@@ -26,8 +27,8 @@ void CompleteBuyDialog::show(const PurchaseResultData& result) {
     if (!failed) {
         kit().sounds.soundPlay(assets::SOUND_DIALOG_COINSADD);
     }
-    ModalDialog::show(
-        {text(strings::id(strings::BUY_COMPLETE_HEADER, wording)), {DIALOG_WIDTH, Notice::FRAME.height + drop}});
+    ModalDialog::show({text(strings::id(strings::BUY_COMPLETE_HEADER, wording)),
+                       {DIALOG_WIDTH, Notice::FRAME.height + drop}});
 }
 
 } // namespace lumora

@@ -17,8 +17,9 @@ void FreeBonusDialog::show(const FreeBonusData& gift) {
     DialogPage& page = newPage();
     page.addProduct({gift.productLocalId, gift.quantity});
     page.addText(gift.message, Notice::MESSAGE);
-    page.addButton("get", strings::FREE_BONUS_BUTTON, Notice::BUTTON, GET_LOOK,
-                   [this, get = FreeBonusDialogGet{{gift.productLocalId, gift.quantity, gift.type}}] { hideWith(get); });
+    page.addButton(
+        "get", strings::FREE_BONUS_BUTTON, Notice::BUTTON, GET_LOOK,
+        [this, get = FreeBonusDialogGet{{gift.productLocalId, gift.quantity, gift.type}}] { hideWith(get); });
     ModalDialog::show({text(strings::FREE_BONUS_TITLE), FRAME});
 }
 

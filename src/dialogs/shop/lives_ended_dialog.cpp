@@ -24,7 +24,8 @@ std::string twoDigits(Millis number) {
 } // namespace
 
 std::string lifeCountdown(Millis left) {
-    return twoDigits(left % MS_PER_HOUR / MS_PER_MINUTE) + ":" + twoDigits(left % MS_PER_MINUTE / MS_PER_SECOND);
+    return twoDigits(left % MS_PER_HOUR / MS_PER_MINUTE) + ":" +
+           twoDigits(left % MS_PER_MINUTE / MS_PER_SECOND);
 }
 
 void LivesEndedDialog::show(const BuyOfferData& offer) {
@@ -35,9 +36,11 @@ void LivesEndedDialog::show(const BuyOfferData& offer) {
     const auto buy = [this, id = offer.id] {
         hideWith(LivesEndedDialogBuyClick{id, std::string(PURCHASE_LOCATION_MAP)});
     };
-    page.add<ButtonBuy>(kit(), std::to_string(offer.cost), ASK_LOOK.width, buy, text(strings::DIALOG_NOLIVES_BUY))
+    page.add<ButtonBuy>(kit(), std::to_string(offer.cost), ASK_LOOK.width, buy,
+                        text(strings::DIALOG_NOLIVES_BUY))
         .setPosition(BUY);
-    page.addButton("ask", strings::DIALOG_NOLIVES_ASKFB, ASK, ASK_LOOK, [this] { hideWith(LivesEndedDialogFbClick{}); });
+    page.addButton("ask", strings::DIALOG_NOLIVES_ASKFB, ASK, ASK_LOOK,
+                   [this] { hideWith(LivesEndedDialogFbClick{}); });
     kit().scheduler.every(page.lifetime(), MS_PER_SECOND, [this] { setStateHeart(); });
 
     ModalDialog::show({text(strings::DIALOG_NOLIVES_TITLE), FRAME});
@@ -50,7 +53,8 @@ void LivesEndedDialog::setStateHeart() {
         hideWith(LivesEndedDialogLivesAdded{});
     } else if (state.time > 0) {
         countdown_->setText(text(strings::id(strings::DIALOG_NOLIVES_TEXTPREFIX, 1)) + "\n" +
-                            text(strings::id(strings::DIALOG_NOLIVES_TEXTPREFIX, 2)) + "  " + lifeCountdown(state.time));
+                            text(strings::id(strings::DIALOG_NOLIVES_TEXTPREFIX, 2)) + "  " +
+                            lifeCountdown(state.time));
     } else {
         hide();
     }

@@ -1,5 +1,6 @@
 #include "dialogs/shop/offer_row.hpp"
 
+#include "core/text/local.hpp"
 #include "platform/arithmetic.hpp"
 #include "ui/kit/frame_big.hpp"
 
@@ -95,12 +96,14 @@ double OfferRow::addPlain(const OfferTerms& offer, Ribbon ribbon, const OfferClo
         if (offer.runsOut()) {
             look.tint = assets::UI_COLOR_DISCOUNT_TITLEBACK;
         }
-        addRibbon(kit_, *this, look, PLAIN_RIBBON - Point{offer.discount != 0 ? RIBBON_SHIFT_FOR_BADGE : 0, 0});
+        addRibbon(kit_, *this, look,
+                  PLAIN_RIBBON - Point{offer.discount != 0 ? RIBBON_SHIFT_FOR_BADGE : 0, 0});
     }
     return PLAIN_HEIGHT / 2 + 4;
 }
 
 double OfferRow::addBundle(const OfferTerms& offer, const OfferClock& clock) {
+    const std::string title = offer.product.shownTitle.in(kit_.local.language());
     Node& body = add();
     body.setY(offer.runsOut() ? BAND_ROOM : 0);
     height_ = body.y() + BUNDLE_HEIGHT;
@@ -110,9 +113,9 @@ double OfferRow::addBundle(const OfferTerms& offer, const OfferClock& clock) {
     addItems(body, offer.product);
     if (offer.runsOut()) {
         const std::string left = timeLeftText(clock, offer.left, Wording::Full);
-        addTimeBand(kit_, *this, left.empty() ? offer.product.title : left, BAND);
+        addTimeBand(kit_, *this, left.empty() ? title : left, BAND);
     } else {
-        kit_.label(body, offer.product.title, TITLE, {.size = 80, .colour = assets::UI_COLOR_MAGENTALIGHT, .wrap = false});
+        kit_.label(body, title, TITLE, {.size = 80, .colour = assets::UI_COLOR_MAGENTALIGHT, .wrap = false});
     }
     if (offer.discount > 0) {
         addDiscountBadge(kit_, body, offer.discount, BUNDLE_BADGE);
@@ -138,8 +141,9 @@ void OfferRow::addItems(Node& body, const Product& bundle) {
 }
 
 Button& OfferRow::addPrices(const OfferTerms& offer) {
-    Button& button = addPriceButton(kit_, *this, offer.product, "",
-                                    offer.isBundle() ? assets::UI_COLOR_DIALOG_YES : assets::UI_COLOR_DIALOG_NO, BUTTON_HEIGHT);
+    Button& button = addPriceButton(
+        kit_, *this, offer.product, "",
+        offer.isBundle() ? assets::UI_COLOR_DIALOG_YES : assets::UI_COLOR_DIALOG_NO, BUTTON_HEIGHT);
     const bool reduced = !offer.oldPrice.empty();
     if (reduced) {
         addOldPrice(kit_, button.face(), offer.oldPrice);

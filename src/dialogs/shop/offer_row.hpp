@@ -4,8 +4,8 @@
 
 namespace lumora {
 
-/// One offer in the list of special offers, with its origin at its top-left corner: a bundle on its plaque, or
-/// coins alone in a plain frame.
+/// One offer in the list of special offers, with its origin at its top-left corner: a bundle on its plaque,
+/// or coins alone in a plain frame.
 class OfferRow : public Node {
 public:
     static constexpr double WIDTH = 1416;

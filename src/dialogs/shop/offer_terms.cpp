@@ -40,7 +40,8 @@ OfferTerms saleTerms(const SalePromotionData& sale, const Product& product, Inst
 }
 
 OfferTerms limitedTerms(const Product& product, const OfferClock& clock) {
-    return ownTerms(product, OfferTerms::Kind::SpecialLimited, {clock.daysLeft(product), clock.hoursLeft(product)});
+    return ownTerms(product, OfferTerms::Kind::SpecialLimited,
+                    {clock.daysLeft(product), clock.hoursLeft(product)});
 }
 
 std::vector<OfferTerms> listOffers(const StoreDialogData& data, const OfferClock& clock, Instant now) {

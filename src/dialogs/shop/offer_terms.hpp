@@ -31,7 +31,8 @@ struct OfferTerms {
 [[nodiscard]] OfferTerms saleTerms(const SalePromotionData& sale, const Product& product, Instant now);
 [[nodiscard]] OfferTerms limitedTerms(const Product& product, const OfferClock& clock);
 /// Those that run out, the sale, and those that stay; within a group, bundles come first.
-[[nodiscard]] std::vector<OfferTerms> listOffers(const StoreDialogData& data, const OfferClock& clock, Instant now);
+[[nodiscard]] std::vector<OfferTerms> listOffers(const StoreDialogData& data, const OfferClock& clock,
+                                                 Instant now);
 
 enum class Wording { Short, Full, Long };
 

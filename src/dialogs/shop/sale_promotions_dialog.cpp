@@ -27,8 +27,8 @@ constexpr double SPREAD_FOR_BADGE = 50;
 constexpr double PRICES_UNDER_Y = 560;
 constexpr double PRICES_UNDER_ROOM = 202;
 
-Node& addPriceBlock(const UiKit& kit, Node& parent, std::string_view headerId, std::string_view price, Rgb colour,
-                    double width) {
+Node& addPriceBlock(const UiKit& kit, Node& parent, std::string_view headerId, std::string_view price,
+                    Rgb colour, double width) {
     Node& block = parent.add();
     kit.label(block, kit.local.text(headerId), {-width / 2, -190, width, 180},
               {.size = 70, .colour = colour, .vAlign = VAlign::Bottom, .lineSpacing = -20});
@@ -38,9 +38,11 @@ Node& addPriceBlock(const UiKit& kit, Node& parent, std::string_view headerId, s
 
 void addPrices(const UiKit& kit, Node& page, const OfferTerms& offer, double y) {
     const bool badge = offer.discount > 0;
-    const double spread = offer.isBundle() ? PRICES_UNDER_SPREAD + (badge ? SPREAD_FOR_BADGE : 0) : PRICES_BESIDE_SPREAD;
+    const double spread =
+        offer.isBundle() ? PRICES_UNDER_SPREAD + (badge ? SPREAD_FOR_BADGE : 0) : PRICES_BESIDE_SPREAD;
     const double width = offer.isBundle() ? 400 : 260;
-    addPriceBlock(kit, page, strings::SALE_PROMOTIONS_HEADER_REGULAR, offer.oldPrice, assets::UI_COLOR_TEXT_BROWN, width)
+    addPriceBlock(kit, page, strings::SALE_PROMOTIONS_HEADER_REGULAR, offer.oldPrice,
+                  assets::UI_COLOR_TEXT_BROWN, width)
         .setPosition(CENTRE_X + spread, y);
     Node& today = addPriceBlock(kit, page, strings::SALE_PROMOTIONS_HEADER_TODAY, offer.price,
                                 assets::UI_COLOR_REDMAGENTA, width);
@@ -78,12 +80,15 @@ void SalePromotionsDialog::show(const OfferTerms& offer, OfferMode mode) {
 
     const double messageTop = MESSAGE_TOP + (offer.isBundle() ? extra + PRICES_UNDER_ROOM : 0);
     const double buttonsY = addMessage(page, offer, messageTop) + BUTTONS_BELOW_MESSAGE;
-    page.addButton("no", strings::SALE_PROMOTIONS_BUTTON_NO, {DialogPage::LEFT_BUTTON_X, buttonsY}, REFUSE_BUTTON,
-                   [this] { hide(); });
-    page.addButton("buy", strings::SALE_PROMOTIONS_BUTTON_BUY, {DialogPage::RIGHT_BUTTON_X, buttonsY}, AGREE_BUTTON,
-                   [this, id = product.id] { hideWith(SalePromotionsDialogBuy{id, mode_}); });
+    page.addButton("no", strings::SALE_PROMOTIONS_BUTTON_NO, {DialogPage::LEFT_BUTTON_X, buttonsY},
+                   REFUSE_BUTTON, [this] { hide(); });
+    page.addButton("buy", strings::SALE_PROMOTIONS_BUTTON_BUY, {DialogPage::RIGHT_BUTTON_X, buttonsY},
+                   AGREE_BUTTON, [this, id = product.id] {
+                       hideWith(SalePromotionsDialogBuy{id, mode_});
+                   });
 
-    const auto title = mode == OfferMode::SpecialOffer ? strings::SPECIAL_OFFER_TITLE : strings::SALE_PROMOTIONS_TITLE;
+    const auto title =
+        mode == OfferMode::SpecialOffer ? strings::SPECIAL_OFFER_TITLE : strings::SALE_PROMOTIONS_TITLE;
     ModalDialog::show({text(title), {DIALOG_WIDTH, buttonsY + BUTTONS_ABOVE_FOOT}, DROP});
     dispatch(SalePromotionsDialogShow{mode});
 }

@@ -42,7 +42,8 @@ void addDiscountBadge(const UiKit& kit, Node& parent, int discount, Point centre
     rosette.setTint(assets::UI_COLOR_DISCOUNT);
     rosette.setCornerColour(Quad::TOP_LEFT, assets::UI_COLOR_DISCOUNT_LIGHT);
     rosette.setCornerColour(Quad::TOP_RIGHT, assets::UI_COLOR_DISCOUNT_LIGHT);
-    kit.label(parent, "–" + std::to_string(discount) + "%", centredOn(centre, BADGE_TEXT), {.size = 80, .wrap = false});
+    kit.label(parent, "–" + std::to_string(discount) + "%", centredOn(centre, BADGE_TEXT),
+              {.size = 80, .wrap = false});
 }
 
 void addTimeBand(const UiKit& kit, Node& parent, std::string_view text, const Rect& area) {
@@ -62,9 +63,10 @@ void addNoAdsLine(const UiKit& kit, Node& parent, const Rect& area, const TextSt
     line.tween(PULSE_SECONDS, ease::inOut).scale(PULSE_SCALE).forever().reverse();
 }
 
-Button& addPriceButton(const UiKit& kit, Node& parent, const Product& product, std::string_view caption, Rgb tint, double height) {
-    Button& button = kit.textButton(parent, "buy" + std::to_string(product.id), caption, PRICE_BUTTON_WIDTH, tint,
-                                    assets::UI_FONT_BUTTONSIZE + 16, height);
+Button& addPriceButton(const UiKit& kit, Node& parent, const Product& product, std::string_view caption,
+                       Rgb tint, double height) {
+    Button& button = kit.textButton(parent, "buy" + std::to_string(product.id), caption, PRICE_BUTTON_WIDTH,
+                                    tint, assets::UI_FONT_BUTTONSIZE + 16, height);
     button.setScale(PRICE_BUTTON_SCALE);
     button.setEnabled(product.valid);
     return button;

@@ -21,7 +21,9 @@ void addDiscountBadge(const UiKit& kit, Node& parent, int discount, Point centre
 void addTimeBand(const UiKit& kit, Node& parent, std::string_view text, const Rect& area);
 /// The pulsing promise that any purchase removes the adverts.
 void addNoAdsLine(const UiKit& kit, Node& parent, const Rect& area, const TextStyle& style);
-/// Named "buy" and the product's id. It cannot be pressed until the platform's store has confirmed the product.
-Button& addPriceButton(const UiKit& kit, Node& parent, const Product& product, std::string_view caption, Rgb tint, double height = UiKit::BUTTON_HEIGHT);
+/// Named "buy" and the product's id. It cannot be pressed until the platform's store has confirmed the
+/// product.
+Button& addPriceButton(const UiKit& kit, Node& parent, const Product& product, std::string_view caption,
+                       Rgb tint, double height = UiKit::BUTTON_HEIGHT);
 
 } // namespace lumora

@@ -21,7 +21,8 @@ void SpecialOffersDialog::show(const StoreDialogData& data) {
     const Size screen = kit().viewport.visibleArea().size();
     DialogPage& page = newPage();
     addBackdrop(underlay(), assets::UI_COLOR_BACKGROUND, EXTRA_DIMMING);
-    auto& list = page.add<ScrollWidget>(kit(), Size{OfferRow::WIDTH, screen.height - DIALOG_HEADERSIZE - 2 * MARGIN});
+    auto& list =
+        page.add<ScrollWidget>(kit(), Size{OfferRow::WIDTH, screen.height - DIALOG_HEADERSIZE - 2 * MARGIN});
     list.setPosition(MARGIN, MARGIN);
     list.disableCrop();
     list.cancelPressesOnScroll();
@@ -32,15 +33,17 @@ void SpecialOffersDialog::show(const StoreDialogData& data) {
         y = NO_ADS_LINE.height;
     }
     for (const OfferTerms& offer : listOffers(data, offerClock_, clock_.now())) {
-        auto& row = list.content().add<OfferRow>(kit(), offer, offerRibbon(offer.product, data.saleData), offerClock_,
-                                                 [this, id = offer.product.id] { hideWith(SpecialOffersDialogBuy{id}); });
+        auto& row = list.content().add<OfferRow>(
+            kit(), offer, offerRibbon(offer.product, data.saleData), offerClock_,
+            [this, id = offer.product.id] { hideWith(SpecialOffersDialogBuy{id}); });
         row.setY(y);
         y += row.rowHeight() + ROW_GAP;
     }
     list.setContentHeight(y - ROW_GAP);
 
-    ModalDialog::show({.title = text(strings::DIALOG_STORE_TITLE_SPECIAL), .size = screen, .mode = ViewMode::Fullscreen},
-                      {.withoutAnimationScale = true});
+    ModalDialog::show(
+        {.title = text(strings::DIALOG_STORE_TITLE_SPECIAL), .size = screen, .mode = ViewMode::Fullscreen},
+        {.withoutAnimationScale = true});
 }
 
 } // namespace lumora

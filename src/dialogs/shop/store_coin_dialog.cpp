@@ -38,8 +38,9 @@ void StoreCoinDialog::show(const StoreDialogData& data) {
     if (!paying) {
         addNoAdsLine(kit(), page, NO_ADS_LINE, BROWN_LINE);
     }
-    ModalDialog::show(
-        {text(strings::DIALOG_STORE_TITLE), {DIALOG_WIDTH, paying ? PAYING_HEIGHT : HEIGHT_WITH_NO_ADS_LINE}, DROP});
+    ModalDialog::show({text(strings::DIALOG_STORE_TITLE),
+                       {DIALOG_WIDTH, paying ? PAYING_HEIGHT : HEIGHT_WITH_NO_ADS_LINE},
+                       DROP});
 }
 
 void StoreCoinDialog::addRow(DialogPage& page, int position, const Product& pack, Ribbon ribbon) {

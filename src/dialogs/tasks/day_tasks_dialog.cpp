@@ -11,7 +11,8 @@ constexpr Rect INFO = DialogPage::across(-55, {1080, 250});
 constexpr Size SLOT{1090, 280};
 constexpr Size NO_TASKS{800, 200};
 constexpr Point RESET_OFFSET{520, -108};
-constexpr IconButtonLook RESET{.icon = assets::DIALOG_CLOSE_ICON, .tint = assets::UI_COLOR_DIALOG_NO, .scale = 0.539 * 0.7};
+constexpr IconButtonLook RESET{
+    .icon = assets::DIALOG_CLOSE_ICON, .tint = assets::UI_COLOR_DIALOG_NO, .scale = 0.539 * 0.7};
 
 constexpr double FIRST_ENTRY_DELAY = 0.3;
 constexpr double ENTRY_STEP = 0.5;
@@ -26,11 +27,13 @@ void DayTasksDialog::show(const std::vector<DayTask>& tasks, int passedDays) {
     DialogPage& page = newPage();
     page.addText(text(strings::DIALOG_DAYTASKS_INFO), INFO);
     for (int slot = 0; slot < MAX_TASKS; ++slot) {
-        kit().panel(page, assets::DAYTASKS_BACK, assets::DAYTASKS_BACKRECT, centredOn(slotCentre(slot), SLOT));
+        kit().panel(page, assets::DAYTASKS_BACK, assets::DAYTASKS_BACKRECT,
+                    centredOn(slotCentre(slot), SLOT));
     }
     if (tasks.empty()) {
-        kit().label(page, text(strings::DIALOG_DAYTASKS_NOTASKS), centredOn(slotCentre(1), NO_TASKS),
-                    {.size = 70, .colour = assets::UI_COLOR_CYANDARK})
+        kit()
+            .label(page, text(strings::DIALOG_DAYTASKS_NOTASKS), centredOn(slotCentre(1), NO_TASKS),
+                   {.size = 70, .colour = assets::UI_COLOR_CYANDARK})
             .setAlpha(0.75);
     }
     cardLayer_ = page.add();

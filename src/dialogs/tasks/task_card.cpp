@@ -35,9 +35,11 @@ std::string taskDescription(const Local& local, const DayTask& task) {
     switch (task.id) {
     case TASK_WIN_NEWLEVELS:
     case TASK_LOGIN_FB: return local.text(id);
-    case TASK_DESTROY_COLORGEMS: return local.text(strings::id(strings::DAYTASKS_COLOR_PREF, task.type)) + local.text(id);
+    case TASK_DESTROY_COLORGEMS:
+        return local.text(strings::id(strings::DAYTASKS_COLOR_PREF, task.type)) + local.text(id);
     case TASK_COLLECT_BOOST:
-        return local.text(strings::id(strings::DAYTASKS_BOOST_PREF, task.type - FIRST_BOOSTER_TYPE)) + local.text(id);
+        return local.text(strings::id(strings::DAYTASKS_BOOST_PREF, task.type - FIRST_BOOSTER_TYPE)) +
+               local.text(id);
     case TASK_WIN_WITHCONDITION:
         return local.text(id, std::to_string(task.countFull),
                           local.textPlural(strings::DIALOG_DAYTASKS_PLURAL, task.countFull));
@@ -75,7 +77,8 @@ void TaskCard::addProgress(const DayTask& task) {
     track.setScale(TRACK_SCALE);
     const double reach = TRACK.width - 2 * FILL_INSET.x - EMPTY_FILL.width;
     kit_.panel(*this, assets::DIALOGS_DAYTASK_PROGRESS, assets::DIALOGS_DAYTASK_PROGRESS_RECT,
-               {TRACK.x + FILL_INSET.x, TRACK.y + FILL_INSET.y, EMPTY_FILL.width + reach * share, EMPTY_FILL.height});
+               {TRACK.x + FILL_INSET.x, TRACK.y + FILL_INSET.y, EMPTY_FILL.width + reach * share,
+                EMPTY_FILL.height});
     kit_.label(*this, std::to_string(done) + " / " + std::to_string(target), COUNTER,
                {.size = 55, .colour = assets::UI_COLOR_MAGENTADARK, .wrap = false});
 }
