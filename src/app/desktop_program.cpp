@@ -41,6 +41,8 @@ DesktopProgram::DesktopProgram(const CommandLine& options)
         probe_.emplace(network_, http_, scheduler_, server);
     }
     window_.setIcon(game_.content().store.loadPicture("window_icon"));
+    game_.services().tester.copied.connect(
+        game_.stage().lifetime(), [this](const std::string& text) { window_.setClipboardText(text); });
     game_.services().mobile.keepAwake.connect(game_.stage().lifetime(),
                                               [this](bool awake) { window_.setKeepAwake(awake); });
 }

@@ -1,7 +1,9 @@
 #include "app/game.hpp"
 
+#include "core/build_info.hpp"
+#include "core/entry/debug_console.hpp"
 #include "core/entry/loader_text.hpp"
-#include "resources/assets.hpp"
+#include "flow/application.hpp"
 
 #include <utility>
 
@@ -19,6 +21,8 @@ Game::Game(const Machine& machine)
              machine.faults),
       viewport_(Viewport::fitting(stage_.size())),
       services_(machine, stage_, [this] { return content_.images.font(); }),
+      avatars_([this](const std::string& name) { return content_.store.loadPicture(name); }, services_.http,
+               machine.workers, machine.scheduler, machine.log),
       kit_{content_.images, content_.anims, content_.sounds, services_.local, machine.scheduler, viewport_},
       lastTick_(machine.scheduler.clock().now()) {
     services_.main.exitRequested.connect(stage_.lifetime(), [this] { react(QuitEvent{}); });
@@ -42,12 +46,35 @@ Node& Game::addLoaderText() {
 }
 
 void Game::startApplication() {
-    Node& root = stage_.scene().add("Application");
-    root.setMatrix(viewport_.toStage());
-    auto& curtain =
-        root.add<Assets>(content_.store, false, machine_.scheduler, services_.main.backKey, addLoaderText());
-    curtain.load(assets::ASSETS_START);
-    curtain.loadStart({.fastStart = true});
+    const ApplicationServices services{
+        .kit = kit_,
+        .viewport = viewport_,
+        .assetStore = content_.store,
+        .clips = content_.clips,
+        .main = services_.main,
+        .save = services_.save,
+        .levels = services_.levels,
+        .tester = services_.tester,
+        .analytics = services_.analytics,
+        .mobile = services_.mobile,
+        .database = services_.database,
+        .socialNetwork = services_.socialNetwork,
+        .avatars = avatars_,
+        .serverTime = services_.serverTime,
+        .settings = machine_.settings,
+        .network = machine_.network,
+        .wallClock = machine_.wallClock,
+        .random = machine_.random,
+        .log = machine_.log,
+    };
+    application_ = stage_.scene().add<Application>(services, addLoaderText());
+
+    if constexpr (DEBUG_BUILD) {
+        application_->once<Assets::LoadingComplete>(stage_.lifetime(), [this] {
+            stage_.topLayer().add<DebugConsole>(content_.images.font(), machine_.log, machine_.wallClock,
+                                                machine_.stage);
+        });
+    }
 }
 
 void Game::handle(const WindowEvent& event) {

@@ -2,11 +2,15 @@
 
 #include "app/game_content.hpp"
 #include "app/game_services.hpp"
+#include "display/handle.hpp"
 #include "display/stage.hpp"
 #include "platform/window/window_event.hpp"
+#include "services/avatars/avatar_manager.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace lumora {
+
+class Application;
 
 /// One run of the whole game, with no window and no loop of its own: a program passes it events, runs the
 /// scheduler, ticks it and draws its stage.
@@ -32,6 +36,7 @@ public:
     [[nodiscard]] const Viewport& viewport() const { return viewport_; }
     [[nodiscard]] GameServices& services() { return services_; }
     [[nodiscard]] GameContent& content() { return content_; }
+    [[nodiscard]] Application& application() { return *application_; }
 
 private:
     [[nodiscard]] Node& addLoaderText();
@@ -51,7 +56,9 @@ private:
     Stage stage_;
     Viewport viewport_;
     GameServices services_;
+    AvatarManager avatars_;
     UiKit kit_;
+    Handle<Application> application_;
     Millis lastTick_;
     bool finished_ = false;
 };

@@ -60,7 +60,8 @@ GameServices::GameServices(const Machine& machine, Stage& stage, std::function<F
       analytics({storage, http, machine.scheduler, machine.wallClock, machine.network, machine.random,
                  machine.settings, save, database, levels, mobile, mobile.facts, device.tracking},
                 main.os(), machine.stage),
-      serverTime(http, machine.log, machine.settings.text(ServerTime::URL_SETTING)) {
+      serverTime(http, machine.log, machine.settings.text(ServerTime::URL_SETTING)),
+      tester(machine.settings) {
     connect();
 }
 
@@ -73,6 +74,7 @@ void GameServices::connect() {
     config.remoteConfig.connect(lifetime_, [this](const auto& json) { mobile.setRemoteConfig(json); });
     config.initComplete.connect(lifetime_, [this](bool success) { main.configInitComplete(success); });
     config.levelsComplete.connect(lifetime_, [this](bool /*success*/) { main.configLevelsComplete(); });
+    main.activation.setIgnored(tester.aiEnabled());
     main.adsDisabled.connect(lifetime_, [this] { mobile.disableAds(); });
 }
 

@@ -7,6 +7,7 @@
 #include "core/save_manager.hpp"
 #include "core/text/local.hpp"
 #include "levels/levels_manager.hpp"
+#include "levels/tester/level_tester.hpp"
 #include "mobile/kv_mobile_utils.hpp"
 #include "platform/storage/sqlite_storage.hpp"
 #include "services/analytics/analytics_manager.hpp"
@@ -41,6 +42,7 @@ public:
     KVMobileUtils mobile;
     AnalyticsManager analytics;
     ServerTime serverTime;
+    LevelTester tester;
 
 private:
     [[nodiscard]] std::vector<TestProduct> productsForSale() const;

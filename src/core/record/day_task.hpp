@@ -10,6 +10,9 @@ inline constexpr int TASK_DESTROY_COLORGEMS = 1;
 inline constexpr int TASK_COLLECT_BOOST = 2;
 inline constexpr int TASK_WIN_WITHCONDITION = 3;
 inline constexpr int TASK_LOGIN_FB = 4;
+inline constexpr int TASK_USE_BOOST = 5;
+/// Like the other kinds above 5, it can be configured, but nothing advances it.
+inline constexpr int TASK_LEVEL_TASK = 8;
 
 /// A daily task that the player holds.
 struct DayTask {

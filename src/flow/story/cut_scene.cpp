@@ -95,7 +95,12 @@ void CutScene::bringInContinue() {
         .scaleX(BUTTON_SCALE * (1 - AnimManager::ANIMBUTTON_DELTAXSCALE))
         .scaleY(BUTTON_SCALE * (1 + AnimManager::ANIMBUTTON_DELTAYSCALE))
         .alpha(1)
-        .onComplete([&button] { AnimManager::createButtonAnimation(button, BUTTON_SCALE); });
+        .onComplete([this, &button] {
+            AnimManager::createButtonAnimation(button, BUTTON_SCALE);
+            if (skipsItself_ && touchable()) {
+                leave();
+            }
+        });
     kit_.onClick(button, [this] { leave(); });
 }
 

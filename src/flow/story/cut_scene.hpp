@@ -20,6 +20,9 @@ public:
     CutScene(const UiKit& kit, BackKey& backKey, int id, bool fade);
     ~CutScene() override;
 
+    /// For the level tester: the button presses itself as soon as it has arrived.
+    void setSkipsItself(bool skips) { skipsItself_ = skips; }
+
 private:
     void begin();
     void startNextPage();
@@ -34,6 +37,7 @@ private:
     Node& back_;
     std::size_t nextPage_ = 0;
     Connection hurrying_;
+    bool skipsItself_ = false;
 };
 
 } // namespace lumora

@@ -2,12 +2,23 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace lumora {
 
 /// The moments at which the game offers a fullscreen advert.
 enum class AdLocation { Activate, Interlevel, GameOver };
+
+/// As the remote configuration and analytics write it.
+[[nodiscard]] constexpr std::string_view adLocationName(AdLocation location) {
+    switch (location) {
+    case AdLocation::Activate: return "activate";
+    case AdLocation::Interlevel: return "interlevel";
+    case AdLocation::GameOver: break;
+    }
+    return "gameover";
+}
 
 /// `Unknown` stands for any code but "am", "cb" and "pr", and is skipped.
 enum class AdNetworkCode { A, B, C, Unknown };

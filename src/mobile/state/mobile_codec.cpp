@@ -10,9 +10,13 @@ namespace {
 constexpr std::string_view TRANSLATION_PREFIX = "text_";
 constexpr int NO_ADS = 0;
 
-const std::map<AdLocation, std::string> LOCATION_NAMES = {{AdLocation::Activate, "activate"},
-                                                          {AdLocation::Interlevel, "interlevel"},
-                                                          {AdLocation::GameOver, "gameover"}};
+const std::map<AdLocation, std::string> LOCATION_NAMES = [] {
+    std::map<AdLocation, std::string> names;
+    for (const AdLocation location : {AdLocation::Activate, AdLocation::Interlevel, AdLocation::GameOver}) {
+        names.emplace(location, adLocationName(location));
+    }
+    return names;
+}();
 const std::map<AdNetworkCode, std::string> NETWORK_CODES = {{AdNetworkCode::A, "am"},
                                                             {AdNetworkCode::B, "cb"},
                                                             {AdNetworkCode::C, "pr"},

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/level_id.hpp"
+#include "core/time_controller.hpp"
+#include "display/handle.hpp"
+#include "display/node.hpp"
+#include "flow/application_services.hpp"
+#include "flow/shell/app_lifecycle.hpp"
+#include "resources/assets.hpp"
+
+#include <memory>
+
+namespace lumora {
+
+class DialogsManager;
+class Modules;
+
+/// The root of the game's display tree, in design units. It starts the game behind the curtain: once the
+/// interface has loaded and the database has answered, or failed to, it builds the `Modules` and shows the
+/// title screen.
+///
+/// Screens, widgets and dialogs decide nothing. Their events bubble up to this node, where each has one
+/// listener in one of the flows; the flows answer by showing things, and by broadcasts from this node.
+class Application final : public Node {
+public:
+    /// `loaderText` comes and goes with the curtain.
+    Application(const ApplicationServices& services, Handle<Node> loaderText);
+    ~Application() override;
+
+    // For whoever plays by script.
+
+    /// A screen is up, and nothing is loading.
+    [[nodiscard]] bool readyForLevel() const { return modules_ != nullptr && !assets_.visible(); }
+    /// Closes any dialogs, and starts that level as the start dialog's Play would.
+    void playLevel(LevelId level);
+
+private:
+    void applicationResize();
+    void openRecord();
+    void userDataUpdated(bool changedScore);
+    void loadMainAssets();
+    void databaseInitialized();
+    void mainResourcesLoaded();
+    void preloaderUpdate();
+    void checkpoint(int number) const;
+
+    ApplicationServices services_;
+    TimeController timeController_;
+
+    // From the back to the front. The curtain keeps itself in front of whatever joins them.
+    Node& screenLayer_;
+    Node& storyLayer_;
+    DialogsManager& dialogManager_;
+    Assets& assets_;
+
+    AppLifecycle lifecycle_;
+    bool loadedDatabaseInit_ = false;
+    bool loadedMainAssets_ = false;
+    std::unique_ptr<Modules> modules_;
+};
+
+} // namespace lumora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/config/offer.hpp"
+#include "platform/clock.hpp"
+
+#include <optional>
+#include <set>
+
+namespace lumora {
+
+class Reachability;
+class SaveManager;
+
+/// Decides which offer, if any, a map brings up unasked. The configuration says from which level on, how
+/// often and in which order; each type adds a condition of its own.
+class OffersQueue {
+public:
+    /// How much longer the sale stays away once it has been bought.
+    static constexpr Millis SALE_REST = 12 * MS_PER_HOUR;
+
+    OffersQueue(SaveManager& save, const Reachability& network, const WallClock& clock)
+        : save_(save), network_(network), clock_(clock) {}
+
+    /// The first offer that is due, stamped as shown now.
+    [[nodiscard]] std::optional<OfferType> takeDueOffer(bool loggedIn);
+
+    /// The sale or the special offer has appeared, asked for or not, and is not due again in this run.
+    void noteShown(OfferType type);
+    void noteSaleBought();
+    /// The invitation comes half of its usual wait from now.
+    void noteLoginChange();
+
+private:
+    [[nodiscard]] bool rested(const Offer& rule) const;
+    [[nodiscard]] bool applies(OfferType type, bool loggedIn) const;
+
+    SaveManager& save_;
+    const Reachability& network_;
+    const WallClock& clock_;
+    std::set<OfferType> shownInThisRun_;
+};
+
+} // namespace lumora
