@@ -95,7 +95,7 @@ std::vector<TestProduct> GameServices::productsForSale() const {
             // Once the store has answered, `price` is a formatted text.
             const double price =
                 parseNumber(product.price).value_or(parseNumber(product.priceGlobal).value_or(0));
-            products.push_back({id, product.title, price});
+            products.push_back({id, product.shownTitle.in(local.language()), price});
         }
     }
     return products;
