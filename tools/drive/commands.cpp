@@ -1,5 +1,9 @@
 #include "commands.hpp"
 
+#include "flow/application.hpp"
+#include "game_report.hpp"
+#include "monkey.hpp"
+#include "platform/arithmetic.hpp"
 #include "platform/image/image_codec.hpp"
 #include "platform/text/strings.hpp"
 #include "sight.hpp"
@@ -8,11 +12,6 @@
 #include <nlohmann/json.hpp>
 
 namespace lumora::drive {
-namespace {
-
-constexpr Millis PATIENCE = MS_PER_MINUTE;
-
-} // namespace
 
 void Commands::run(ScriptLine line) {
     using Command = void (Commands::*)(ScriptLine&);
@@ -29,6 +28,11 @@ void Commands::run(ScriptLine line) {
         {"offline", &Commands::connect<false>},
         {"online", &Commands::connect<true>},
         {"restart", &Commands::restart},
+        {"swap", &Commands::swap},
+        {"level", &Commands::level},
+        {"autoplay", &Commands::autoplay},
+        {"random", &Commands::random},
+        {"dump", &Commands::dump},
         {"expect", &Commands::expect},
         {"screenshot", &Commands::screenshot},
     };
@@ -54,12 +58,12 @@ void Commands::skip(ScriptLine& line) {
 
 void Commands::until(ScriptLine& line) {
     const std::string_view name = line.word();
-    const auto takesInput = [this, name] {
+    const auto ready = [this, name] {
         Node* node = find(name);
-        return node != nullptr && !reachableButtons(device_.game().stage(), *node).empty();
+        return node != nullptr && takesInput(device_.game().stage(), *node);
     };
-    if (!device_.runUntil(takesInput, PATIENCE)) {
-        throw StepFailure("{} did not come", name);
+    if (!device_.runUntil(ready, PATIENCE)) {
+        throw StepFailure("{} did not come; the game is at {}", name, describeGame(device_.game()));
     }
 }
 
@@ -85,6 +89,43 @@ void Commands::drag(ScriptLine& line) {
 
 void Commands::type(ScriptLine& line) {
     finger_.send(TextEvent{std::string(line.rest())});
+}
+
+void Commands::swap(ScriptLine& line) {
+    const auto cell = [&line] {
+        const int column = toInt(line.number());
+        return rules::Cell{column, toInt(line.number())};
+    };
+    const rules::Cell start = cell();
+    pilot_.swap({start, cell()});
+}
+
+void Commands::level(ScriptLine& line) {
+    const LevelId id = toInt(line.number());
+    const LevelsManager& levels = device_.game().services().levels;
+    if (id == 0 || id > levels.levelsTotal() || id < -levels.bonusLevelsTotal()) {
+        throw StepFailure("there is no level {}", id);
+    }
+    Application& application = device_.game().application();
+    if (!device_.runUntil([&] { return application.readyForLevel(); }, PATIENCE)) {
+        throw StepFailure("the game did not finish loading");
+    }
+    application.playLevel(id);
+    device_.frame();
+}
+
+void Commands::autoplay(ScriptLine& /*line*/) {
+    pilot_.playToResult();
+}
+
+void Commands::random(ScriptLine& line) {
+    const std::int64_t count = line.wholeNumber();
+    Monkey(device_, static_cast<std::uint64_t>(line.wholeNumber())).play(count);
+}
+
+void Commands::dump(ScriptLine& /*line*/) {
+    fmt::print("{}\n", describeGame(device_.game()));
+    std::fflush(stdout);
 }
 
 void Commands::expect(ScriptLine& line) {

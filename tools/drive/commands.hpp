@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finger.hpp"
+#include "level_pilot.hpp"
 #include "script_line.hpp"
 
 namespace lumora::drive {
@@ -8,7 +9,7 @@ namespace lumora::drive {
 /// The commands of a script; docs/TOOLS.md lists them.
 class Commands {
 public:
-    explicit Commands(VirtualDevice& device) : device_(device), finger_(device) {}
+    explicit Commands(VirtualDevice& device) : device_(device), finger_(device), pilot_(device) {}
 
     /// Throws `StepFailure`.
     void run(ScriptLine line);
@@ -20,6 +21,11 @@ private:
     void tap(ScriptLine& line);
     void drag(ScriptLine& line);
     void type(ScriptLine& line);
+    void swap(ScriptLine& line);
+    void level(ScriptLine& line);
+    void autoplay(ScriptLine& line);
+    void random(ScriptLine& line);
+    void dump(ScriptLine& line);
     void expect(ScriptLine& line);
     void screenshot(ScriptLine& line);
 
@@ -39,6 +45,7 @@ private:
 
     VirtualDevice& device_;
     Finger finger_;
+    LevelPilot pilot_;
 };
 
 } // namespace lumora::drive

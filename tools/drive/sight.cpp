@@ -1,6 +1,9 @@
 #include "sight.hpp"
 
+#include "dialogs/modal_dialog.hpp"
 #include "display/button.hpp"
+#include "flow/tutorial/tutorial.hpp"
+#include "level/view/level.hpp"
 
 namespace lumora::drive {
 namespace {
@@ -45,6 +48,40 @@ Node* findShown(Node& root, std::string_view path) {
         }
     }
     return nullptr;
+}
+
+std::string_view shownScreen(Stage& stage) {
+    for (const std::string_view name : {"Menu", "MainMap", "BonusMap", "Level"}) {
+        if (findShown(stage, name) != nullptr) {
+            return name;
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> openDialogs(Node& root) {
+    if (const auto* dialog = dynamic_cast<const ModalDialog*>(&root)) {
+        return dialog->isOpen() ? std::vector{dialog->name()} : std::vector<std::string>{};
+    }
+    std::vector<std::string> names;
+    for (const auto& child : root.children()) {
+        if (child->attached()) {
+            std::ranges::move(openDialogs(*child), std::back_inserter(names));
+        }
+    }
+    return names;
+}
+
+bool takesInput(Stage& stage, Node& node) {
+    if (const auto* level = dynamic_cast<const Level*>(&node)) {
+        const auto* lesson = findShown<Tutorial>(node, "Tutorial");
+        const bool fading =
+            lesson != nullptr && std::holds_alternative<tutorial_wait::Fade>(lesson->waitsFor());
+        return level->takesSwap() && !fading && openDialogs(stage).empty() && touchPoint(stage, node);
+    }
+    // A dialog's delay runs before its dimming comes, so the screen under it is not covered yet.
+    const bool underDialog = node.name() == shownScreen(stage) && !openDialogs(stage).empty();
+    return !underDialog && !reachableButtons(stage, node).empty();
 }
 
 std::optional<Point> touchPoint(Stage& stage, Node& node) {

@@ -13,6 +13,9 @@
 
 namespace lumora::drive {
 
+/// How long a step waits, in game time, before it gives up.
+inline constexpr Millis PATIENCE = MS_PER_MINUTE;
+
 /// The whole game on a machine with virtual clocks, no sound and no window. Time passes only when it is told
 /// to, and then as fast as the processor allows.
 class VirtualDevice {

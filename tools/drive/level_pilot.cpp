@@ -1,0 +1,94 @@
+#include "level_pilot.hpp"
+
+#include "flow/tutorial/tutorial.hpp"
+#include "game_report.hpp"
+#include "level/view/level.hpp"
+#include "sight.hpp"
+#include "step_failure.hpp"
+
+namespace lumora::drive {
+namespace {
+
+/// No level needs that many; a pilot that does is touching something that does not answer.
+constexpr int MOST_ACTIONS = 2000;
+
+rules::Cell cellOf(HelpTile tile) {
+    return {tile.x, tile.y};
+}
+
+} // namespace
+
+Level* LevelPilot::level() {
+    auto* level = findShown<Level>(device_.game().stage(), "Level");
+    return level != nullptr && level->play() != nullptr ? level : nullptr;
+}
+
+void LevelPilot::swap(rules::Swap swap) {
+    const Level* shown = level();
+    if (shown == nullptr) {
+        throw StepFailure("there is no board");
+    }
+    finger_.drag(shown->cellCentre(swap.start), shown->cellCentre(swap.end));
+}
+
+void LevelPilot::playToResult() {
+    Stage& stage = device_.game().stage();
+    Millis lastAction = device_.now();
+    for (int actions = 0; openDialogs(stage).empty(); device_.frame()) {
+        if (act()) {
+            lastAction = device_.now();
+            ++actions;
+        }
+        // The finale of a level that was won with many moves to spare is the longest wait.
+        if (actions > MOST_ACTIONS || device_.now() - lastAction > 3 * PATIENCE) {
+            throw StepFailure("the level does not go on; the game is at {}", describeGame(device_.game()));
+        }
+    }
+}
+
+bool LevelPilot::act() {
+    if (continueStory()) {
+        return true;
+    }
+    Level* shown = level();
+    if (shown == nullptr || !takesInput(device_.game().stage(), *shown)) {
+        return false;
+    }
+    if (followLesson(*shown)) {
+        return true;
+    }
+    const std::optional<rules::Swap> choice = bot_.choose(*shown->play());
+    if (choice) {
+        swap(*choice);
+    }
+    return choice.has_value();
+}
+
+bool LevelPilot::continueStory() {
+    Stage& stage = device_.game().stage();
+    Node* button = findShown(stage, "continue");
+    const std::vector<Point> points =
+        button != nullptr ? reachableButtons(stage, *button) : std::vector<Point>{};
+    if (!points.empty()) {
+        finger_.tap(points.front());
+    }
+    return !points.empty();
+}
+
+bool LevelPilot::followLesson(Level& level) {
+    using namespace tutorial_wait;
+    const auto* lesson = findShown<Tutorial>(level, "Tutorial");
+    const TutorialWait wait = lesson != nullptr ? lesson->waitsFor() : Nothing{};
+    if (const auto* move = std::get_if<tutorial_wait::Swap>(&wait)) {
+        swap({cellOf(move->from), cellOf(move->to)});
+    } else if (const auto* button = std::get_if<tutorial_wait::BoosterButton>(&wait)) {
+        finger_.tap(button->onStage);
+    } else if (const auto* target = std::get_if<TargetCell>(&wait)) {
+        finger_.tap(level.cellCentre(cellOf(target->cell)));
+    } else if (std::holds_alternative<TapAnywhere>(wait)) {
+        finger_.tap(finger_.onStage(DESIGN_CENTRE));
+    }
+    return !std::holds_alternative<Nothing>(wait);
+}
+
+} // namespace lumora::drive
