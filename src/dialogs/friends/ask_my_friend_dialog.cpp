@@ -44,7 +44,7 @@ constexpr Point SELECT_ALL_TICK{84, 78};
 constexpr Rect SELECT_ALL_LABEL{150, 10, 300, 132};
 constexpr double INVITE_WIDTH = 920;
 
-constexpr Point HERO{275, 220};
+constexpr Point HERO{270, 250};
 constexpr Rect INVITATION{520, -20, 650, 470};
 
 Rect listArea(double height) {
@@ -134,14 +134,14 @@ double AskMyFriendDialog::addNobodyToAsk(DialogPage& page) {
     list.setBorder(true);
     kit()
         .label(page, text(strings::DIALOG_ASKMYFRIEND_NOFRIENDS), area.grown(-80),
-               {.size = 76, .colour = assets::UI_COLOR_TEXT_BROWN})
+               {.size = 76, .colour = assets::UI_COLOR_TEXT_INK})
         .setAlpha(0.75);
     return NOBODY_TO_ASK_HEIGHT;
 }
 
 double AskMyFriendDialog::addNobodyToInvite(DialogPage& page) {
     page.addText(info(), INVITATION);
-    page.addHero(assets::DIALOG_WIN_HEROES_ANIM, HERO, 1.05);
+    page.addHero(assets::DIALOG_WIN_HEROES_ANIM, HERO, 0.88);
     return NOBODY_TO_INVITE_HEIGHT;
 }
 

@@ -11,7 +11,10 @@ namespace {
 
 constexpr Rect LIST = DialogPage::across(0, {1060, 1380});
 constexpr double LIST_HEIGHT_OVER_PROMPT = 1230;
-constexpr Rect EMPTY_NOTE = centredOn({DialogPage::CENTRE_X, 650}, {760, 400});
+constexpr Rect EMPTY_NOTE = centredOn({DialogPage::CENTRE_X, 800}, {760, 240});
+constexpr Point EMPTY_PICTURE{DialogPage::CENTRE_X, 530};
+constexpr double EMPTY_PICTURE_SCALE = 1.3;
+constexpr Point SPINNER{DialogPage::CENTRE_X, 620};
 
 constexpr Rect PROMPT_TEXT{100, 1305, 570, 170};
 constexpr Point PROMPT_BUTTON{925, 1398};
@@ -45,13 +48,15 @@ InboxView::InboxView(const UiKit& kit, AvatarManager& avatars)
     : kit_(kit),
       avatars_(avatars),
       list_(add<ScrollWidget>(kit, LIST.size())),
-      emptyNote_(kit.label(*this, kit.local.text(strings::DIALOG_MESSAGES_EMPTY), EMPTY_NOTE,
-                           {.size = 80, .colour = assets::UI_COLOR_TEXT_BROWN})),
-      spinner_(addSpinner(kit, *this, EMPTY_NOTE.centre())),
+      emptyNote_(add()),
+      spinner_(addSpinner(kit, *this, SPINNER)),
       loginPrompt_(add()) {
     list_.setPosition(LIST.topLeft());
     list_.setBorder(true);
     list_.cancelPressesOnScroll();
+    kit.picture(emptyNote_, assets::MESSAGE_INT_ICON, EMPTY_PICTURE, EMPTY_PICTURE_SCALE);
+    kit.label(emptyNote_, kit.local.text(strings::DIALOG_MESSAGES_EMPTY), EMPTY_NOTE,
+              {.size = 80, .colour = assets::UI_COLOR_TEXT_INK});
     spinner_.setAlpha(0.5);
     addLoginPrompt();
 }
@@ -90,7 +95,7 @@ void InboxView::showRows(const std::vector<MessageGroup>& groups, GiftLevels lev
 
 void InboxView::addLoginPrompt() {
     kit_.label(loginPrompt_, kit_.local.text(strings::DIALOG_MESSAGES_CONNECT), PROMPT_TEXT,
-               {.size = 70, .colour = assets::UI_COLOR_TEXT_BROWN, .lineSpacing = -12});
+               {.size = 70, .colour = assets::UI_COLOR_TEXT_INK, .lineSpacing = -12});
     Button& button =
         addConnectButton(kit_, loginPrompt_, "login", strings::MENU_BUTTON_LOGIN, PROMPT_BUTTON_WIDTH);
     button.setPosition(PROMPT_BUTTON);

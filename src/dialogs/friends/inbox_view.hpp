@@ -35,7 +35,7 @@ private:
     const UiKit& kit_;
     AvatarManager& avatars_;
     ScrollWidget& list_;
-    TextField& emptyNote_;
+    Node& emptyNote_;
     Image& spinner_;
     Node& loginPrompt_;
 };

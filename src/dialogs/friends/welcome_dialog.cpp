@@ -10,7 +10,7 @@ namespace lumora {
 namespace {
 
 constexpr Size FRAME{1300, 1510};
-constexpr Point HERO{280, 240};
+constexpr Point HERO{270, 280};
 constexpr Rect GREETING{540, -20, 630, 510};
 constexpr Rect NAME_PANEL = DialogPage::across(570, {1060, 290});
 constexpr Point CAROUSEL{340, 712};
@@ -30,7 +30,7 @@ void WelcomeDialog::show() {
 
     DialogPage& page = newPage();
     page.addText(text(strings::DIALOG_WELCOME_TEXTS[greeting]), GREETING);
-    page.addHero(assets::DIALOG_STAR_HEROES_ANIM, HERO, 1.2);
+    page.addHero(assets::DIALOG_STAR_HEROES_ANIM, HERO, 1);
     addNamePanel(page);
     accept_ = page.addButton("accept", strings::DIALOG_WELCOME_BUTTON, ACCEPT, AGREE_BUTTON, [this] {
         hideWith(WelcomeDialogAccept{input_->trimmedText(), std::to_string(carousel_->shown())});

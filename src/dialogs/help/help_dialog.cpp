@@ -8,9 +8,9 @@ namespace lumora {
 namespace {
 
 constexpr Size FRAME{1300, 1310};
-constexpr Point PAGES{DialogPage::CENTRE_X, 345};
-constexpr double BUTTONS_Y = 895;
-constexpr ButtonLook LINK{.tint = assets::UI_COLOR_DIALOG_NO, .width = 900, .scale = 0.6, .fontSize = 100};
+constexpr Point PAGES{DialogPage::CENTRE_X, 335};
+constexpr double BUTTONS_Y = 880;
+constexpr ButtonLook LINK{.tint = assets::UI_COLOR_DIALOG_NO, .width = 860, .scale = 0.6};
 
 /// A short load shows no spinner.
 constexpr double SPINNER_DELAY = 0.75;

@@ -15,14 +15,14 @@ namespace {
 constexpr double WON_HEIGHT = 1505;
 constexpr Point STARS{DialogPage::CENTRE_X, 45};
 constexpr double STARS_SCALE = 0.93;
-constexpr double HERO_SCALE = 1.05;
+constexpr double HERO_SCALE = 0.88;
 
-constexpr Point WON_HERO{320, 390};
+constexpr Point WON_HERO{330, 430};
 constexpr Point PRIZE{860, 385};
 constexpr double PRIZE_SCALE = 0.8;
 constexpr Rect WON_TEXT = DialogPage::across(630, {1050, 270});
 
-constexpr Point LOST_HERO{265, 455};
+constexpr Point LOST_HERO{262, 490};
 constexpr Rect LOST_TEXT{500, 225, 670, 450};
 
 } // namespace

@@ -21,8 +21,8 @@ constexpr ButtonLook GIVE_UP{.tint = assets::UI_COLOR_DIALOG_NO, .width = 750};
 // On the offer button's face.
 constexpr Point BOOSTER{130, 116};
 constexpr double BOOSTER_SCALE = 0.8;
-constexpr Point BADGE{230, 220};
-constexpr double BADGE_SCALE = 1.3;
+constexpr Point BADGE{240, 216};
+constexpr double BADGE_SCALE = 1.5;
 constexpr Rect CAPTION{320, 36, 700, 180};
 constexpr TextStyle CAPTION_STYLE{.size = 150, .wrap = false};
 constexpr double COIN_SCALE = 0.6;

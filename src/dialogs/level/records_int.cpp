@@ -13,11 +13,11 @@ namespace {
 constexpr double RECORDS_WIDTH = 1200;
 constexpr double RECORDS_HEIGHT = 490;
 constexpr Rect PANEL{-RECORDS_WIDTH / 2, 0, RECORDS_WIDTH, RECORDS_HEIGHT};
-constexpr Rect TITLE{PANEL.x, 26, RECORDS_WIDTH, 90};
+constexpr Rect TITLE{PANEL.x, 34, RECORDS_WIDTH, 84};
 constexpr Rect WINDOW{PANEL.x + 57, 120, RECORDS_WIDTH - 2 * 57, 300};
 constexpr Rect BUTTON_PLATE{-300, RECORDS_HEIGHT - 57, 600, 208};
-constexpr Point BUTTON{0, RECORDS_HEIGHT + 9};
-constexpr double BUTTON_WIDTH = 768;
+constexpr Point BUTTON{0, RECORDS_HEIGHT + 26};
+constexpr double BUTTON_WIDTH = 1000;
 constexpr double BUTTON_SCALE = 0.5;
 
 constexpr double CONT_WIDTH = 450;
@@ -104,7 +104,7 @@ void RecordsInt::addTexts(Node& layer, const RecordRow& row, std::size_t place, 
         row.me ? kit_.local.text(strings::DIALOG_HIGHSCORE_ME) : std::string(split(row.name, ' ').front());
     kit_.label(layer, name, {number.x() + taken, HEADING.y, HEADING.width - taken, HEADING.height}, heading);
     kit_.label(layer, std::to_string(row.curLevScore), SCORE.moved({left, 0}),
-               {.size = 86, .colour = row.me ? assets::UI_COLOR_MAGENTAMID : assets::UI_COLOR_BLUEMID});
+               {.size = 86, .colour = row.me ? assets::UI_COLOR_MAGENTADARK : assets::UI_COLOR_BLUECONNECT});
 }
 
 void RecordsInt::addButton(bool loggedIn, std::function<void()> leave) {

@@ -13,10 +13,10 @@ namespace {
 
 constexpr Point STARS{DialogPage::CENTRE_X, 20};
 constexpr double STARS_SCALE = 0.86;
-constexpr Point HERO{275, 375};
-constexpr Rect GOAL{510, 160, 650, 420};
-constexpr Point BOOSTERS{275, 790};
-constexpr Point PLAY{GOAL.centre().x, 805};
+constexpr Point HERO{265, 385};
+constexpr Rect GOAL{510, 150, 650, 420};
+constexpr Point BOOSTERS{295, 775};
+constexpr Point PLAY{GOAL.centre().x + 20, 785};
 constexpr ButtonLook PLAY_LOOK{.scale = 0.8};
 
 constexpr Point PRIZE{DialogPage::CENTRE_X, 130};
@@ -57,7 +57,7 @@ void StartDialog::addGoal(DialogPage& page, const LevelData& data) {
     stars.setScale(STARS_SCALE);
     stars.light(data.stars(bestScore()));
     page.addText(goalText(kit().local, data), GOAL, text(strings::DIALOG_TARGET) + ":");
-    page.addHero(assets::DIALOG_STAR_HEROES_ANIM, HERO, 1);
+    page.addHero(assets::DIALOG_STAR_HEROES_ANIM, HERO, 0.85);
     boosters_ = page.add<StartBoosters>(kit(), stock_, levels().boostersStart(level()));
     boosters_->setPosition(BOOSTERS);
 }

@@ -9,8 +9,8 @@ namespace {
 constexpr Size FRAME{1300, 1536};
 constexpr Point SIGN{DialogPage::CENTRE_X, 150};
 constexpr double SIGN_RADIUS = 175;
-constexpr Size SIGN_WORD{270, 220};
-constexpr TextStyle SIGN_STYLE{.size = 182, .colour = assets::UI_COLOR_REDDARK, .wrap = false};
+constexpr Size SIGN_WORD{330, 220};
+constexpr TextStyle SIGN_STYLE{.size = 182, .colour = assets::UI_COLOR_YELLOWLIGHT, .wrap = false};
 constexpr Rect MESSAGE = DialogPage::across(400, {1060, 500});
 constexpr Point BUTTON{DialogPage::CENTRE_X, 1075};
 constexpr ButtonLook BUTTON_LOOK{.width = 600};
@@ -22,8 +22,9 @@ void NoAdsDialog::show(const DialogShowOptions& options) {
     auto& disc = page.add<Image>(roundedShape(SIGN_RADIUS).texture);
     disc.centrePivot();
     disc.setPosition(SIGN);
-    kit().label(page, text(strings::DIALOG_NOADS_ICON), centredOn(SIGN, SIGN_WORD), SIGN_STYLE);
     kit().picture(page, assets::DIALOG_CONNECT_INTERNET_FAILED, SIGN);
+    // In front of the sign's bar, which would hide most of so short a word.
+    kit().label(page, text(strings::DIALOG_NOADS_ICON), centredOn(SIGN, SIGN_WORD), SIGN_STYLE);
     page.addText(text(strings::DIALOG_NOADS_TEXT), MESSAGE).setTextSize(100);
     page.addButton("ok", strings::DIALOG_OK, BUTTON, BUTTON_LOOK, [this] { hide(); });
     ModalDialog::show({text(strings::DIALOG_NOADS_TITLE), FRAME}, options);

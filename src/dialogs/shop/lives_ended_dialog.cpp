@@ -10,9 +10,9 @@ namespace lumora {
 namespace {
 
 constexpr Size FRAME{1300, 1550};
-constexpr Point HERO{DialogPage::CENTRE_X, 130};
-constexpr Point HEART{960, 90};
-constexpr Rect MESSAGE = DialogPage::across(365, {1050, 320});
+constexpr Point HERO{DialogPage::CENTRE_X, 185};
+constexpr Point HEART{980, 130};
+constexpr Rect MESSAGE = DialogPage::across(390, {1050, 300});
 constexpr Point BUY{DialogPage::CENTRE_X, 850};
 constexpr Point ASK{DialogPage::CENTRE_X, 1090};
 constexpr ButtonLook ASK_LOOK{.tint = assets::UI_COLOR_DIALOG_NO, .width = 1200, .scale = 0.8};
@@ -31,7 +31,7 @@ std::string lifeCountdown(Millis left) {
 void LivesEndedDialog::show(const BuyOfferData& offer) {
     DialogPage& page = newPage();
     countdown_ = page.addText("", MESSAGE);
-    page.addHero(assets::DIALOG_LOSS_HEROES_ANIM, HERO, 1.15);
+    page.addHero(assets::DIALOG_LOSS_HEROES_ANIM, HERO, 0.9);
     page.addHeart("0", HEART);
     const auto buy = [this, id = offer.id] {
         hideWith(LivesEndedDialogBuyClick{id, std::string(PURCHASE_LOCATION_MAP)});

@@ -15,15 +15,15 @@ constexpr Point PLAIN_HEAP{160, 116};
 constexpr double PLAIN_HEAP_SCALE = 0.9;
 constexpr Rect PLAIN_QUANTITY{280, 50, 200, 140};
 constexpr Point PLAIN_RIBBON{780, 116};
-constexpr double RIBBON_SHIFT_FOR_BADGE = 150;
-constexpr Point PLAIN_BADGE{OfferRow::WIDTH - 540, 118};
+constexpr double RIBBON_SHIFT_FOR_BADGE = 185;
+constexpr Point PLAIN_BADGE{OfferRow::WIDTH - 560, 118};
 
 constexpr double BUNDLE_HEIGHT = 440;
 constexpr double BAND_ROOM = 50;
 constexpr Rect BAND{30, -10, 1000, 124};
 // On a bundle's plaque.
 constexpr Rect TITLE{110, 24, 860, 100};
-constexpr Point BUNDLE_BADGE{OfferRow::WIDTH - 252, 110};
+constexpr Point BUNDLE_BADGE{OfferRow::WIDTH - 232, 84};
 constexpr double ITEMS_Y = 225;
 constexpr double EXTRA_SCALE = 0.45;
 constexpr double QUANTITIES_Y = 345;
@@ -31,14 +31,14 @@ constexpr Size QUANTITY{200, 110};
 
 constexpr double BUTTON_HEIGHT = 380;
 constexpr double BUTTON_X = OfferRow::WIDTH - 232;
-constexpr double BUTTON_DROP_FOR_BADGE = 70;
+constexpr double BUTTON_DROP_FOR_BADGE = 84;
 // On the button's face, which is drawn at half size.
 constexpr Rect SOLE_PRICE = centredOn({384, 172}, {620, 190});
 constexpr Rect NEW_PRICE = centredOn({384, 226}, {620, 170});
-constexpr Point OLD_PRICE{384, 100};
+constexpr Point OLD_PRICE{384, 104};
 constexpr TextStyle OLD_PRICE_STYLE{.size = 110, .colour = assets::UI_COLOR_TEXT_BLACK, .wrap = false};
-constexpr double OLD_PRICE_ALPHA = 0.65;
-constexpr Size STRIKE{60, 14};
+constexpr double OLD_PRICE_ALPHA = 0.8;
+constexpr Size STRIKE{60, 10};
 
 struct ItemsLayout {
     double first;
@@ -84,7 +84,7 @@ double OfferRow::addPlain(const OfferTerms& offer, Ribbon ribbon, const OfferClo
     add<FrameBig>(kit_, Size{WIDTH, PLAIN_HEIGHT}, false);
     kit_.picture(*this, assets::boosterIcon(COIN_HEAP), PLAIN_HEAP, PLAIN_HEAP_SCALE);
     kit_.label(*this, std::to_string(offer.product.qty), PLAIN_QUANTITY,
-               {.size = 100, .colour = assets::UI_COLOR_TEXT_BROWN});
+               {.size = 100, .colour = assets::UI_COLOR_TEXT_INK});
     if (offer.discount != 0) {
         addDiscountBadge(kit_, *this, offer.discount, PLAIN_BADGE);
     }

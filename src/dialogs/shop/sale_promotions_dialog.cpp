@@ -19,9 +19,11 @@ constexpr double BUTTONS_BELOW_MESSAGE = 120;
 constexpr double BUTTONS_ABOVE_FOOT = 460;
 
 /// A single product stands between its prices; a bundle has them in a line under it.
-constexpr double PRICES_BESIDE_SPREAD = 445;
-constexpr double PRICES_BESIDE_Y = 200;
-constexpr Point BADGE_BESIDE{856, 20};
+constexpr Point SINGLE_PRODUCT{CENTRE_X, 220};
+constexpr double SINGLE_PRODUCT_SCALE = 0.86;
+constexpr double PRICES_BESIDE_SPREAD = 425;
+constexpr double PRICES_BESIDE_Y = 270;
+constexpr Point BADGE_BESIDE{810, 30};
 constexpr double PRICES_UNDER_SPREAD = 270;
 constexpr double SPREAD_FOR_BADGE = 50;
 constexpr double PRICES_UNDER_Y = 560;
@@ -42,7 +44,7 @@ void addPrices(const UiKit& kit, Node& page, const OfferTerms& offer, double y) 
         offer.isBundle() ? PRICES_UNDER_SPREAD + (badge ? SPREAD_FOR_BADGE : 0) : PRICES_BESIDE_SPREAD;
     const double width = offer.isBundle() ? 400 : 260;
     addPriceBlock(kit, page, strings::SALE_PROMOTIONS_HEADER_REGULAR, offer.oldPrice,
-                  assets::UI_COLOR_TEXT_BROWN, width)
+                  assets::UI_COLOR_TEXT_INK, width)
         .setPosition(CENTRE_X + spread, y);
     Node& today = addPriceBlock(kit, page, strings::SALE_PROMOTIONS_HEADER_TODAY, offer.price,
                                 assets::UI_COLOR_REDMAGENTA, width);
@@ -75,7 +77,13 @@ void SalePromotionsDialog::show(const OfferTerms& offer, OfferMode mode) {
     mode_ = mode;
     const Product& product = offer.product;
     DialogPage& page = newPage();
-    const double extra = page.addProduct({std::min(product.id, PRODUCT_COIN), product.qty}, product.bonus);
+    const ProductId pictured = std::min(product.id, PRODUCT_COIN);
+    double extra = 0;
+    if (offer.isBundle()) {
+        extra = page.addProduct({pictured, product.qty}, product.bonus);
+    } else {
+        page.addPrize(pictured, std::to_string(product.qty), SINGLE_PRODUCT, SINGLE_PRODUCT_SCALE);
+    }
     addPrices(kit(), page, offer, offer.isBundle() ? PRICES_UNDER_Y + extra : PRICES_BESIDE_Y);
 
     const double messageTop = MESSAGE_TOP + (offer.isBundle() ? extra + PRICES_UNDER_ROOM : 0);

@@ -8,8 +8,8 @@ namespace lumora {
 namespace {
 
 constexpr double RIBBON_WIDTH = 386;
-constexpr double RIBBON_SCALE = 0.72;
-constexpr double RIBBON_TILT = radians(-30);
+constexpr double RIBBON_SCALE = 0.76;
+constexpr double RIBBON_TILT = radians(-28);
 
 constexpr double BADGE_SCALE = 0.7;
 constexpr Size BADGE_TEXT{180, 110};

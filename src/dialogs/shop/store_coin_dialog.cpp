@@ -15,14 +15,14 @@ constexpr double DROP = 100;
 constexpr Rect FIRST_ROW = DialogPage::across(-45, {1050, 216});
 constexpr double ROW_STEP = 232;
 // From a row's top-left corner.
-constexpr Point PICTURE{130, 104};
-constexpr double PICTURE_SCALE = 0.8;
-constexpr Rect QUANTITY{240, 48, 170, 120};
-constexpr Point RIBBON{510, 104};
-constexpr Point BUTTON{826, 114};
+constexpr Point PICTURE{115, 104};
+constexpr double PICTURE_SCALE = 0.74;
+constexpr Rect QUANTITY{212, 48, 140, 120};
+constexpr Point RIBBON{495, 104};
+constexpr Point BUTTON{840, 114};
 
 constexpr Rect NO_ADS_LINE = DialogPage::across(1140, {1050, 120});
-constexpr TextStyle BROWN_LINE{.size = 100, .colour = assets::UI_COLOR_TEXT_BROWN, .wrap = false};
+constexpr TextStyle BROWN_LINE{.size = 100, .colour = assets::UI_COLOR_TEXT_INK, .wrap = false};
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Size FRAME{1300, 1495};
 constexpr Rect INFO = DialogPage::across(-55, {1080, 250});
-constexpr Size SLOT{1090, 280};
+constexpr Size SLOT{1090, 264};
 constexpr Size NO_TASKS{800, 200};
 constexpr Point RESET_OFFSET{520, -108};
 constexpr IconButtonLook RESET{

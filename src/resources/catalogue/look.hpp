@@ -17,6 +17,8 @@ inline constexpr Rgb UI_COLOR_TEXT_DARK = 0x404040;
 inline constexpr Rgb UI_COLOR_TEXT_BLACK = 0x202020;
 inline constexpr Rgb UI_COLOR_TEXT_BROWN = 0xDC9300;
 inline constexpr Rgb UI_COLOR_TEXT_BROWNMID = 0x9B6800;
+/// For running text on the pale panels: dark enough to need no outline.
+inline constexpr Rgb UI_COLOR_TEXT_INK = 0x8A4A14;
 inline constexpr Rgb UI_COLOR_WHITE = 0xFFFEFF;
 inline constexpr Rgb UI_COLOR_CYANMID = 0x0099C0;
 inline constexpr Rgb UI_COLOR_CYANDARK = 0x006781;
@@ -49,7 +51,7 @@ inline constexpr Rgb UI_COLOR_DIALOG_YES = UI_COLOR_GREENMID2;
 inline constexpr Rgb UI_COLOR_DIALOG_NO = UI_COLOR_BLUEMID;
 inline constexpr Rgb UI_COLOR_OPTIONS_BUTTON = UI_COLOR_CYANMID;
 /// The text of an info box, by its kind.
-inline constexpr std::array UI_COLOR_INFO{UI_COLOR_BLUEMID, UI_COLOR_GREENMID, UI_COLOR_RED2};
+inline constexpr std::array UI_COLOR_INFO{UI_COLOR_BLUE, UI_COLOR_GREENMID, UI_COLOR_RED2};
 /// The icon lines of the shops, by position; those beyond take the last.
 inline constexpr std::array<Rgb, 6> UI_COLOR_STOREICONS{0xFFFFFF, 0x00E6E9, 0xA3EF00,
                                                         0xEC00EF, 0xFFDE24, 0xEC00EF};

@@ -13,8 +13,6 @@ public:
 
     [[nodiscard]] const std::string& text() const { return field_->text(); }
     void setText(std::string_view text) { field_->setText(text); }
-    /// A long list moves it into a layer of texts, which are then drawn in one batch.
-    [[nodiscard]] TextField& textField() { return *field_; }
 
 private:
     Handle<TextField> field_;

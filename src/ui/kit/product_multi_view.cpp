@@ -2,6 +2,7 @@
 
 #include "platform/arithmetic.hpp"
 #include "ui/kit/amount_plate.hpp"
+#include "ui/kit/product_view.hpp"
 
 namespace lumora {
 namespace {
@@ -19,10 +20,10 @@ struct RowLayout {
 
 /// For two, three, four, and more items.
 constexpr std::array<RowLayout, 4> LAYOUTS{{
-    {1040, 350, 1, 0.92, 0.92, -20, 211, 60},
-    {1160, 300, 1, 0.82, 0.984, -20, 211, 60},
-    {1160, 270, 1, 0.65, 0.78, -20, 211, 60},
-    {1160, 240, 0.75, 0.46, 0.6072, -77.75, 95.5, -56},
+    {1040, 320, 1, 0.86, 0.92, -20, 211, 60},
+    {1160, 260, 1, 0.74, 0.92, -20, 211, 60},
+    {1160, 205, 1, 0.58, 0.78, -20, 211, 60},
+    {1160, 185, 0.75, 0.46, 0.6072, -77.75, 95.5, -56},
 }};
 constexpr double BACK_HEIGHT = 462;
 constexpr double MAIN_ITEM_GROWTH = 1.05;
@@ -53,8 +54,8 @@ ProductMultiView::ProductMultiView(const UiKit& kit, const std::vector<Item>& it
     // From the last, so that the main product lies on top.
     for (std::size_t index = items.size(); index-- > 0;) {
         const double x = itemX(layout, index, items.size());
-        kit.picture(icons, items[index].texture, {x, layout.iconY},
-                    layout.iconScale * (index == 0 ? MAIN_ITEM_GROWTH : 1));
+        addProductIcon(kit, icons, items[index].texture, {x, layout.iconY},
+                       layout.iconScale * (index == 0 ? MAIN_ITEM_GROWTH : 1));
         auto& plate = plates.add<AmountPlate>(kit, items[index].amount, useSignPrefix);
         plate.centrePivot();
         plate.setPosition(x, layout.plateY);

@@ -4,6 +4,9 @@
 
 namespace lumora {
 
+/// A product's icon. Coins are drawn smaller than boosters, so they are enlarged to look as weighty.
+Image& addProductIcon(const UiKit& kit, Node& parent, std::string_view texture, Point centre, double scale);
+
 /// One product on its plaque, centred on the origin. An empty amount gets no plate.
 class ProductView : public Node {
 public:

@@ -1,0 +1,188 @@
+#include "core/application_events.hpp"
+#include "dialogs/dialog_stage.hpp"
+#include "display/button.hpp"
+
+namespace lumora::test {
+namespace {
+
+class LevelDialogs : public testing::Test, public DialogStage {
+protected:
+    const rules::WinResult threeStars{.levelId = 1, .score = 1e7};
+};
+
+TEST_F(LevelDialogs, InputIsTakenOnlyBetweenTheOpeningAndTheClosing) {
+    hear<ModalDialogShow, ModalDialogHide>();
+    dialogs.noAds.show({.delay = 0.5});
+    stage.run(900);
+    dialogs.noAds.backKeyPressed();
+    tap("ok");
+    EXPECT_FALSE(dialogs.noAds.takesInput());
+    stage.run(200);
+    ASSERT_TRUE(dialogs.noAds.takesInput());
+
+    dialogs.noAds.backKeyPressed();
+    tap("ok");
+    EXPECT_TRUE(dialogs.noAds.isOpen());
+    settle();
+    dialogs.noAds.hide();
+    EXPECT_FALSE(dialogs.noAds.isOpen());
+    EXPECT_EQ(heard, (Names{"ModalDialogShow", "ModalDialogHide"}));
+}
+
+TEST_F(LevelDialogs, ShowingAClosingDialogKeepsItOpenAndSomeCannotBeClosed) {
+    dialogs.options.show({.withoutAnimation = true});
+    dialogs.options.backKeyPressed();
+    dialogs.options.show();
+    settle();
+    EXPECT_TRUE(dialogs.options.takesInput());
+    dialogs.options.hide();
+
+    dialogs.fatalError.show();
+    settle();
+    dialogs.fatalError.backKeyPressed();
+    EXPECT_TRUE(dialogs.fatalError.takesInput());
+    EXPECT_EQ(find("close"), nullptr);
+}
+
+TEST_F(LevelDialogs, StartSendsTheChosenBoostersInSlotOrder) {
+    const std::vector<ProductId> offered = levels.boostersStart(30);
+    ASSERT_EQ(offered.size(), 4U);
+    const auto tapSlot = [&](int slot) { tap("booster" + std::to_string(offered[slot])); };
+    for (const ProductId booster : offered) {
+        player->boosters.setBustersField(booster, booster == offered[1] ? 0 : 2);
+    }
+    const auto& purchases = collect<ApplicationBuyDialogShow>();
+    const auto& plays = collect<StartDialogPlayLevel>();
+    hear<StartDialogHide>();
+    dialogs.start.show(30);
+    settle();
+    for (const int slot : {2, 0, 3, 3, 1}) {
+        tapSlot(slot);
+    }
+    ASSERT_EQ(purchases.size(), 1U);
+    EXPECT_EQ(std::pair(purchases[0].id, purchases[0].location),
+              std::pair(offered[1], std::string("startLevel")));
+    stage.root.broadcast(ApplicationUpdateStartBooster{offered[1]});
+    tap("play");
+    ASSERT_EQ(plays.size(), 1U);
+    EXPECT_EQ(plays[0].boostArray, (std::vector{offered[0], offered[1], offered[2]}));
+    EXPECT_EQ(heard, Names{});
+    EXPECT_EQ(player->boosters.getBustersField(offered[0]), 2);
+}
+
+TEST_F(LevelDialogs, TheStripHangsUnderMainLevelsAndClosesItsDialog) {
+    dialogs.start.show(-1);
+    stage.run(1000);
+    EXPECT_EQ(find("RecordsInt"), nullptr);
+    EXPECT_EQ(dialogs.start.y(), 0);
+    dialogs.start.hide();
+
+    hear<ModalDialogConnectClick, LossDialogHide>();
+    dialogs.loss.show({.levelId = 9});
+    EXPECT_EQ(std::pair(levels.level(), player->scores.level()), std::pair(9, 9));
+    stage.run(2100);
+    tap("login");
+    EXPECT_EQ(heard, (Names{"ModalDialogConnectClick", "LossDialogHide"}));
+}
+
+TEST_F(LevelDialogs, ResultButtonsWakeAfterTheStarsAndColourAfterTheAdvert) {
+    hear<WinDialogPlayNextLevel, WinDialogHide>();
+    dialogs.win.show(threeStars);
+    EXPECT_EQ(dialogs.win.animationDelay(), 2100);
+    EXPECT_EQ(find("replay"), nullptr);
+    stage.run(1400);
+    tap("next");
+    stage.run(7500);
+    EXPECT_EQ(find("next")->alpha(), 0.5);
+    stage.run(600);
+    EXPECT_EQ(find("next")->tint(), assets::UI_COLOR_DIALOG_YES);
+    EXPECT_EQ(heard, Names{});
+
+    player.winLevels(6);
+    dialogs.win.show(threeStars);
+    stage.root.broadcast(ApplicationAdsFinished{});
+    settle();
+    EXPECT_EQ(find("replay")->tint(), assets::UI_COLOR_DIALOG_NO);
+    tap("next");
+    EXPECT_EQ(heard, Names{"WinDialogPlayNextLevel"});
+}
+
+TEST_F(LevelDialogs, TheContinueOfferStaysUntilItIsForcedOrGivenUp) {
+    const auto& offers = collect<LossWithBuyDialogShow>();
+    const auto& choices = collect<LossWithBuyDialogAgreesBuy>();
+    const auto& defeats = collect<LossWithBuyDialogHide>();
+    for (const int owned : {0, 1}) {
+        player->boosters.setBustersField(0, owned);
+        dialogs.lossWithBuy.show({.levelId = 3});
+        stage.run(1100);
+        tap("continue");
+        EXPECT_EQ(choices.at(owned).mode, owned > 0 ? ContinueMode::UseOwned : ContinueMode::Buy);
+        EXPECT_TRUE(dialogs.lossWithBuy.takesInput());
+        dialogs.lossWithBuy.hideForced();
+    }
+    EXPECT_TRUE(defeats.empty());
+
+    dialogs.lossWithBuy.show({.levelId = 5, .reason = rules::LossReason::BlackBombExploded});
+    stage.run(1100);
+    EXPECT_EQ(offers.back().buyID, -1);
+    tap("next");
+    settle();
+    ASSERT_EQ(defeats.size(), 1U);
+    EXPECT_EQ(defeats[0].result.levelId, 5);
+}
+
+TEST_F(LevelDialogs, OutcomesComeBeforeTheClosing) {
+    hear<EndBonusLevelPlayLevel, EndBonusLevelExit, OptionsDialogMusicChangeState, OptionsDialogExit,
+         OptionsDialogHide, LevelBreakDialogBreak, ModalDialogHide>();
+    dialogs.endBonusLevel.show(rules::LossResult{.levelId = -1});
+    settle();
+    tap("restart");
+    dialogs.options.show({.withoutAnimation = true});
+    tap("music");
+    tap("exit");
+    for (const char* button : {"stay", "leave"}) {
+        dialogs.levelBreak.show();
+        settle();
+        tap(button);
+    }
+    EXPECT_EQ(heard,
+              (Names{"EndBonusLevelPlayLevel", "EndBonusLevelExit", "ModalDialogHide",
+                     "OptionsDialogMusicChangeState", "OptionsDialogExit", "OptionsDialogHide",
+                     "ModalDialogHide", "ModalDialogHide", "LevelBreakDialogBreak", "ModalDialogHide"}));
+}
+
+TEST_F(LevelDialogs, TheTesterReplaysUntilItsSeriesIsOver) {
+    int iteration = 1;
+    hear<WinDialogPlayLevel, WinDialogHide>();
+    dialogs.win.answerByTester([&] { return iteration; });
+    for (; iteration >= 0; --iteration) {
+        dialogs.win.show(threeStars);
+        stage.run(1000);
+    }
+    EXPECT_EQ(heard, (Names{"WinDialogPlayLevel", "WinDialogHide"}));
+}
+
+TEST_F(LevelDialogs, HelpGivesTheBackKeyBackEvenWhenClosedEarly) {
+    dialogs.help.show(false);
+    dialogs.help.hide();
+    stage.run(3000);
+    EXPECT_TRUE(backKey.keysEnabled());
+    EXPECT_EQ(assets.alpha(), 0);
+    EXPECT_TRUE(dialogs.help.children().empty());
+
+    dialogs.help.show(false);
+    stage.run(3000);
+    const auto enabled = [&](const char* arrow) { return dynamic_cast<Button&>(*find(arrow)).enabled(); };
+    EXPECT_FALSE(enabled("previous"));
+    for (int page = 1; page < 15; ++page) {
+        EXPECT_TRUE(enabled("next"));
+        tap("next");
+    }
+    settle();
+    EXPECT_FALSE(enabled("next"));
+    EXPECT_TRUE(backKey.keysEnabled());
+}
+
+} // namespace
+
+} // namespace lumora::test
