@@ -42,7 +42,7 @@ constexpr double SELECT_ALL_X = 335;
 constexpr Size SELECT_ALL{480, 160};
 constexpr Point SELECT_ALL_TICK{84, 78};
 constexpr Rect SELECT_ALL_LABEL{150, 10, 300, 132};
-constexpr double INVITE_WIDTH = 920;
+constexpr double INVITE_WIDTH = 1040;
 
 constexpr Point HERO{270, 250};
 constexpr Rect INVITATION{520, -20, 650, 470};

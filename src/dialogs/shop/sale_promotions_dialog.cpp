@@ -22,17 +22,20 @@ constexpr double BUTTONS_ABOVE_FOOT = 460;
 constexpr Point SINGLE_PRODUCT{CENTRE_X, 220};
 constexpr double SINGLE_PRODUCT_SCALE = 0.86;
 constexpr double PRICES_BESIDE_SPREAD = 425;
-constexpr double PRICES_BESIDE_Y = 270;
-constexpr Point BADGE_BESIDE{810, 30};
+constexpr double PRICES_BESIDE_Y = 195;
+constexpr Point BADGE_BESIDE{780, 30};
+constexpr Size HEADER_BESIDE{260, 180};
+constexpr Size HEADER_UNDER{400, 90};
 constexpr double PRICES_UNDER_SPREAD = 270;
-constexpr double SPREAD_FOR_BADGE = 50;
+constexpr double SPREAD_FOR_BADGE = 75;
 constexpr double PRICES_UNDER_Y = 560;
 constexpr double PRICES_UNDER_ROOM = 202;
 
 Node& addPriceBlock(const UiKit& kit, Node& parent, std::string_view headerId, std::string_view price,
-                    Rgb colour, double width) {
+                    Rgb colour, Size header) {
+    const double width = header.width;
     Node& block = parent.add();
-    kit.label(block, kit.local.text(headerId), {-width / 2, -190, width, 180},
+    kit.label(block, kit.local.text(headerId), {-width / 2, -10 - header.height, width, header.height},
               {.size = 70, .colour = colour, .vAlign = VAlign::Bottom, .lineSpacing = -20});
     kit.label(block, price, {-width / 2, -20, width, 130}, {.size = 120, .colour = colour, .wrap = false});
     return block;
@@ -42,12 +45,12 @@ void addPrices(const UiKit& kit, Node& page, const OfferTerms& offer, double y) 
     const bool badge = offer.discount > 0;
     const double spread =
         offer.isBundle() ? PRICES_UNDER_SPREAD + (badge ? SPREAD_FOR_BADGE : 0) : PRICES_BESIDE_SPREAD;
-    const double width = offer.isBundle() ? 400 : 260;
+    const Size header = offer.isBundle() ? HEADER_UNDER : HEADER_BESIDE;
     addPriceBlock(kit, page, strings::SALE_PROMOTIONS_HEADER_REGULAR, offer.oldPrice,
-                  assets::UI_COLOR_TEXT_INK, width)
+                  assets::UI_COLOR_TEXT_INK, header)
         .setPosition(CENTRE_X + spread, y);
     Node& today = addPriceBlock(kit, page, strings::SALE_PROMOTIONS_HEADER_TODAY, offer.price,
-                                assets::UI_COLOR_REDMAGENTA, width);
+                                assets::UI_COLOR_REDMAGENTA, header);
     today.setPosition(CENTRE_X - spread, y);
     today.tween(0.3, ease::cosInOut).scale(1.085).forever().reverse();
     if (badge) {
