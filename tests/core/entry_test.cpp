@@ -124,7 +124,7 @@ TEST_F(Entry, TheConsoleOpensByItsButtonAndKeepsTheEndOfTheLog) {
 
 TEST_F(Entry, TheLoadersTextFadesInAtTheMiddleOfAnyStage) {
     test::TestStage screen;
-    auto& loader = screen.root.add<LoaderText>(screen.images.font(), player.local, PixelSize{768, 1366});
+    auto& loader = screen.root.add<LoaderText>(player.local, PixelSize{768, 1366});
     const Node& word = *loader.children().front();
     EXPECT_EQ(word.alpha(), 0);
     screen.run(450);
