@@ -26,6 +26,7 @@ Game::Game(const Machine& machine)
       kit_{content_.images, content_.anims, content_.sounds, services_.local, machine.scheduler, viewport_},
       lastTick_(machine.scheduler.clock().now()) {
     services_.main.exitRequested.connect(stage_.lifetime(), [this] { react(QuitEvent{}); });
+    content_.store.textures().registerTexture("avatar_texture", avatars_.texture());
     services_.start();
     startApplication();
     services_.main.activation.startDisplay();

@@ -21,7 +21,7 @@ namespace {
 constexpr double HIGH_DEFINITION_FROM = 1500;
 
 /// How far the start has come, as analytics is told. `Main` reports the first three.
-enum Checkpoint { CONSTRUCTING = 4, RECORD_OPEN, CURTAIN_MADE, LOADING_ASSETS, GATE_OPEN, MODULES_MADE };
+enum Checkpoint { CONSTRUCTING = 4, RECORD_OPEN, CURTAIN_READY, LOADING_ASSETS, GATE_OPEN, MODULES_MADE };
 
 bool highDefinition(const Main& main) {
     return std::max(main.w(), main.h()) >= HIGH_DEFINITION_FROM;
@@ -46,7 +46,7 @@ Application::Application(const ApplicationServices& services, Handle<Node> loade
 
     openRecord();
     checkpoint(RECORD_OPEN);
-    checkpoint(CURTAIN_MADE);
+    checkpoint(CURTAIN_READY);
 
     services.kit.sounds.setMusicEnabled(services.save.preferences.music());
     services.kit.sounds.setSoundsEnabled(services.save.preferences.sound());

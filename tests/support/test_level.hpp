@@ -33,7 +33,7 @@ struct FakeHost final : LevelHost {
 
     void applicationPause() override;
     void applicationResume() override;
-    [[nodiscard]] bool dialogsActive() const override { return dialogOpen; }
+    [[nodiscard]] bool levelCovered() const override { return dialogOpen; }
     Node* showCutScene(int id, bool fade) override;
     [[nodiscard]] std::unique_ptr<LevelTutorial> createTutorial(LevelTutorial::Setup setup) override;
 

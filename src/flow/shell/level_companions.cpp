@@ -16,8 +16,8 @@ void LevelCompanions::applicationResume() {
     services_.lifecycle.applicationResume();
 }
 
-bool LevelCompanions::dialogsActive() const {
-    return services_.dialogs.active();
+bool LevelCompanions::levelCovered() const {
+    return services_.dialogs.active() || !storyLayer_.children().empty();
 }
 
 Node* LevelCompanions::showCutScene(int id, bool fade) {

@@ -32,7 +32,7 @@ public:
 
     void applicationPause() override;
     void applicationResume() override;
-    [[nodiscard]] bool dialogsActive() const override;
+    [[nodiscard]] bool levelCovered() const override;
     Node* showCutScene(int id, bool fade) override;
     [[nodiscard]] std::unique_ptr<LevelTutorial> createTutorial(LevelTutorial::Setup setup) override;
 

@@ -13,7 +13,8 @@ public:
     virtual void applicationPause() = 0;
     /// Broadcasts `ApplicationResume`, unless a dialog is open.
     virtual void applicationResume() = 0;
-    [[nodiscard]] virtual bool dialogsActive() const = 0;
+    /// By a dialog or a story scene.
+    [[nodiscard]] virtual bool levelCovered() const = 0;
 
     /// Shows that story scene over the level, but not as its child; null when there is no such scene. It
     /// sends the events of cut_scene_events.hpp, none of them before this returns.

@@ -117,7 +117,7 @@ void PlayScene::followApplication() {
     on<ApplicationPause>([this] { sounds_.pause(); });
     on<ApplicationResume>([this] { sounds_.resume(); });
     on<ApplicationDeactivate>([this] {
-        if (!services_.host.dialogsActive()) {
+        if (!services_.host.levelCovered()) {
             options_.buttonOptionsClick();
         }
     });
