@@ -1,0 +1,18 @@
+"""The ramps that several views share."""
+
+GRASS = ("#0f4a4c", "#1f8048", "#56b83c", "#a8dc48", "#f0f890")
+LEAVES = ("#0c3444", "#146048", "#2c9844", "#7ccc44", "#e0f478")
+DEEP_LEAVES = ("#0a1c38", "#0c3c48", "#14684c", "#38a058")
+BLOSSOM = ("#5c2078", "#b03c98", "#f070b0", "#ffb0cc", "#fff0e8")
+LAVENDER = ("#3c2490", "#7848d8", "#b880f8", "#f4d0ff")
+BARK = ("#301838", "#74403c", "#c08450", "#f0c480")
+CLIFF = ("#34286c", "#6c5498", "#b888a0", "#f4c8a0", "#fff0c8")
+SLATE = ("#241c50", "#4c4484", "#8c84b8", "#dcd4ec")
+MARBLE = ("#44407c", "#8c84ac", "#d8c4b4", "#fff4d4")
+SAND = ("#94587c", "#d8986c", "#f8d08c", "#fff4c8")
+SNOW = ("#5c68c4", "#94a8ec", "#d4dcfc", "#fff8f4")
+LAGOON = ("#1470b8", "#1ca8d0", "#48dcdc", "#c0f8ec")
+FALLS = ("#50b4e4", "#98e4f8", "#e0fcff")
+DAY_CLOUD = ("#8cacec", "#c4ccf8", "#fceef4", "#fffef4")
+DUSK_CLOUD = ("#6840a8", "#b058b0", "#fc8ca4", "#ffd8a8")
+PETALS = ("#fff4fc", "#ff8cc4", "#ffd84c", "#b898ff")
