@@ -5,6 +5,9 @@
 #include "level/view/level.hpp"
 #include "sight.hpp"
 #include "step_failure.hpp"
+#include "ui/boosters/button_boost.hpp"
+
+#include <algorithm>
 
 namespace lumora::drive {
 namespace {
@@ -51,6 +54,9 @@ bool LevelPilot::act() {
         return true;
     }
     Level* shown = level();
+    if (shown != nullptr && aimBooster(*shown)) {
+        return true;
+    }
     if (shown == nullptr || !takesInput(device_.game().stage(), *shown)) {
         return false;
     }
@@ -73,6 +79,20 @@ bool LevelPilot::continueStory() {
         finger_.tap(points.front());
     }
     return !points.empty();
+}
+
+bool LevelPilot::aimBooster(Level& level) {
+    const auto* bar = findShown<ButtonBoost>(level, "ButtonBoost");
+    if (bar == nullptr || !bar->selected()) {
+        return false;
+    }
+    const auto target = std::ranges::find_if(rules::WINDOW_CELLS, [&](rules::Cell cell) {
+        return level.play()->isValidTarget(static_cast<rules::Booster>(*bar->selected()), cell);
+    });
+    if (target != rules::WINDOW_CELLS.end()) {
+        finger_.tap(level.cellCentre(*target));
+    }
+    return target != rules::WINDOW_CELLS.end();
 }
 
 bool LevelPilot::followLesson(Level& level) {

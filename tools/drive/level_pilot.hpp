@@ -25,6 +25,8 @@ private:
     [[nodiscard]] Level* level();
     bool continueStory();
     bool followLesson(Level& level);
+    /// A booster that a lesson has picked up still needs its target.
+    bool aimBooster(Level& level);
 
     VirtualDevice& device_;
     Finger finger_;
