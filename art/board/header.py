@@ -148,4 +148,4 @@ def pictures():
         yield centred(f"level_mode_icon{suffix}", at(0, 0, icon, ICON / CELL), ICON, atlas=ALWAYS_LOADED)
     for value in range(10):
         yield centred(f"font_0_{value}", digit(value, 60, 4, "#fff"), 44, 60)
-        yield centred(f"font_1_{value}", digit(value, 124, 12, linear("#fff", "#fff", "#d8d8d8")), 80, 128)
+        yield centred(f"font_1_{value}", digit(value, 164, 17, linear("#fff", "#fff", "#d8d8d8")), 104, 168)

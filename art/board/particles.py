@@ -68,7 +68,10 @@ def pictures():
             yield centred(f"{prefix}{variant}", draw(variant), SIZE, atlas=atlas)
     yield centred("fx_bubble", bubble(), 64)
     yield centred("fx_ringsmall", shockwave(40), 80, atlas=ALWAYS_LOADED)
-    yield centred("fx_starcross", glow(0, 0, 56, "#fff0b0", 0.6) + sparkle(0, 0, 62), 128, atlas=ALWAYS_LOADED)
+    twinkle = glow(0, 0, 56, "#fff0b0", 0.6) + sparkle(0, 0, 62)
+    yield centred("fx_starcross", twinkle, 128, atlas=ALWAYS_LOADED)
+    # The board's clips have it in their own atlas too, or each twinkle would cost two draw calls.
+    yield centred("fx_twinkle", twinkle, 128)
     yield centred("fx_starcross2",
                   glow(0, 0, 126, "#fff", 0.6) + path(rounded(ring(10, 104, inner=48), 12), "#fff"), 256,
                   atlas=ALWAYS_LOADED)

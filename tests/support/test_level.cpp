@@ -65,7 +65,7 @@ void FakeHost::applicationResume() {
 }
 
 Node* FakeHost::showCutScene(int id, bool /*fade*/) {
-    cutScene = id <= 3 ? Handle(root.add()) : Handle<Node>();
+    cutScene = id <= 2 ? Handle(root.add()) : Handle<Node>();
     return cutScene.get();
 }
 

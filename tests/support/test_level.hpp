@@ -27,7 +27,7 @@ struct FakeTutorial final : LevelTutorial {
     void hide() override { ++hides; }
 };
 
-/// The least of a flow. Its story scenes, 1 to 3, are bare nodes from which the test sends their events.
+/// The least of a flow. Its story scenes, 1 and 2, are bare nodes from which the test sends their events.
 struct FakeHost final : LevelHost {
     explicit FakeHost(Node& root) : root(root) {}
 

@@ -46,6 +46,7 @@ inline constexpr std::string_view FIELD_BORDER = "border_32";
 /// Completes each of the three to the gold that lies on it, untinted.
 inline constexpr std::string_view FIELD_TRIM_SUFFIX = "_trim";
 inline constexpr int FIELD_BORDER_SIZE = 32;
+inline constexpr std::string_view FIELD_GLOW = "fx_glow";
 inline constexpr std::string_view FIELD_LAVA_FX = "fx_lava";
 inline constexpr std::string_view LEVEL_BACK_PREFIX = "level_back";
 inline constexpr std::string_view LEVEL_HEADER_CENTER = "level_header_center";

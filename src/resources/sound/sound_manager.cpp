@@ -62,6 +62,11 @@ void SoundManager::soundStop(std::string_view name) {
     }
 }
 
+bool SoundManager::soundPlaying(std::string_view name) const {
+    const auto found = effects_.find(name);
+    return found != effects_.end() && found->second.playing();
+}
+
 void SoundManager::soundsStop() {
     for (auto& [name, effect] : effects_) {
         effect.stop();

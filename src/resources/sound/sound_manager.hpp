@@ -40,6 +40,7 @@ public:
     void soundPlay(std::string_view name, const SoundProps& props = {});
     void soundStop(std::string_view name);
     void soundsStop();
+    [[nodiscard]] bool soundPlaying(std::string_view name) const;
     /// Affects later requests only.
     void setSoundsEnabled(bool enabled) { soundsEnabled_ = enabled; }
     [[nodiscard]] bool soundsEnabled() const { return soundsEnabled_; }

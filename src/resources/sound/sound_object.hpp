@@ -15,6 +15,7 @@ public:
 
     /// Starts a copy, replaces the oldest, or does nothing, as its rules say.
     void play();
+    [[nodiscard]] bool playing() const { return !channels_.empty(); }
     void stop() { channels_.clear(); }
 
 private:

@@ -17,6 +17,7 @@
 #include "level/view/effects/effect_layer.hpp"
 #include "level/view/effects/floating_scores.hpp"
 #include "level/view/effects/screen_shake.hpp"
+#include "level/view/effects/vanish_flashes.hpp"
 
 namespace lumora {
 namespace {
@@ -52,6 +53,7 @@ BoardView::BoardView(const PlayViewKit& kit, ScreenShake& shake)
       particles_(layers_.add<BoardParticles>(kit, floorEffects_)),
       scores_(layers_.add<FloatingScores>(kit)) {
     floor_.add<BorderLayer>(kit);
+    gems_.add<VanishFlashes>(kit);
     layers_.setTouchable(false);
     place();
     update({});
@@ -80,17 +82,21 @@ void BoardView::show(const rules::Event& happening) {
     if (std::holds_alternative<event::HintStopped>(happening)) {
         hint_.stop();
     } else if (const auto* scroll = std::get_if<event::ScrollStarted>(&happening)) {
-        // The cells have new numbers, so what is still in the air moves up with them.
-        for (Node* layer : std::initializer_list<Node*>{&ambience_, &effects_, &scores_}) {
-            for (const auto& child : layer->children()) {
-                child->setY(child->y() - scroll->rows * GEM_SIZE);
-            }
-        }
+        followScroll(scroll->rows);
     }
 }
 
 void BoardView::embellish(const rules::Event& happening) {
     tell(happening, platforms_, particles_, scores_);
+}
+
+void BoardView::followScroll(int rows) {
+    const auto [pieces, lights] = particles_.layers();
+    for (Node* layer : std::initializer_list<Node*>{&ambience_, &effects_, &scores_, pieces, lights}) {
+        for (const auto& child : layer->children()) {
+            child->setY(child->y() - rows * GEM_SIZE / layer->scaleY());
+        }
+    }
 }
 
 void BoardView::place() {

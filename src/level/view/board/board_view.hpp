@@ -40,6 +40,8 @@ public:
     [[nodiscard]] BoardParticles& particles() { return particles_; }
 
 private:
+    /// The cells have new numbers, so what is still in the air moves up with them.
+    void followScroll(int rows);
     void place();
 
     const rules::Play& play_;

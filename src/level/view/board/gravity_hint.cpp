@@ -9,6 +9,22 @@ constexpr double ARROW_ALPHA = 0.8;
 constexpr double WAVE_DELAY = 0.1;
 constexpr double WAVE_STEP = 0.125;
 constexpr double GLOW_SECONDS = 0.3;
+/// Light alone does not show on a bright gem, so each arrow stands on a dark one.
+constexpr Rgb SHADOW_COLOUR = 0x101840;
+constexpr double SHADOW_SCALE = 1.2;
+
+void addArrow(Node& group, const ImageFactory& images, rules::Cell cell, int gravity) {
+    Node& arrow = group.add();
+    arrow.setPosition(centreOf(cell));
+    arrow.setRotation(gravity > 0 ? 0 : std::numbers::pi);
+
+    Image& shadow = images.gemImage(arrow, assets::FIELD_GRAVITY);
+    shadow.setTint(SHADOW_COLOUR);
+    shadow.setScale(SHADOW_SCALE);
+    Image& light = images.gemImage(arrow, assets::FIELD_GRAVITY);
+    light.setBlend(Blend::Add);
+    light.setAlpha(ARROW_ALPHA);
+}
 
 } // namespace
 
@@ -17,7 +33,6 @@ GravityHint::GravityHint(const PlayViewKit& kit) : Node("GravityHint") {
     if (!board.hasUpwardGravity()) {
         return;
     }
-    setBlend(Blend::Add);
     // Each child holds the arrows that lie equally far from where their columns are fed.
     for (int distance = 0; distance < rules::FIELD_SIZE_H; ++distance) {
         Node& group = add();
@@ -26,10 +41,7 @@ GravityHint::GravityHint(const PlayViewKit& kit) : Node("GravityHint") {
             const rules::Column& column = board.column(x);
             const rules::Cell cell{x, column.entryY() + distance * column.gravity};
             if (board.at(cell).playable() && board.at(cell).hasTile()) {
-                Image& arrow = kit.ui.images.gemImage(group, assets::FIELD_GRAVITY);
-                arrow.setPosition(centreOf(cell));
-                arrow.setAlpha(ARROW_ALPHA);
-                arrow.setRotation(column.gravity > 0 ? 0 : std::numbers::pi);
+                addArrow(group, kit.ui.images, cell, column.gravity);
             }
         }
     }

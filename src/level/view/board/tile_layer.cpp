@@ -19,8 +19,12 @@ constexpr std::array<Shore, 4> SHORES{{{rules::LEFT, {0, 16, 8, 116}},
                                        {rules::UP, {96, 0, 116, 8}},
                                        {rules::DOWN, {16, 220, 116, 8}}}};
 
-void fill(Painter& painter, Cell cell, const Rect& area, double alpha) {
-    painter.plainPiece(area.size(), Matrix::placing(cornerOf(cell) + area.topLeft()), {TILES_COLOR, alpha});
+constexpr Rect WHOLE_CELL{0, 0, GEM_SIZE, GEM_SIZE};
+/// Lies under the tiles, which a sunny background would turn as pale as the water and the ice.
+constexpr Shade BACKING{0x140A3C, 0.85};
+
+void fill(Painter& painter, Cell cell, const Rect& area, Shade shade) {
+    painter.plainPiece(area.size(), Matrix::placing(cornerOf(cell) + area.topLeft()), shade);
 }
 
 } // namespace
@@ -46,7 +50,8 @@ void TileLayer::draw(Painter& painter) const {
             drawShores(painter, cell);
         } else if (floor == 0 && square.hasTile()) {
             const bool even = (play_.board().scrollY() + cell.y + cell.x) % 2 == 0;
-            fill(painter, cell, {0, 0, GEM_SIZE, GEM_SIZE}, alpha * (even ? TILES_ALPHA0 : TILES_ALPHA1));
+            fill(painter, cell, WHOLE_CELL, {BACKING.colour, alpha * BACKING.alpha});
+            fill(painter, cell, WHOLE_CELL, {TILES_COLOR, alpha * (even ? TILES_ALPHA0 : TILES_ALPHA1)});
         }
     });
     for (const Cell cell : rules::WINDOW_CELLS) {
@@ -59,7 +64,7 @@ void TileLayer::draw(Painter& painter) const {
 void TileLayer::drawShores(Painter& painter, Cell cell) const {
     for (const Shore& shore : SHORES) {
         if (floorAt(play_, cell + shore.side) != layout_code::WATER) {
-            fill(painter, cell, shore.area, 1);
+            fill(painter, cell, shore.area, {TILES_COLOR});
         }
     }
 }

@@ -44,8 +44,9 @@ BoardParticles::BoardParticles(const PlayViewKit& kit, Node& floorLayer)
       fragments_(manager_.createEmitter(ParticleAssets::data(ParticleAssets::GEM_DELETE_PARTS), pieces_)),
       splash_(manager_.createEmitter(ParticleAssets::data(ParticleAssets::GEM_SPREAD_WATER), pieces_)),
       bubbles_(manager_.createEmitter(ParticleAssets::data(ParticleAssets::GEM_SPREAD_WATER2), floorLayer)) {
-    setScale(PARTICLE_SCALE);
-    floorLayer.setScale(PARTICLE_SCALE);
+    for (Node* layer : {&pieces_, &lights_, &floorLayer}) {
+        layer->setScale(PARTICLE_SCALE);
+    }
 }
 
 void BoardParticles::startBubbling() {

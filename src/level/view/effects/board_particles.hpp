@@ -15,6 +15,7 @@ public:
 
     /// The header's bursts share its limit.
     [[nodiscard]] ParticleManager& manager() { return manager_; }
+    [[nodiscard]] std::pair<Node*, Node*> layers() { return {&pieces_, &lights_}; }
     void startBubbling();
     void update();
 

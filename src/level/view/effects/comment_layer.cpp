@@ -15,7 +15,16 @@ constexpr double GROWTH = 0.5;
 constexpr double FADE_PER_FRAME = 0.25;
 constexpr double UNSEEN = 0.002;
 
+constexpr double SHADE_SOFTNESS = 110;
+constexpr double SHADE_MARGIN = 70;
+constexpr double SHADE_ALPHA = 0.85;
+
 } // namespace
+
+CommentLayer::CommentLayer(const UiKit& ui)
+    : Node("CommentLayer"), ui_(ui), shade_(roundedShape(SHADE_SOFTNESS, SHADE_SOFTNESS)) {
+    setTouchable(false);
+}
 
 void CommentLayer::update(FrameTime time) {
     const double share = time.step / LIFE;
@@ -42,9 +51,20 @@ void CommentLayer::hear(const event::Shuffled& /*shuffled*/) {
 
 void CommentLayer::show(std::string_view textId, Rgb colour) {
     Node& node = ui_.images.gemImageScoreComment(*this, ui_.local.text(textId) + "!", colour);
+    addShade(node);
     node.setPosition(DESIGN_CENTRE);
     node.setAlpha(0);
     shown_.push_back({&node});
+}
+
+void CommentLayer::addShade(Node& comment) const {
+    const Size text = dynamic_cast<const TextField&>(*comment.children().front()).textBounds().size();
+    auto& shade = comment.add<NineSlice>(shade_.texture, shade_.centre, text.width + 4 * SHADE_MARGIN,
+                                         text.height + 2 * SHADE_MARGIN);
+    shade.centrePivot();
+    shade.setTint(assets::TUTORIAL_BACK_COLOR);
+    shade.setAlpha(SHADE_ALPHA);
+    shade.sendToBack();
 }
 
 } // namespace lumora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/plain_shapes.hpp"
 #include "level/view/play_view_kit.hpp"
 
 namespace lumora {
@@ -8,7 +9,7 @@ namespace lumora {
 /// and the news of a shuffle.
 class CommentLayer final : public Node {
 public:
-    explicit CommentLayer(const UiKit& ui) : Node("CommentLayer"), ui_(ui) { setTouchable(false); }
+    explicit CommentLayer(const UiKit& ui);
 
     void update(FrameTime time);
     void hear(const event::Comment& comment);
@@ -22,8 +23,11 @@ private:
     };
 
     void show(std::string_view textId, Rgb colour);
+    void addShade(Node& comment) const;
 
     const UiKit& ui_;
+    /// Lies behind the words, which would be lost among the gems.
+    StretchableShape shade_;
     std::vector<Shown> shown_;
 };
 

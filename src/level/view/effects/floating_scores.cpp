@@ -7,6 +7,8 @@ namespace {
 
 constexpr double LIFE = 800;
 constexpr double RISE = 100;
+/// Blue and red digits would otherwise be no lighter than the tiles.
+constexpr double BRIGHTNESS = 1.9;
 
 Rgb lightened(Rgb colour) {
     constexpr double LIFT = 64.0 / 255;
@@ -15,6 +17,10 @@ Rgb lightened(Rgb colour) {
 }
 
 } // namespace
+
+FloatingScores::FloatingScores(const PlayViewKit& kit) : Node("FloatingScores"), images_(kit.ui.images) {
+    setBrightness(BRIGHTNESS);
+}
 
 void FloatingScores::update(FrameTime time) {
     for (const auto& score : children()) {

@@ -7,7 +7,7 @@ namespace lumora {
 /// The points that rise from a cell and fade, in the colour of what earned them.
 class FloatingScores final : public Node {
 public:
-    explicit FloatingScores(const PlayViewKit& kit) : Node("FloatingScores"), images_(kit.ui.images) {}
+    explicit FloatingScores(const PlayViewKit& kit);
 
     void update(FrameTime time);
     void hear(const event::ScoreAdded& added);

@@ -1,0 +1,215 @@
+#include "core/application_events.hpp"
+#include "display/text_field.hpp"
+#include "level/view/drawn_board.hpp"
+#include "level/view/effects/screen_shake.hpp"
+#include "level/view/hud/header_texts.hpp"
+#include "ui/boosters/booster_events.hpp"
+#include "ui/boosters/button_boost.hpp"
+
+namespace lumora::test {
+namespace {
+
+using rules::Cell;
+
+constexpr rules::Swap MOVE{{2, 1}, {2, 0}};
+
+class Board : public ::testing::Test {
+protected:
+    void open(const std::string& record = "moveLimit = 9", const std::string& board = {}) {
+        t = std::make_unique<TestLevel>(std::vector{levelText(record, board)});
+        t->root.on<ButtonBoostUseBoostInField>([this] { ++charged; });
+        t->start();
+    }
+
+    /// On the stage, that many cells from the centre of `cell`.
+    [[nodiscard]] Point near(Cell cell, Point cells) const {
+        const double side = t->level.cellCentre({1, 0}).x - t->level.cellCentre({0, 0}).x;
+        return t->level.cellCentre(cell) + cells * side;
+    }
+
+    [[nodiscard]] std::string text(std::string_view name) const { return t->find<TextField>(name).text(); }
+
+    [[nodiscard]] bool sways(Cell cell) {
+        t->run(100);
+        return offsetOfGem(*t, cell) != Point{};
+    }
+
+    std::unique_ptr<TestLevel> t;
+    int charged = 0;
+};
+
+TEST_F(Board, ADragShowsInTheNextFrame) {
+    open();
+    t->swap(MOVE);
+    t->frame();
+    EXPECT_GT(offsetOfGem(*t, MOVE.end).y, 0);
+    EXPECT_LT(offsetOfGem(*t, MOVE.end).y, 228);
+    EXPECT_EQ(text("moves"), "8");
+    EXPECT_TRUE(t->sounds.soundPlaying("sfx_swap_short"));
+}
+
+TEST_F(Board, LessThanHalfACellIsATapAndTwoTapsSwap) {
+    open();
+    t->stage.pointerDown(near(MOVE.start, {0, -0.3}));
+    t->stage.pointerMove(near(MOVE.start, {0, -0.75}));
+    t->stage.pointerUp(near(MOVE.start, {0, -0.75}));
+    t->frame();
+    EXPECT_EQ(t->play().selected(), MOVE.start);
+    EXPECT_TRUE(t->find("selector").visible());
+
+    t->tapCell(MOVE.end);
+    t->frame();
+    EXPECT_EQ(text("moves"), "8");
+    EXPECT_FALSE(t->find("selector").visible());
+}
+
+TEST_F(Board, ATouchAsksForOneSwapAtMost) {
+    open();
+    t->stage.pointerDown(near({2, 0}, {}));
+    t->stage.pointerMove(near({2, 0}, {0, -1}));
+    t->stage.pointerMove(near({2, 0}, {0, 1}));
+    t->stage.pointerUp(near({2, 0}, {0, 1}));
+    EXPECT_TRUE(t->level.takesSwap());
+    EXPECT_FALSE(t->play().selected());
+}
+
+TEST_F(Board, AFingerPutDownDuringACascadeDoesNothingAfterIt) {
+    open();
+    t->tapCell(MOVE.start);
+    t->tapCell(MOVE.end);
+    t->run(100);
+    t->stage.pointerDown(near({0, 3}, {}));
+    t->rest();
+    t->stage.pointerMove(near({1, 3}, {}));
+    t->stage.pointerUp(near({1, 3}, {}));
+    EXPECT_TRUE(t->level.takesSwap());
+    EXPECT_FALSE(t->play().selected());
+}
+
+TEST_F(Board, TheHintWaitsThreeSecondsUnlessTheTutorialAsks) {
+    open();
+    const Cell hinted = t->play().hint()->start;
+    t->run(2700);
+    EXPECT_FALSE(sways(hinted));
+    t->run(400);
+    EXPECT_TRUE(sways(hinted));
+
+    t->host.tutorial->dispatch(TutorialHelpCoords{{{0, 3}, {1, 3}}});
+    EXPECT_TRUE(sways({0, 3}));
+    EXPECT_FALSE(sways(hinted));
+    t->host.tutorial->dispatch(TutorialHelpDeactivate{});
+    EXPECT_FALSE(sways({0, 3}));
+}
+
+TEST_F(Board, TheTutorialIsAskedOnlyAfterSomethingHasHappened) {
+    open();
+    FakeTutorial& tutorial = *t->host.tutorial;
+    t->swap({{0, 3}, {1, 3}});
+    t->rest();
+    EXPECT_EQ(std::pair(tutorial.shows, tutorial.hides), std::pair(1, 0));
+
+    tutorial.freeButton = 2;
+    t->swap(MOVE);
+    t->rest();
+    EXPECT_EQ(std::pair(tutorial.shows, tutorial.hides), std::pair(2, 1));
+    EXPECT_EQ(t->find<ButtonBoost>("ButtonBoost").freeBoosterButton(), 2);
+}
+
+TEST_F(Board, TheHammerRefusesAStoneAndIsChargedOnceForABox) {
+    open("moveLimit = 9", "1 1 2 1 3/3 4 1 5 2/2 5 3 # B1");
+    t->tapBooster(BOOSTER_HAMMER);
+    t->tapCell({3, 2});
+    t->run(200);
+    EXPECT_GT(t->find("stop").alpha(), 0.9);
+    EXPECT_EQ(t->find("BoostBlackout").alpha(), 1);
+    EXPECT_EQ(charged, 0);
+
+    t->tapCell({4, 2});
+    t->rest();
+    EXPECT_FALSE(t->play().board().gem({4, 2})->isBox());
+    EXPECT_EQ(t->find("BoostBlackout").alpha(), 0);
+    EXPECT_EQ(charged, 1);
+}
+
+TEST_F(Board, ABoosterThatComesTooLateIsNotCharged) {
+    open();
+    t->swap(MOVE);
+    t->root.broadcast(TutorialClickBoosterButton{2});
+    EXPECT_EQ(charged, 0);
+}
+
+TEST_F(Board, ATimeOutPutsBackTheBoosterInHand) {
+    open("timeLimit = 2");
+    int closes = 0;
+    t->root.on<ButtonBoostClose>([&] { ++closes; });
+    t->tapBooster(BOOSTER_HAMMER);
+    t->run(3000);
+    EXPECT_EQ(t->results.size(), 1U);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(t->find("BoostBlackout").alpha(), 0);
+}
+
+TEST_F(Board, AnUndoRefillsTheBossesBarAndDropsTheScoreButKeepsTheStar) {
+    open("gameMode = 9/moveLimit = 9/bossLife = 20",
+         "3 4 @:1 5 2/1 1 2 4 3/X X X 5 4/X X X 3 2/boss = 1000 0");
+    const auto life = [this] { return t->find<Quad>("life").size().width; };
+    const double full = life();
+    t->swap({{2, 0}, {2, 1}});
+    t->rest();
+    t->run(1000);
+    ASSERT_LT(life(), full);
+    ASSERT_TRUE(t->find("star0").visible());
+    t->tapBooster(BOOSTER_UNDO);
+    t->rest();
+    EXPECT_EQ(text("score"), "0");
+    EXPECT_TRUE(t->find("star0").visible());
+    EXPECT_EQ(life(), full);
+}
+
+TEST_F(Board, IceOnTheTopRowShowsItsPoints) {
+    open("gameMode = 1/moveLimit = 9", "1 1 2 1 3/3 4 1 5 2/[floor]/1 . . . ./. . . . 1");
+    t->swap(MOVE);
+    t->run(200);
+    const auto scores = t->find("FloatingScores").children();
+    EXPECT_EQ(std::ranges::count_if(scores, [](auto& score) { return score->children().size() == 4; }), 1);
+    EXPECT_EQ(text("target"), "1 / 2");
+}
+
+TEST_F(Board, ABombsExplosionIsGoneAfterAContinue) {
+    open("moveLimit = 9/bombsEnabled = 1/bombsStartTime = 1", "1 1 2 1 3/3 4 1 5 2/2 5 3 4 5/4 3 2 5 !:1");
+    t->swap(MOVE);
+    t->rest();
+    ASSERT_EQ(t->results.at(0).loss()->reason, rules::LossReason::BombExploded);
+    t->root.broadcast(ApplicationApplyBooster{BOOSTER_CONTINUE_MOVES});
+    t->rest();
+    t->run(500);
+    EXPECT_TRUE(t->find("EffectLayer").children().empty());
+    EXPECT_TRUE(pictureMatchesBoard(*t));
+}
+
+TEST(HeaderTexts, ShowWhatIsLeftAndNeverOvershoot) {
+    EXPECT_EQ(limitText({LevelType::Times, 0, 65'400}), "1:05");
+    EXPECT_EQ(limitText({LevelType::Times, 100, 1000}), "0:00");
+    EXPECT_EQ(goalText({GameMode::Score}, 1200), "1200");
+    EXPECT_EQ(goalText({GameMode::Ice, 12, 10}, 0), "10 / 10");
+    EXPECT_EQ(goalText({GameMode::Lava, 3, 10}, 0), "7");
+    EXPECT_EQ(goalText({GameMode::Lava, 12, 10}, 0), "0");
+    EXPECT_EQ(goalText({.mode = GameMode::Boss, .bossLifeMax = 100, .bossHelp = 60.5}, 0), "40 / 100");
+}
+
+TEST(ScreenShake, AStrongerShakeRaisesARunningOneButDoesNotProlongIt) {
+    CosmeticRandom random(1);
+    ScreenShake shake(random);
+    const auto after = [&](double time) {
+        shake.update(time);
+        return std::hypot(shake.offset().x, shake.offset().y);
+    };
+    shake.createJitter(1, 400);
+    EXPECT_DOUBLE_EQ(after(100), 6);
+    shake.createJitter(2.5, 600);
+    EXPECT_DOUBLE_EQ(after(250), 15);
+    EXPECT_EQ(after(50), 0);
+}
+
+} // namespace
+} // namespace lumora::test

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "support/test_level.hpp"
+
+#include <gtest/gtest.h>
+
+namespace lumora::test {
+
+/// Whether the quads that reach the screen show the rules' board: each floor, object, blocker and wall once,
+/// in its place, and nothing else of the kind. The board must be at rest.
+[[nodiscard]] ::testing::AssertionResult pictureMatchesBoard(const TestLevel& level);
+
+/// Where the picture of the object in that cell is, from the cell's centre and in field units.
+[[nodiscard]] Point offsetOfGem(const TestLevel& level, rules::Cell cell);
+
+/// A level file. `record` is added to defaults that it may not repeat, and "/" ends a line in both.
+[[nodiscard]] std::string levelText(std::string record, std::string board = {});
+
+} // namespace lumora::test
