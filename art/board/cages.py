@@ -43,20 +43,23 @@ def _padlock():
     return rod("M-13-14V-24a13 13 0 0 1 26 0V-14", 7, STEEL) + raised(box(-25, -18, 50, 40, 10), GOLD, keyhole, rim=3)
 
 
-def cage(layers):
+def bars(layers):
     """Snapped cane, then steel, then gold with a padlock."""
     material = (PINE, STEEL, GOLD)[layers - 1]
     if layers == 1:
-        bars = rod(_bar(-58), 9, material) + rod(_bar(58, 0), 9, material) + rod("M58 92V62L70 42", 9, material)
+        rods = rod(_bar(-58), 9, material) + rod(_bar(58, 0), 9, material) + rod("M58 92V62L70 42", 9, material)
     else:
-        bars = "".join(rod(_bar(x), 8, material) for x in (-60, 60)) + rod("M0-90V-46", 8, material)
-        bars += rod("M-88-48Q0-38 88-48", 9, material) + "".join(rivet(x, -44, 6, material) for x in (-60, 0, 60))
+        rods = "".join(rod(_bar(x), 8, material) for x in (-60, 60)) + rod("M0-90V-46", 8, material)
+        rods += rod("M-88-48Q0-38 88-48", 9, material) + "".join(rivet(x, -44, 6, material) for x in (-60, 0, 60))
     if layers == 3:
-        bars += rod("M-94 62Q0 76 94 62", 9, material)
+        rods += rod("M-94 62Q0 76 94 62", 9, material)
     roof = raised("M-36-82Q-30-104 0-106Q30-104 36-82Q0-76-36-82Z", material, rim=3, bevel=3)
     floor = raised(box(-106, 84, 212, 23, 10), material, rim=3, bevel=3)
-    return (_captive_lights() + bars + rod(_dome(), 10, material) + roof + floor
-            + (at(0, 90, _padlock(), 0.9) if layers == 3 else ""))
+    return rods + rod(_dome(), 10, material) + roof + floor + (at(0, 90, _padlock(), 0.9) if layers == 3 else "")
+
+
+def cage(layers):
+    return _captive_lights() + bars(layers)
 
 
 def pictures():

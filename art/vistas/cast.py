@@ -1,6 +1,6 @@
 """The characters, posed for the title picture and the story."""
 
-from ..board.cages import cage, captive
+from ..board.cages import bars, captive
 from ..guardians import stone
 from ..kit.lumi import SUNNY, lumi
 from ..kit.svg import at, contact_shadow, glow, line, mirrored
@@ -21,7 +21,7 @@ def prisoner(coat, chain=0):
     """A caged Lumi round the origin, which hangs by `chain` links."""
     links = "".join(f"M0 {-112 - 26 * link}v-14" for link in range(chain))
     return (line(links, "#281848", 17) + line(links, "#9890c0", 8) + glow(0, 0, 190, coat.fur.body, 0.5)
-            + captive(coat) + cage(3))
+            + captive(coat) + bars(3))
 
 
 def giant(mood, arms=(0, 0), frown=14, nod=0):

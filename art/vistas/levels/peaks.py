@@ -24,8 +24,10 @@ def _sky(rng):
 def _summits(rng):
     ridge = [(0, 640), (240, 680), (520, 712), (800, 676), (SIDE, 630)]
     return (sky.wash(SIDE, 590, TARN, AIR, AIR)
-            + planted(lambda size: land.mountain(rng, size, hazed(ROCK, AIR, 0.5), AIR, hazed(SNOW, AIR, 0.4)), (330, 600, 290), (760, 600, 320))
-            + planted(lambda size: land.mountain(rng, size, ROCK, AIR, SNOW, 0.95), (540, 700, 500), (130, 700, 430), (920, 700, 440))
+            + planted(lambda size: land.mountain(rng, size, hazed(ROCK, AIR, 0.5), AIR, hazed(SNOW, AIR, 0.4)),
+                      (330, 600, 290), (760, 600, 320))
+            + planted(lambda size: land.mountain(rng, size, ROCK, AIR, SNOW, 0.95), (540, 700, 500), (130, 700, 430),
+                      (920, 700, 440))
             + sky.mist(300, 600, 400, 46, "#fff", 0.6) + sky.mist(800, 560, 320, 36, "#fff", 0.5)
             + land.hill(rng, ridge, TARN + 1, hazed(SNOW, AIR, 0.4))
             + plants.woods(rng, ridge, 80, 44, lambda size: plants.pine(rng, size, hazed(LADEN_FIRS, AIR, 0.4))))
@@ -35,15 +37,18 @@ def _drifts(rng):
     return (land.hill(rng, [(0, 770), (200, 800), (480, 890), (760, 820), (SIDE, 770)], SIDE + 60, SNOW)
             + at(716, 868, landmarks.cottage(92, SKY._replace(light="#fff", body=SNOW[2], dark=SNOW[1])))
             + sky.mist(704, 884, 80, 18, landmarks.LAMPLIGHT, 0.6)
-            + planted(lambda size: plants.pine(rng, size, LADEN_FIRS), (250, 860, 170), (820, 870, 200), (150, 910, 360), (910, 920, 400), (30, 950, 500))
+            + planted(lambda size: plants.pine(rng, size, LADEN_FIRS), (250, 860, 170), (820, 870, 200),
+                      (150, 910, 360), (910, 920, 400), (30, 950, 500))
             + land.hill(rng, [(0, 900), (260, 925), (560, 968), (820, 940), (SIDE, 905)], SIDE + 70, SNOW)
             + at(310, 975, landmarks.crystals(124, AQUA), 1, -6) + at(760, 1000, landmarks.crystals(84, VIOLET), 1, 8)
-            + planted(lambda size: land.rock(rng, size, (*SLATE[:3], "#fff")), (256, 992, 36), (366, 990, 20), (806, 1010, 28)))
+            + planted(lambda size: land.rock(rng, size, (*SLATE[:3], "#fff")), (256, 992, 36), (366, 990, 20),
+                      (806, 1010, 28)))
 
 
 def pictures():
     rng = random.Random("peaks")
     summits = _summits(rng)
-    body = (_sky(rng) + summits + water.lake(rng, SIDE, TARN, 900, ("#3878cc", "#68c0ec", "#c8f0fc"), summits) + _drifts(rng)
+    body = (_sky(rng) + summits + water.lake(rng, SIDE, TARN, 900, ("#3878cc", "#68c0ec", "#c8f0fc"), summits)
+            + _drifts(rng)
             + sky.fireflies(rng, (0, 0, SIDE, SIDE), 170, ("#fff",), 6) + sky.vignette(SIDE, SIDE, "#141c68", 0.45))
     yield Picture("level_back4", SIDE, SIDE, body)

@@ -1,6 +1,6 @@
 """The ground: mountains, cliffs, rocks, meadows and paths."""
 
-from ...kit.svg import (alpha, at, between, blob, clip, contact_shadow, ellipse, lerp, line, linear, moved, path,
+from ...kit.svg import (alpha, at, between, blob, clip, contact_shadow, lerp, line, linear, moved, path,
                         polygon, ramp, rect, rounded, smooth, straight)
 from .brush import Strokes, dab, height_at, jagged
 
@@ -34,7 +34,7 @@ def mountain(rng, height, tones, air, snow=None, spread=1.15):
 
     hem = [(lerp(-half, half, i / 22), -height * (0.42 + i % 2 * 0.15 + rng.uniform(-0.07, 0.07))) for i in range(23)]
     cap = clip(straight([(-half, -height), *jagged(rng, hem, 0.2, 2), (half, -height)]), faces(snow)) if snow else ""
-    veil = rect(-half, -height, half * 2, height + 1, 0, linear((0.2, alpha(air, 0)), (0.65, alpha(air, 0.4)), air))
+    veil = rect(-half, -height, half * 2, height + 1, 0, linear((0.2, alpha(air, 0)), (0.7, alpha(air, 0.3)), air))
     return clip(outline, faces(tones), cap, veil)
 
 
@@ -80,11 +80,6 @@ def rock(rng, size, tones):
             + clip(outline, path(outline, linear(ramp(tones, 0.55), ramp(tones, 0.25))), planes))
 
 
-def _slope(crest, bottom):
-    left, right = crest[0][0], crest[-1][0]
-    return straight([*((x, height_at(crest, x)) for x in range(left, right + 8, 8)), (right, bottom), (left, bottom)])
-
-
 def hill(rng, crest, bottom, tones):
     """Smooth ground under the rolling line `crest`: lit along its top, and streaked with light and shade."""
     streaks = Strokes(tones)
@@ -93,9 +88,10 @@ def hill(rng, crest, bottom, tones):
         y, tilt = height_at(crest, x), (height_at(crest, x + length) - height_at(crest, x)) / length
         streaks.add(0.85 - depth * 0.75 + rng.uniform(-0.2, 0.2) - max(tilt, 0),
                     dab(x, lerp(y, bottom, depth), length, tilt * 50 * (1 - depth), 0.06, 0.03))
-    outline = _slope(crest, bottom)
+    brow = [(x, height_at(crest, x)) for x in range(crest[0][0], crest[-1][0] + 8, 8)]
+    outline = straight([*brow, (brow[-1][0], bottom), (brow[0][0], bottom)])
     return (path(outline, linear(ramp(tones, 0.85), (0.4, ramp(tones, 0.5)), ramp(tones, 0.12)))
-            + clip(outline, streaks.paint(0.4), line(outline, alpha(tones[-1], 0.45), 4)))
+            + clip(outline, streaks.paint(0.4), line(straight(brow, False), alpha(tones[-1], 0.45), 4)))
 
 
 def meadow(rng, crest, bottom, tones, blade=16):
@@ -124,5 +120,5 @@ def trail(rng, course, tones):
                 flags += at(0, half * 0.035, path(stone, alpha(tones[0], 0.6)))
                 flags += path(stone, linear(ramp(tones, rng.choice((0.8, 0.9, 1))), ramp(tones, 0.6)))
     outline = smooth(sides, tension=0.7)
-    return (line(outline, alpha(tones[0], 0.3), 7)
+    return (line(outline, alpha(tones[0], 0.2), 10)
             + path(outline, linear(ramp(tones, 0.7), ramp(tones, 0.3))) + clip(outline, flags))

@@ -2,7 +2,7 @@
 
 from ...interface.ornaments import crystal
 from ...kit.material import AQUA, ROSE, VIOLET, Material
-from ...kit.svg import (alpha, at, circle, clip, contact_shadow, ellipse, glow, lerp, line, linear, mirrored, mix, path,
+from ...kit.svg import (alpha, at, circle, clip, contact_shadow, ellipse, glow, lerp, line, linear, mix, path,
                         polar, polygon, ramp, rect, rounded, sparkle)
 from .brush import as_light, jagged, planted
 from .land import crag, rock
@@ -39,7 +39,8 @@ def plinth(radius, tones):
     steps = ""
     for share, y in ((1.36, radius * 0.26), (1, 0)):
         half, rise = radius * share, radius * 0.17
-        joints = "".join(f"M{x:.0f} {y + dy * 0.24:.0f}v{rise:.0f}" for x, dy in (polar(half, turn) for turn in range(20, 170, 20)))
+        joints = "".join(f"M{x:.0f} {y + dy * 0.24:.0f}v{rise:.0f}"
+                         for x, dy in (polar(half, turn) for turn in range(20, 170, 20)))
         steps += (path(f"M{-half} {y}v{rise}a{half} {half * 0.24} 0 0 0 {half * 2} 0v{-rise}Z",
                        linear(ramp(tones, 0.7), ramp(tones, 0.4), ramp(tones, 0.1), end=(1, 0)), tones[0], 1.5)
                   + line(joints, alpha(tones[0], 0.6), 1.5)
@@ -49,10 +50,12 @@ def plinth(radius, tones):
 
 def great_crystal(height, tones):
     """The light of the island, on its plinth."""
-    attendants = ((-0.15, 0.62, -22, VIOLET), (0.15, 0.58, 23, ROSE), (-0.24, 0.36, -48, ROSE), (0.24, 0.34, 50, VIOLET))
+    attendants = ((-0.15, 0.62, -22, VIOLET), (0.15, 0.58, 23, ROSE), (-0.24, 0.36, -48, ROSE),
+                  (0.24, 0.34, 50, VIOLET))
     return (plinth(height * 0.42, tones) + as_light(glow(0, -height * 0.5, height * 1.2, "#70e8ff", 0.8))
             + "".join(at(x * height, 0, shard(height * share, stone), 1, turn) for x, share, turn, stone in attendants)
-            + shard(height, AQUA) + planted(lambda size: shard(size, AQUA), (-height * 0.1, height * 0.04, height * 0.24, -24),
+            + shard(height, AQUA)
+            + planted(lambda size: shard(size, AQUA), (-height * 0.1, height * 0.04, height * 0.24, -24),
                                             (height * 0.11, height * 0.04, height * 0.2, 26))
             + sparkle(-height * 0.055, -height * 0.68, height * 0.17))
 
@@ -70,7 +73,8 @@ def floating_isle(rng, size, stone, green, bearing=""):
 
 def lantern(size, colour=LAMPLIGHT):
     """A paper globe that hangs from the origin."""
-    globe = (ellipse(0, 62, 36, 40, linear(mix(colour, "#fff", 0.3), mix(colour, "#e04830", 0.5))) + glow(0, 62, 38, "#fffbe0")
+    globe = (ellipse(0, 62, 36, 40, linear(mix(colour, "#fff", 0.3), mix(colour, "#e04830", 0.5)))
+             + glow(0, 62, 38, "#fffbe0")
              + ellipse(0, 62, 18, 40, "none", "#b0402850", 2) + rect(-14, 18, 28, 8, 3, "#502440")
              + rect(-11, 99, 22, 7, 3, "#502440") + line("M0 0V20M0 104v16", "#502440", 4))
     return at(0, 0, glow(0, 62, 170, colour, 0.5) + globe, size / 100)
@@ -81,7 +85,8 @@ def cottage(size, roof):
     cap = "M-58-44C-44-66-20-78-8-106Q0-122 16-116Q8-110 12-100C22-76 46-66 58-44Q0-28-58-44Z"
     shingles = line("".join(f"M{x + row % 2 * 6} {-48 - row * 11 + 6 - abs(x) / 9:.0f}q6 9 12 0" for row in range(6)
                             for x in range(-60, 60, 12)), alpha(roof.rim, 0.4), 1.3)
-    walls = path("M-38-46Q-48-16-38 0Q0 9 38 0Q48-16 38-46Z", linear("#fff0cc", "#e8b898", "#8c6498", end=(1, 0.2)), "#5c345c", 1.4)
+    walls = path("M-38-46Q-48-16-38 0Q0 9 38 0Q48-16 38-46Z", linear("#fff0cc", "#e8b898", "#8c6498", end=(1, 0.2)),
+                 "#5c345c", 1.4)
     lit = linear("#fff8c0", "#ffa838")
     openings = (path("M-22 3V-14a11 11 0 0 1 22 0V4Z", lit, "#6c3830", 2.6) + circle(21, -19, 7.5, lit, "#6c3830", 2.4)
                 + line("M21-26v14M14-19h14", "#6c3830", 1.3) + glow(-11, -6, 36, LAMPLIGHT, 0.5))
@@ -112,10 +117,13 @@ def archway(rng, height, tones, green):
     span, girth, spring = height * 0.3, height * 0.13, height * 0.62
     stones = "".join(path(rounded([polar(span + side * girth * 0.55, turn + step) for side, step in
                                    ((-1, 0), (1, 0), (1, 20), (-1, 20))], girth * 0.12),
-                          linear(ramp(tones, rng.uniform(0.8, 1)), ramp(tones, 0.45), end=(1, 1)), alpha(tones[0], 0.7), 1.4)
+                          linear(ramp(tones, rng.uniform(0.8, 1)), ramp(tones, 0.45), end=(1, 1)), alpha(tones[0], 0.7),
+                          1.4)
                      for turn in range(180, 360, 20))
-    growth = "".join(at(*polar(span + girth * 0.3, turn), vine(rng, height * rng.uniform(0.15, 0.4), green, girth * 0.24)
-                        + foliage(rng, 0, -girth * 0.2, girth * 0.6, green, girth * 0.2, 0.1)) for turn in (196, 222, 240, 318))
+    growth = "".join(at(*polar(span + girth * 0.3, turn),
+                        vine(rng, height * rng.uniform(0.15, 0.4), green, girth * 0.24)
+                        + foliage(rng, 0, -girth * 0.2, girth * 0.6, green, girth * 0.2, 0.1))
+                     for turn in (196, 222, 240, 318))
     return ("".join(at(side * span, 0, column(rng, spring, girth, tones)) for side in (-1, 1))
             + at(0, -spring - girth * 0.2, stones + growth + glow(0, -span, girth, AQUA.body)
                  + at(0, -span + girth * 0.4, shard(girth * 0.9, AQUA, 0.3))))

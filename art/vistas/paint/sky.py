@@ -3,7 +3,7 @@
 import math
 
 from ...kit.material import oval
-from ...kit.svg import (alpha, at, blur, circle, clip, ellipse, glow, line, linear, mask, path, polar, polygon, radial,
+from ...kit.svg import (alpha, at, blur, circle, glow, linear, mask, path, polar, polygon, radial,
                         ramp, rect, sparkle)
 from .brush import Strokes, as_light, dab
 
@@ -62,8 +62,8 @@ def cirrus(rng, width, tones):
     for _ in range(26):
         y, length = rng.gauss(0, width * 0.03), width * rng.uniform(0.2, 0.55)
         wisps.add(0.5 + y / width * 9, dab(rng.gauss(0, width * 0.16) - length / 2, y, length, rng.uniform(-2, 1),
-                                           rng.uniform(0.02, 0.05), 0.015))
-    return blur(wisps.paint(0.6), 1.4, margin=0.1)
+                                           rng.uniform(0.03, 0.08), 0.03))
+    return blur(wisps.paint(0.45), "9 3", margin=0.3)
 
 
 def mist(x, y, radius_x, radius_y, colour, opacity=0.7):

@@ -1,6 +1,6 @@
 """Still water, surf and falls."""
 
-from ...kit.svg import alpha, at, blur, circle, clip, group, lerp, line, linear, mask, path, rect, smooth, sparkle
+from ...kit.svg import at, blur, clip, lerp, line, linear, mask, path, smooth, sparkle
 from .brush import Strokes, dab
 from .sky import mist, wash
 
@@ -23,7 +23,8 @@ def glitter(rng, x, top, bottom, spread, colour):
     for _ in range(110):
         depth = rng.random()
         length = rng.uniform(8, 34) * (0.6 + depth)
-        flecks += dab(rng.gauss(x, spread * (0.2 + depth * 0.4)) - length / 2, lerp(top, bottom, depth), length, 0, 0.05)
+        flecks += dab(rng.gauss(x, spread * (0.2 + depth * 0.4)) - length / 2, lerp(top, bottom, depth), length, 0,
+                      0.05)
     glints = "".join(sparkle(rng.gauss(x, spread * 0.5), rng.uniform(top, bottom), rng.uniform(4, 8)) for _ in range(5))
     return mist(x, (top + bottom) / 2, spread * 1.4, (bottom - top) * 0.6, colour, 0.5) + path(
         flecks, colour, opacity=0.8) + glints

@@ -1,11 +1,13 @@
 """The language of the comic: frames, bursts, flying pieces and trails of light."""
 
+from ...guardians.rig import boulder
+from ...guardians.stone import COLOURINGS
+from ...interface.ornaments import crystal
 from ...kit.material import AQUA, GOLD, ROSE, VIOLET, box
 from ...kit.picture import Picture
-from ...kit.svg import at, clip, glow, line, linear, path, polar, polygon, radial, sparkle
-from ..paint import land, landmarks, sky
+from ...kit.svg import at, blob, clip, glow, line, linear, path, polar, polygon, radial, sparkle
+from ..paint import sky
 from ..paint.brush import arc, as_light, dab, tapered
-from ..paint.tones import SLATE
 
 
 def panel(scene, page, size, *layers):
@@ -39,11 +41,17 @@ def scattered(rng, x, y, reach, turns, draw):
 def splinter(rng, size):
     """A piece of the great crystal, round the origin."""
     stone, length = rng.choice((AQUA, AQUA, ROSE, VIOLET)), size * rng.uniform(0.6, 1.2)
-    return glow(0, 0, length, stone.body, 0.7) + at(0, length / 2, landmarks.shard(length, stone, 0.25))
+    return glow(0, 0, length, stone.body, 0.7) + at(0, length / 2, crystal(length, stone, 0.25))
+
+
+def kindled(x, y, length, turn):
+    """The piece of light that the hero carries, with its foot at `x`, `y`."""
+    return at(x, y, glow(0, -length / 2, length * 1.1, AQUA.light) + crystal(length, AQUA, 0.24)
+              + sparkle(-length * 0.08, -length * 0.68, length * 0.3), 1, turn)
 
 
 def rubble(rng, size):
-    return land.rock(rng, size * rng.uniform(0.5, 1.2), SLATE)
+    return at(0, 0, boulder(blob(rng, 44, 34, 6, 0.25), COLOURINGS[0].hide), size * rng.uniform(0.6, 1.3) / 40)
 
 
 def ribbon(rng, start, pull, end, width, colour):

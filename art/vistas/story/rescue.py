@@ -6,8 +6,8 @@ from dataclasses import replace
 from ...board.materials import rod
 from ...interface.props import heart
 from ...kit import lumi
-from ...kit.material import AQUA, GOLD, ROSE, VIOLET
-from ...kit.svg import at, clip, glow, line, path, radial, rounded
+from ...kit.material import AQUA, GOLD, ROSE, VIOLET, box, solid
+from ...kit.svg import at, clip, line, path, radial, rounded
 from ..cast import figure, prisoner
 from ..levels.cave import ROCK, stalactite
 from ..levels.jungle import AIR, stand
@@ -22,47 +22,62 @@ AMAZED = lumi.Pose("open", "gasp", (8, 8), (70, 70), look=(14, -6))
 
 def _cage_bursts(rng):
     return comic.panel(
-        2, 0, SIZE, sets.beach(rng, SIZE), at(1160, 600, land.rock(rng, 120, CLIFF)), at(1160, 400, prisoner(lumi.AZURE), 1.1, 5),
-        at(830, 610, land.rock(rng, 90, CLIFF)), comic.ribbon(rng, (520, 390), (660, 330), (820, 440), 40, "#70ecff"),
+        2, 0, SIZE, sets.beach(rng, SIZE), at(1160, 600, land.rock(rng, 120, CLIFF)),
+        at(1160, 400, prisoner(lumi.AZURE), 1.1, 5),
+        at(830, 610, land.rock(rng, 110, CLIFF)),
+        at(830, 500, solid(box(-110, 0, 220, 26, 11), GOLD, 3, 3), 1, -6),
+        comic.ribbon(rng, (546, 392), (680, 340), (820, 440), 40, "#70ecff"),
         comic.burst(rng, 830, 430, 170, "#ffe070"),
-        comic.scattered(rng, 830, 430, 250, (-165, -140, -48, -22, 14, 40, 150), lambda: rod("M0-34Q14 0 0 34", 11, GOLD)),
+        comic.scattered(rng, 830, 430, 250, (-165, -140, -48, -22, 14, 40, 150),
+                        lambda: rod("M-24-44Q-16-20-16 36M10-34Q18-16 18 46M-17-8H17M-16 20H18", 7, GOLD)),
         figure(840, 560, 0.8, lumi.CHEERING, lumi.ROSY, 10, 170), figure(330, 612, 1.12, lumi.BRAVE, lean=6),
-        glow(510, 390, 100, AQUA.light), at(490, 440, landmarks.shard(110, AQUA, 0.24), 1, 26), sets.fringe(rng, SIZE, LEAVES))
+        comic.kindled(498, 510, 130, 22), sets.fringe(rng, SIZE, LEAVES))
 
 
 def _reunion(rng):
     width, height = SIZE
-    creepers = planted(lambda length: plants.vine(rng, length, LEAVES, 22), (90, 0, 330), (250, 0, 190), (1120, 0, 210), (1290, 0, 350))
+    creepers = planted(lambda length: plants.vine(rng, length, LEAVES, 22), (90, 0, 330), (250, 0, 190), (1120, 0, 210),
+                       (1290, 0, 350))
     roof = "".join(plants.foliage(rng, x, abs(x - 690) / 12 - 30, 110, LEAVES, 22) for x in range(0, width + 100, 140))
     return comic.panel(
-        2, 1, SIZE, sky.wash(width, 0, height, "#f4fcb8", AIR), stand(rng, width, 420, 24, 0.8), stand(rng, width, 500, 50, 0.45),
-        sets.lawn(rng, SIZE, sets.FAIR), creepers, roof, sky.sunbeams(rng, 480, -160, 950, range(52, 104, 9), "#fff8b0", 0.5),
+        2, 1, SIZE, sky.wash(width, 0, height, "#f4fcb8", AIR), stand(rng, width, 420, 24, 0.8),
+        stand(rng, width, 500, 50, 0.45),
+        sets.lawn(rng, SIZE, sets.FAIR), creepers, roof,
+        sky.sunbeams(rng, 480, -160, 950, range(52, 104, 9), "#fff8b0", 0.5),
         planted(lambda size: plants.mushrooms(size, VIOLET), (110, 570, 130), (1270, 570, 110)),
-        figure(300, 610, 0.72, lumi.CHEERING, lumi.MINTY, -12, 60), figure(1090, 610, -0.72, lumi.WAVING, lumi.AZURE, 8),
+        figure(300, 610, 0.72, lumi.CHEERING, lumi.MINTY, -12, 60),
+        figure(1090, 610, -0.72, lumi.WAVING, lumi.AZURE, 8),
         figure(570, 622, 1.02, replace(lumi.CHEERING, arms=(122, 70), ears=(24, 4)), lean=9),
         figure(810, 622, -0.94, replace(lumi.CHEERING, mouth="grin", arms=(110, 70), ears=(30, 4)), lumi.ROSY, -10),
-        planted(lambda size: at(0, 0, heart(), size / 200), (700, 160, 100, 8), (440, 220, 54, -20), (960, 240, 60, 20)),
+        planted(lambda size: at(0, 0, heart(), size / 200), (700, 160, 100, 8), (440, 220, 54, -20),
+                (960, 240, 60, 20)),
         sets.fringe(rng, SIZE, LEAVES), sky.fireflies(rng, (60, 100, 1320, 620), 40, ("#f0ff90",), 13))
 
 
 def _cave_mouth(rng):
     """It opens upwards from the origin."""
     opening = rounded([(-230, 20), (-220, -190), (-130, -350), (20, -400), (160, -330), (230, -170), (240, 20)], 40)
-    teeth = "".join(at(x, -390 + abs(x) * 0.55, stalactite(rng, rng.uniform(80, 140), ROCK)) for x in range(-180, 200, 52))
+    teeth = "".join(at(x, -390 + abs(x) * 0.55, stalactite(rng, rng.uniform(80, 140), ROCK))
+                    for x in range(-180, 200, 52))
     hoard = (at(10, -50, landmarks.crystals(210, AQUA)) + at(-140, -20, landmarks.crystals(120, ROSE), 1, -8)
              + at(150, -20, landmarks.crystals(130, VIOLET), 1, 8))
     return (line(opening, "#1c104860", 56) + line(opening, ROCK[1], 22)
-            + path(opening, radial("#c0fcff", "#4890e8", ROCK[1], centre=(0.5, 0.7), radius=0.7)) + clip(opening, teeth, hoard))
+            + path(opening, radial("#c0fcff", "#4890e8", ROCK[1], centre=(0.5, 0.7), radius=0.7))
+            + clip(opening, teeth, hoard))
 
 
 def _cave_found(rng):
     face = [(500, 580), (580, 300), (700, 90), (860, -20), (1400, -20), (1400, 580)]
     return comic.panel(
-        2, 2, SIZE, sets.heavens(rng, SIZE, sets.DAWN), sets.uplands(rng, SIZE, sets.DAWN), land.crag(rng, face, SLATE, 64, 1.6),
-        at(980, 510, _cave_mouth(rng)), planted(lambda length: plants.vine(rng, length, LEAVES, 20), (740, 70, 230), (830, 20, 150), (1210, 0, 240), (1300, 0, 340)),
-        planted(lambda size: plants.bush(rng, size, LEAVES, 14), (720, 100, 70), (850, 30, 80), (1260, 40, 100), (560, 530, 70)),
+        2, 2, SIZE, sets.heavens(rng, SIZE, sets.DAWN), sets.uplands(rng, SIZE, sets.DAWN),
+        land.crag(rng, face, SLATE, 64, 1.6),
+        at(980, 522, _cave_mouth(rng)), planted(lambda length: plants.vine(rng, length, LEAVES, 20), (740, 70, 230),
+                                                (830, 20, 150), (1210, 0, 240), (1300, 0, 340)),
+        planted(lambda size: plants.bush(rng, size, LEAVES, 14), (720, 100, 70), (850, 30, 80), (1260, 40, 100),
+                (560, 530, 70)),
         sets.lawn(rng, SIZE, sets.DAWN), land.trail(rng, [(980, 528, 110), (880, 580, 150), (640, 700, 240)], SAND),
-        as_light(sky.mist(940, 540, 460, 110, "#60e0ff")), sky.sunbeams(rng, 990, 380, 760, range(150, 215, 12), "#a0f4ff", 0.45),
+        as_light(sky.mist(940, 540, 460, 110, "#60e0ff")),
+        sky.sunbeams(rng, 990, 380, 760, range(150, 215, 12), "#a0f4ff", 0.45),
         figure(130, 612, 0.58, AMAZED, lumi.AZURE, 4), figure(300, 630, 0.68, AMAZED, lumi.ROSY, 6),
         figure(520, 632, 0.9, replace(lumi.CALM, arms=(30, 112), look=(16, -4)), lean=5),
         sky.fireflies(rng, (600, 150, 1300, 560), 36, ("#a0f4ff", "#ffb0f0"), 13))

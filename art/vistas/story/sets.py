@@ -79,5 +79,7 @@ def beach(rng, size):
 def fringe(rng, size, tones):
     """Leaves in both lower corners, which frame the action."""
     width, height = size
-    return (planted(lambda reach: plants.fern(rng, reach, tones[:4]), (130, height + 50, 150), (width - 130, height + 50, 150))
-            + planted(lambda reach: plants.leafy_plant(rng, reach, tones), (20, height + 20, 190, 24), (width - 20, height + 20, 190, -24)))
+    return (planted(lambda reach: plants.fern(rng, reach, tones[:4]), (130, height + 50, 150),
+                    (width - 130, height + 50, 150))
+            + planted(lambda reach: plants.leafy_plant(rng, reach, tones), (20, height + 20, 190, 24),
+                      (width - 20, height + 20, 190, -24)))

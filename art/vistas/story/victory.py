@@ -18,26 +18,34 @@ SIZE = (1373, 660)
 
 def _last_blow(rng):
     beams = "".join(comic.ribbon(rng, start, pull, (930, 410), 34, colour) for start, pull, colour in
-                    (((210, 450), (480, 110), "#ff90dc"), ((520, 430), (720, 360), "#ffe470"), ((650, 560), (800, 560), "#70ecff")))
+                    (((210, 450), (480, 110), "#ff90dc"), ((560, 430), (720, 360), "#ffe470"),
+                     ((730, 590), (850, 570), "#70ecff")))
     return comic.panel(
         3, 0, SIZE, sets.country(rng, SIZE, sets.STORM), as_light(glow(1020, 300, 520, "#ff5070", 0.6)),
         planted(lambda height: landmarks.column(rng, height, 64, SLATE, True), (70, 530, 300, -4), (1320, 540, 200, 6)),
         contact_shadow(1000, 590, 300, 44), at(1050, 310, giant("hurt", (80, 56), -8, 10), 0.9, 12), beams,
-        comic.burst(rng, 950, 410, 135, "#ffe070"), comic.scattered(rng, 950, 410, 340, (-150, -125, -30, 5, 30, 130), lambda: comic.rubble(rng, 24)),
-        figure(130, 590, 0.62, lumi.BRAVE, lumi.ROSY, 6), figure(370, 622, 1.02, replace(lumi.BRAVE, mouth="cheer"), lean=8),
-        figure(590, 636, 0.52, lumi.BRAVE, lumi.AZURE, 6), glow(530, 425, 90, "#fff8c0"), at(512, 470, landmarks.shard(100, AQUA, 0.24), 1, 30))
+        comic.burst(rng, 950, 410, 135, "#ffe070"),
+        comic.scattered(rng, 950, 410, 340, (-150, -125, -30, 5, 30, 130), lambda: comic.rubble(rng, 24)),
+        figure(130, 590, 0.62, lumi.BRAVE, lumi.ROSY, 6),
+        figure(370, 622, 1.02, replace(lumi.BRAVE, mouth="cheer"), lean=8),
+        figure(660, 640, 0.5, lumi.BRAVE, lumi.AZURE, 6), comic.kindled(516, 524, 110, 26))
 
 
 def _giant_falls(rng):
     dizziness = (ellipse(0, 0, 170, 36, "none", "#fff8", 5)
-                 + planted(lambda size: at(0, 0, star(), size / 200), (-160, 8, 62, -14), (10, 36, 76, 10), (150, -14, 52, 24)))
+                 + planted(lambda size: at(0, 0, star(), size / 200), (-160, 8, 62, -14), (10, 36, 76, 10),
+                           (150, -14, 52, 24)))
     return comic.panel(
         3, 1, SIZE, sets.heavens(rng, SIZE, sets.FAIR), sets.uplands(rng, SIZE, sets.FAIR),
-        at(400, 440, giant("beaten", (48, 40), -16, -12), 0.92, -14), at(330, 150, dizziness, 1, -16), sets.lawn(rng, SIZE, sets.FAIR),
-        planted(lambda size: land.rock(rng, size, SLATE), (170, 580, 70), (600, 580, 74), (320, 596, 64), (470, 600, 54), (690, 610, 28)),
-        sky.sunbeams(rng, 950, 160, 620, range(0, 360, 24), "#fffbd0", 0.5), comic.ribbon(rng, (520, 470), (640, 120), (920, 160), 18, "#90f4ff"),
-        glow(950, 150, 170, AQUA.light), at(940, 240, landmarks.shard(180, AQUA, 0.24), 1, 8),
-        figure(780, 620, 0.56, lumi.CHEERING, lumi.ROSY, -12, 30), figure(1200, 616, -0.6, lumi.CHEERING, lumi.AZURE, 12, 50),
+        at(400, 440, giant("beaten", (48, 40), -16, -12), 0.92, -14), at(330, 150, dizziness, 1, -16),
+        sets.lawn(rng, SIZE, sets.FAIR),
+        planted(lambda size: land.rock(rng, size, SLATE), (170, 580, 70), (600, 580, 74), (320, 596, 64),
+                (470, 600, 54), (690, 610, 28)),
+        sky.sunbeams(rng, 950, 160, 620, range(0, 360, 24), "#fffbd0", 0.5),
+        comic.ribbon(rng, (520, 470), (640, 120), (920, 160), 18, "#90f4ff"),
+        comic.kindled(940, 230, 180, 8),
+        figure(780, 620, 0.56, lumi.CHEERING, lumi.ROSY, -12, 30),
+        figure(1200, 616, -0.6, lumi.CHEERING, lumi.AZURE, 12, 50),
         figure(985, 622, 0.86, lumi.CHEERING, jump=44), sets.fringe(rng, SIZE, LEAVES),
         sky.fireflies(rng, (680, 60, 1320, 520), 40, ("#fff4a0", "#ffb0f0"), 13))
 
@@ -46,14 +54,16 @@ def _road_ahead(rng):
     stone, green = hazed(CLIFF, "#c080c0", 0.3), hazed(LEAVES, "#c080c0", 0.3)
     onward = replace(lumi.CALM, feet=(22, -22), look=(16, -4))
     return comic.panel(
-        3, 2, SIZE, sets.heavens(rng, SIZE, sets.DAWN), sky.sun(930, 220, 44, "#ffc080"), sets.uplands(rng, SIZE, sets.DAWN),
+        3, 2, SIZE, sets.heavens(rng, SIZE, sets.DAWN), sky.sun(930, 220, 44, "#ffc080"),
+        sets.uplands(rng, SIZE, sets.DAWN),
         sky.sunbeams(rng, 930, 220, 800, range(0, 360, 20), "#ffe0b0", 0.3),
         at(1190, 150, landmarks.floating_isle(rng, 84, stone, green, landmarks.crystals(110, ROSE))),
         at(660, 110, landmarks.floating_isle(rng, 46, stone, green, landmarks.crystals(60, VIOLET))),
         land.trail(rng, [(930, 446, 8), (1000, 470, 18), (900, 500, 32), (850, 540, 48)], SAND),
         at(930, 448, landmarks.archway(rng, 130, MARBLE, LEAVES)), sets.lawn(rng, SIZE, sets.DAWN),
         land.trail(rng, [(852, 530, 46), (760, 565, 84), (540, 612, 150), (340, 720, 280)], SAND),
-        at(70, 530, plants.tree(rng, 470, BLOSSOM, BARK, 12)), sky.birds("#582c84", (800, 150, 26), (846, 120, 18), (1040, 100, 20)),
+        at(70, 530, plants.tree(rng, 470, BLOSSOM, BARK, 12)),
+        sky.birds("#582c84", (800, 150, 26), (846, 120, 18), (1040, 100, 20)),
         figure(130, 630, 0.56, onward, lumi.AZURE, 5), figure(300, 626, 0.62, lumi.CHEERING, lumi.ROSY, 8, 26),
         figure(520, 618, 0.9, replace(onward, arms=(30, 118)), lean=5), at(1230, 580, landmarks.crystals(130, AQUA)),
         sky.fireflies(rng, (200, 300, 1300, 620), 30, ("#fff4a0",), 12))
