@@ -12,6 +12,9 @@ add_compile_options(-ffp-contract=off)
 # GCC 12 raises these falsely inside std::string and std::optional once it optimises.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Clang blames the caller for a deprecated function inside GCC 12's own std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 option(LUMORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -19,6 +22,11 @@ if(LUMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+option(LUMORA_FUZZ "Instrument the code for libFuzzer; needs Clang" OFF)
+if(LUMORA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
