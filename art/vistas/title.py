@@ -1,6 +1,7 @@
 """The title picture: the Lumi round the great crystal, above their lagoon at sunrise.
 
 The logo covers y from 150 to 500 and the buttons the middle down to 700, so the scene plays below and beside them.
+A clip adds its light to the middle, which is why the sky is painted deeper than it shows.
 """
 
 import random
@@ -15,9 +16,9 @@ from .paint import land, landmarks, plants, sky, water
 from .paint.brush import SIDE, hazed, planted, roughened
 from .paint.tones import BARK, BLOSSOM, CLIFF, FALLS, GRASS, LAGOON, LAVENDER, LEAVES, MARBLE, PETALS
 
-AIR = "#f4d4e4"
-CLOUD = ("#9484e0", "#e0a8e4", "#ffdcd8", "#fffce8")
-PEAKS = ("#7078d0", "#a090dc", "#ffd0cc")
+AIR = "#d0a4dc"
+CLOUD = ("#7060d0", "#c084dc", "#fcb4cc", "#fff0d8")
+PEAKS = ("#4c54b8", "#8070cc", "#f0acbc")
 HORIZON = 640
 LIGHT_SOURCE = (512, 400)
 
@@ -26,9 +27,9 @@ def _sky(rng):
     clouds = planted(lambda size: sky.cumulus(rng, size, CLOUD, 0.55), (130, 480, 520), (900, 470, 560),
                      (330, 590, 340), (720, 590, 340))
     wisps = planted(lambda size: sky.cirrus(rng, size, CLOUD[1:]), (330, 130, 420, 8), (720, 90, 400, -8))
-    return (sky.wash(SIDE, 0, HORIZON, "#2c38b0", (0.25, "#3c84ec"), (0.55, "#80d0fc"), (0.8, "#ffe0d0"), "#fff0b8")
-            + sky.stars(rng, SIDE, 200, 70) + sky.sun(*LIGHT_SOURCE, 40, "#fff0c0") + wisps + roughened(clouds, 9)
-            + sky.sunbeams(rng, *LIGHT_SOURCE, 620, range(0, 360, 20), "#fff0c0", 0.3))
+    return (sky.wash(SIDE, 0, HORIZON, "#2c38b0", (0.25, "#2c68e0"), (0.55, "#48a8f4"), (0.8, "#f8b0c8"), "#ffd490")
+            + sky.stars(rng, SIDE, 200, 70) + sky.sun(*LIGHT_SOURCE, 24, "#ffc880") + wisps + roughened(clouds, 9)
+            + sky.sunbeams(rng, *LIGHT_SOURCE, 620, range(0, 360, 20), "#fff0c0", 0.12))
 
 
 def _isles(rng):
@@ -55,8 +56,8 @@ def _cliffs(rng):
 def _lagoon(rng):
     peaks = planted(lambda size: land.mountain(rng, size, PEAKS, AIR, ("#a8a8ec", "#fff8ec")), (370, HORIZON, 170),
                     (660, HORIZON, 180), (520, HORIZON, 100))
-    return (peaks + water.lake(rng, SIDE, HORIZON, 860, LAGOON, peaks)
-            + water.glitter(rng, 512, HORIZON, 800, 130, "#fffbe0")
+    return (peaks + water.lake(rng, SIDE, HORIZON, 860, LAGOON[:3], peaks)
+            + water.glitter(rng, 512, HORIZON, 800, 90, "#fff0c0")
             + _cliffs(rng))
 
 

@@ -8,7 +8,7 @@ from ...kit.svg import at, glow, linear, path, polar, ramp, straight
 from ..paint import land, landmarks, plants, sky, water
 from ..paint.brush import SIDE, hazed, jagged, planted
 
-AIR = "#48a0e0"
+AIR = "#3880cc"
 ROCK = ("#100830", "#281860", "#4c3494", "#8868c8")
 POOL = 760
 
@@ -38,7 +38,7 @@ def _vault(rng, half_width, top, distance):
 
 
 def _depths(rng):
-    return (sky.wash(SIDE, 0, SIDE, "#3868c8", "#80e8f8", "#3868c8") + glow(512, 560, 300, "#e8ffff")
+    return (sky.wash(SIDE, 0, SIDE, "#3868c8", "#3c98d8", "#3868c8") + glow(512, 600, 260, "#90e8f8", 0.6)
             + at(512, POOL, landmarks.crystals(250, AQUA)) + _vault(rng, 200, 300, 0.62)
             + planted(lambda size: landmarks.crystals(size, VIOLET), (330, POOL, 110, 10), (700, POOL, 130, -10))
             + _vault(rng, 310, 170, 0.32))

@@ -9,7 +9,7 @@ from ..paint import land, landmarks, plants, sky, water
 from ..paint.brush import SIDE, hazed, planted
 from ..paint.tones import BARK, DEEP_LEAVES, GRASS, LEAVES, SLATE
 
-AIR = "#84dcb4"
+AIR = "#68cca4"
 
 
 def _giant_trunk(x, ground, girth, lean, bark):
@@ -52,7 +52,9 @@ def _canopy(rng):
 
 def _floor(rng):
     banks = ([(0, 770), (200, 800), (380, 880), (470, 1040)], [(560, 1040), (660, 880), (840, 800), (SIDE, 770)])
-    return (water.lake(rng, SIDE, 790, SIDE, ("#0c5878", "#18989c", "#98f0cc"))
+    green = hazed(LEAVES, "#38a890", 0.35)
+    far_bank = plants.woods(rng, [(200, 776), (830, 776)], 20, 40, lambda size: plants.bush(rng, size, green, 10))
+    return (water.lake(rng, SIDE, 790, SIDE, ("#0c5878", "#18989c", "#68d8b8"), far_bank) + far_bank
             + water.glitter(rng, 500, 800, 1000, 70, "#f4ffd0")
             + planted(lambda size: land.rock(rng, size, hazed(SLATE, "#308878", 0.35)), (420, 830, 28), (610, 842, 34),
                       (520, 930, 22))

@@ -9,7 +9,7 @@ from ..paint import land, landmarks, plants, sky, water
 from ..paint.brush import SIDE, hazed, planted, roughened
 from ..paint.tones import BARK, CLIFF, DAY_CLOUD, FALLS, GRASS, LAGOON, LEAVES, MARBLE, PETALS
 
-AIR = "#c0d8f4"
+AIR = "#94b4e8"
 POOL = 770
 
 
@@ -37,8 +37,8 @@ def _gorge(rng):
     temple = (planted(lambda size: landmarks.archway(rng, size, far_stone, far_green), (440, 300, 110), (600, 300, 110),
                       (520, 300, 160))
               + planted(lambda size: landmarks.column(rng, size, 13, far_stone, True), (372, 300, 56), (668, 300, 64)))
-    return (temple + bluff(rng, [(200, 304), (830, 300), (830, POOL), (200, POOL)], 0.5)
-            + water.waterfall(rng, 520, 306, POOL, 120, FALLS) + sky.mist(512, POOL - 40, 520, 190, "#e8f8ff")
+    return (temple + bluff(rng, [(200, 304), (830, 300), (830, POOL), (200, POOL)], 0.36)
+            + water.waterfall(rng, 520, 306, POOL, 120, FALLS) + sky.mist(512, POOL - 40, 520, 150, "#a8dcf8", 0.5)
             + planted(lambda size: plants.tree(rng, size, LEAVES, BARK, 8), (130, 250, 170), (900, 226, 160))
             + planted(lambda size: landmarks.column(rng, size, 24, MARBLE), (770, 250, 110), (250, 276, 90))
             + bluff(rng, [(-60, 230), (280, 270), (262, 480), (330, POOL + 10), (-60, POOL + 10)], 0.16)
@@ -56,7 +56,9 @@ def _lily(size):
 
 def _terrace(rng):
     crest = [(0, 850), (250, 890), (510, 950), (780, 890), (SIDE, 850)]
-    return (planted(_lily, (440, 880, 26), (590, 900, 32), (520, 846, 18)) + land.meadow(rng, crest, SIDE + 20, GRASS)
+    stones = planted(lambda size: land.rock(rng, size, CLIFF), (330, 790, 40), (384, 794, 20), (690, 792, 44))
+    return (stones + planted(_lily, (440, 880, 26), (590, 900, 32), (520, 846, 18))
+            + land.meadow(rng, crest, SIDE + 20, GRASS)
             + at(120, 920, landmarks.archway(rng, 400, MARBLE, LEAVES))
             + planted(lambda size: landmarks.column(rng, size, 56, MARBLE, True), (860, 930, 270, 3),
                       (730, 950, 110, -5))
@@ -70,8 +72,8 @@ def _terrace(rng):
 def pictures():
     rng = random.Random("ruins")
     gorge = _gorge(rng)
-    body = (_sky(rng) + gorge + water.lake(rng, SIDE, POOL, 980, LAGOON, gorge)
-            + sky.mist(512, POOL, 620, 36, "#fff", 0.95)
+    body = (_sky(rng) + gorge + water.lake(rng, SIDE, POOL, 980, LAGOON[:3], gorge)
+            + sky.mist(512, POOL, 620, 24, "#e0fcff", 0.7)
             + _terrace(rng) + sky.sunbeams(rng, 250, 110, 860, range(35, 100, 14), "#fff0c0", 0.25)
             + sky.vignette(SIDE, SIDE, "#1c2c70", 0.4))
     yield Picture("level_back3", SIDE, SIDE, body)
