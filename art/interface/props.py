@@ -107,15 +107,26 @@ def _chest_band(x, top, height):
     return solid(box(x - 11, top, 22, height, 5), GOLD, 3.5, 3) + studs
 
 
+def _chest_front(wood, stone):
+    planks = line("M-96 44H96M-96 68H96", alpha(wood.rim, 0.5), 3)
+    return (solid(rounded([(-92, 16), (92, 16), (82, 94), (-82, 94)], 10), wood, 5, 6, detail=planks)
+            + mirrored(_chest_band(62, 18, 78)) + solid(box(-98, 10, 196, 20, 8), GOLD, 4, 4)
+            + solid("M-22 18H22V50Q0 74-22 50Z", GOLD, 4, 4) + at(0, 38, cabochon(10, stone)))
+
+
 def open_chest(contents, wood=WOOD, stone=RUBY):
     """A chest with its lid thrown back, and `contents` heaped between lid and front."""
-    planks = line("M-96 44H96M-96 68H96", alpha(wood.rim, 0.5), 3)
     lid = (solid("M-84 14L-94-52C-90-96 90-96 94-52L84 14Z", GOLD, 5, 5)
            + path("M-71 10L-79-50C-72-80 72-80 79-50L71 10Z", linear(wood.dark, wood.rim), GOLD.rim, 3))
-    front = (solid(rounded([(-92, 16), (92, 16), (82, 94), (-82, 94)], 10), wood, 5, 6, detail=planks)
-             + mirrored(_chest_band(62, 18, 78)) + solid(box(-98, 10, 196, 20, 8), GOLD, 4, 4)
-             + solid("M-22 18H22V50Q0 74-22 50Z", GOLD, 4, 4) + at(0, 38, cabochon(10, stone)))
-    return lid + glow(0, -20, 100, "#ffe880") + contents + front
+    return lid + glow(0, -20, 100, "#ffe880") + contents + _chest_front(wood, stone)
+
+
+def shut_chest(wood=WOOD, stone=RUBY):
+    """The same chest, shut. The open one covers it wholly, so a map can lay one over the other."""
+    planks = line("M-84-12H84M-76-36H76", alpha(wood.rim, 0.5), 3)
+    lid = solid("M-84 14V-12C-84-72 84-72 84-12V14Z", wood, 5, 6, detail=planks)
+    bands = mirrored(solid("M50 14V-48Q64-44 72-36V14Z", GOLD, 3, 3))
+    return lid + bands + _chest_front(wood, stone)
 
 
 def envelope():
