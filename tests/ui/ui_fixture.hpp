@@ -11,6 +11,9 @@ namespace lumora::test {
 /// A stage with the interface's pictures, a player, and a record of the events that bubbled up.
 class UiFixture : public testing::Test {
 protected:
+    explicit UiFixture(const StageOptions& options = {.groups = {{assets::ASSETS_START,
+                                                                  assets::ASSETS_MAIN}}})
+        : screen(options) {}
     ~UiFixture() override { screen.clear(); }
     void TearDown() override { EXPECT_EQ(screen.missing, std::vector<std::string>{}); }
 
@@ -31,7 +34,7 @@ protected:
     }
     void tap(std::string_view name) { screen.tap(find(root, name)->boundsIn(root).centre()); }
 
-    TestStage screen{{.groups = {{assets::ASSETS_START, assets::ASSETS_MAIN}}}};
+    TestStage screen;
     TestSave player{screen.time};
     UiKit kit{screen.images, screen.animations,     screen.sounds,
               player.local,  screen.time.scheduler, screen.viewport};

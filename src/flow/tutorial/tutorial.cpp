@@ -228,11 +228,14 @@ TutorialWait Tutorial::waitsFor() const {
 
 TutorialWait Tutorial::awaitedMove() const {
     const TutorialStep& step = shown_->step;
-    if (boosterBar_.selected() && !step.animations.empty()) {
+    if (!boosterBar_.selected()) {
+        return asksForSwap(step) ? tutorial_wait::Swap{step.help[0], step.help[1]} : TutorialWait{};
+    }
+    if (!step.animations.empty()) {
         return tutorial_wait::TargetCell{step.animations.front().cell};
     }
-    if (asksForSwap(step)) {
-        return tutorial_wait::Swap{step.help[0], step.help[1]};
+    if (!step.help.empty()) {
+        return tutorial_wait::TargetCell{step.help.front()};
     }
     return tutorial_wait::Nothing{};
 }

@@ -1,0 +1,314 @@
+#include "core/application_events.hpp"
+#include "display/clips/clip_library.hpp"
+#include "flow/map/map_progress.hpp"
+#include "flow/map/map_scroller.hpp"
+#include "flow/map/map_template.hpp"
+#include "resources/animation/anim_sprite.hpp"
+#include "support/test_maps.hpp"
+#include "ui/map/map_widget_events.hpp"
+#include "ui/ui_fixture.hpp"
+
+#include <fmt/format.h>
+
+namespace lumora {
+namespace {
+
+constexpr int ONE_STAR = 1000;
+
+/// 340 main levels, and chests that wait for every tenth.
+LevelSet catalogue() {
+    const auto level = [](const std::string& more) {
+        return "moveLimit = 10\nscore = [1000, 2000, 3000]\n" + more + "\n[board]\no o o\n";
+    };
+    LevelSet levels;
+    for (LevelId id = 1; id <= 340; ++id) {
+        levels.add(id, level(""));
+    }
+    for (int chest = 1; chest <= BonusMap::LEVELS_MAX; ++chest) {
+        levels.add(-chest, level(fmt::format("levelChestOpen = {}", 10 * chest)));
+    }
+    return levels;
+}
+
+class Maps : public test::UiFixture {
+protected:
+    Maps()
+        : UiFixture({.groups = {{assets::ASSETS_START, assets::ASSETS_MAIN, assets::ASSETS_MAP_MAIN0,
+                                 assets::ASSETS_MAP_MAIN1, assets::ASSETS_MAP_BONUS}}}) {
+        listen<ApplicationModuleConstructed, MapShow, MainMapPortalPrev, MainMapPortalNext,
+               CaveTreasureShow>();
+        root.on<MapSelectLevel>([this](const MapSelectLevel& event) { selected.push_back(event.level); });
+    }
+
+    void open(Map& map) {
+        map.show();
+        screen.run(2300);
+        EXPECT_EQ(heard(), "ApplicationModuleConstructed MapShow");
+    }
+
+    [[nodiscard]] Point onScreen(std::string_view name) {
+        const Node& node = *find(root, name);
+        return root.toLocal(node.parent()->toStage(node.position()));
+    }
+
+    [[nodiscard]] Point avatarFrom(LevelId level) {
+        const Point offset = onScreen("player") - onScreen("level" + std::to_string(level));
+        return {nearest(offset.x), nearest(offset.y)};
+    }
+
+    template <typename T>
+    [[nodiscard]] int count(const Node& below) const {
+        int found = dynamic_cast<const T*>(&below) != nullptr ? 1 : 0;
+        for (const auto& child : below.children()) {
+            found += count<T>(*child);
+        }
+        return found;
+    }
+
+    static constexpr Point BESIDE{-125, -30};
+
+    test::TestMaps maps{screen, player, kit, catalogue()};
+    MainMap& island = maps.island;
+    BonusMap& cave = maps.cave;
+    std::vector<LevelId> selected;
+};
+
+TEST_F(Maps, ALevelIsOpenOnceItOrTheOneBeforeItIsWon) {
+    const auto state = [&](LevelId level) {
+        return levelStates(MapPart::of(level), maps.levels, player->scores)[MapPart::placeOf(level)];
+    };
+    player->scores.setScore(1, 999);
+    player->scores.setScore(2, 2000);
+    player->scores.setScore(50, 3000);
+    EXPECT_FALSE(state(341).open);
+    player->scores.setScore(340, ONE_STAR);
+
+    const LevelState expected[] = {
+        {1, true, 0},   {2, true, 2},          {3, true, 0},           {4, false, 0},  {49, false, 0},
+        {50, true, 3},  {51, true, 0},         {300, false, 0},        {301, true, 0}, {302, false, 0},
+        {340, true, 1}, {341, true, 0, false}, {342, false, 0, false},
+    };
+    for (const LevelState& level : expected) {
+        EXPECT_EQ(state(level.level), level) << level.level;
+    }
+}
+
+TEST(MapFriends, OnlyTheBestAtEachLevelOfThePartIsShown) {
+    const auto player = [](std::string avatar, LevelId level, std::map<LevelId, int> scores) {
+        return SocialFriend{.url = std::move(avatar), .levelMax = level, .scores = std::move(scores)};
+    };
+    const std::vector friends{player("weak", 50, {{50, 900}}),   player("best", 50, {{50, 1200}}),
+                              player("equal", 50, {{50, 1200}}), player("unscored", 7, {{6, 100}}),
+                              player("", 9, {{9, 100}}),         player("top", 300, {{300, 1}}),
+                              player("beyond", 301, {{301, 1}})};
+    using Shown = std::map<LevelId, std::string>;
+    EXPECT_EQ(friendsOnMap({0}, friends), (Shown{{50, "best"}, {300, "top"}}));
+    EXPECT_EQ(friendsOnMap({1}, friends), (Shown{{301, "beyond"}}));
+}
+
+TEST(MapTemplates, MarksAreReadByKindIdAndDetail) {
+    Log log;
+    ClipLibrary clips(log);
+    clips.add(R"(<clips><clip name="Marks">
+        <group name="p_1" x="1" y="1"/><group name="p_1" x="10.26" y="-20"/><group name="p_2_x" x="30"/>
+        <group name="spr_1" scale="2"><group name="name_cave_place_1"/></group>
+        <group name="spr_1_0"><group name="name_detailed"/></group>
+        <group name="spr_1"/>
+    </clip></clips>)",
+              "marks");
+    const MapTemplate marks(clips, "Marks");
+    EXPECT_EQ(marks.points(), (std::map<int, Point>{{0, {}}, {1, {10.3, -20}}, {2, {30, 0}}}));
+
+    const auto scenery = marks.objects(MapTemplate::MAP_SPRITE, 1);
+    ASSERT_EQ(scenery.size(), 1);
+    EXPECT_EQ(scenery[0].name, "cave_place_1");
+    EXPECT_EQ(scenery[0].scale, (Point{2, 2}));
+}
+
+TEST_F(Maps, TheIslandOpensOnTheChosenLevelAndTakesTapsOnOpenLevelsOnly) {
+    player.winLevels(120);
+    maps.levels.setLastSelectedLevel(121);
+    island.show();
+    screen.run(2100);
+    tap("level121");
+    EXPECT_FALSE(maps.backKey.keysEnabled());
+
+    screen.run(200);
+    EXPECT_TRUE(maps.backKey.keysEnabled());
+    EXPECT_NEAR(onScreen("level121").y, DESIGN_CENTRE.y, 1e-6);
+    EXPECT_EQ(avatarFrom(121), BESIDE);
+    for (const char* level : {"level120", "level121", "level122"}) {
+        tap(level);
+    }
+    EXPECT_EQ(selected, (std::vector{120, 121}));
+    EXPECT_EQ(player.analytics.count("MAP_SHOW"), 1);
+}
+
+TEST_F(Maps, AfterAWinTheAvatarWalksOnAndTheMapFollows) {
+    player.winLevels(27);
+    island.setAvatarAnimationLevel(27);
+    island.show();
+    screen.run(2150);
+    EXPECT_EQ(avatarFrom(27), BESIDE);
+    EXPECT_NEAR(onScreen("level27").y, DESIGN_CENTRE.y, 1e-6);
+
+    screen.run(950);
+    EXPECT_EQ(heard(), "ApplicationModuleConstructed");
+    screen.run(50);
+    EXPECT_EQ(heard(), "MapShow");
+    EXPECT_FALSE(island.touchEnabled());
+
+    screen.run(1100);
+    EXPECT_EQ(avatarFrom(28), BESIDE);
+    EXPECT_NEAR(onScreen("level28").y, DESIGN_CENTRE.y, 1e-6);
+    EXPECT_TRUE(island.touchEnabled());
+
+    // The walk is used up.
+    open(island);
+}
+
+TEST_F(Maps, NeitherARefreshNorAHideDuringTheWalkLeavesInputLocked) {
+    player.winLevels(7);
+    island.setAvatarAnimationLevel(7);
+    island.show();
+    screen.run(2500);
+    player.winLevels(12);
+    root.broadcast(ApplicationProgressDataChanged{});
+    screen.run(1300);
+    EXPECT_EQ(avatarFrom(13), BESIDE);
+    EXPECT_TRUE(island.touchEnabled());
+    EXPECT_TRUE(maps.backKey.keysEnabled());
+    EXPECT_TRUE(find(root, "cave")->shown());
+
+    heard();
+    island.show();
+    island.hide();
+    island.hide();
+    EXPECT_TRUE(maps.backKey.keysEnabled());
+    screen.run(5000);
+    EXPECT_EQ(heard(), "");
+}
+
+TEST_F(Maps, PortalsLeadBetweenThePartsAndDoNotPileUp) {
+    player.winLevels(299);
+    maps.levels.setLastSelectedLevel(300);
+    open(island);
+    EXPECT_EQ(find(root, "portalNext"), nullptr);
+    EXPECT_EQ(find(root, "portalPrev"), nullptr);
+
+    const int clips = count<AnimSprite>(island);
+    root.broadcast(ApplicationSocialDataChanged{});
+    EXPECT_EQ(count<AnimSprite>(island), clips);
+
+    player->scores.setScore(300, ONE_STAR);
+    island.setAvatarAnimationLevel(300);
+    open(island);
+    EXPECT_EQ(find(root, "player"), nullptr);
+    tap("portalNext");
+    EXPECT_EQ(heard(), "MainMapPortalNext");
+
+    const Node* button = find(root, "level1");
+    island.setPart(5);
+    maps.levels.setLastSelectedLevel(301);
+    open(island);
+    EXPECT_EQ(island.assets(), assets::ASSETS_MAP_MAIN1);
+    EXPECT_EQ(find(root, "level301"), button);
+    EXPECT_EQ(avatarFrom(301), BESIDE);
+    tap("portalPrev");
+    EXPECT_EQ(heard(), "MainMapPortalPrev");
+}
+
+TEST_F(Maps, AMapShownUnderADialogKeepsItsDetailsHiddenUntilThatCloses) {
+    root.broadcast(ApplicationModalOverlayChanged{true});
+    open(island);
+    const Node& widgets = *island.children().back();
+    EXPECT_FALSE(find(root, "level1")->shown());
+    EXPECT_EQ(widgets.alpha(), 0);
+
+    root.broadcast(ApplicationModalOverlayChanged{false});
+    EXPECT_TRUE(find(root, "level1")->shown());
+    EXPECT_EQ(widgets.alpha(), 1);
+}
+
+TEST_F(Maps, ADragThatStartsOnALevelDoesNotChooseIt) {
+    open(island);
+    const Point start = find(root, "level1")->boundsIn(root).centre();
+    screen.drag(start, start + Point{0, 30});
+    EXPECT_EQ(selected, std::vector<LevelId>{});
+}
+
+TEST_F(Maps, ThePromotionOpensItsGame) {
+    maps.promoPicture = Texture::fromBitmap(Bitmap(200, 100));
+    open(cave);
+    EXPECT_NEAR(find(root, "promo")->width(), 250, 10);
+    tap("promo");
+    EXPECT_EQ(maps.promoOpened, 1);
+}
+
+TEST_F(Maps, AChestComesAliveWithItsLevelAndOpensOnTheTap) {
+    player->cave.setStateChestInMap(2);
+    player.winLevels(10);
+    open(cave);
+    EXPECT_EQ(find(root, "chest2"), nullptr);
+    EXPECT_EQ(find(root, "messages"), nullptr);
+    EXPECT_EQ(find(root, "island")->parent()->position(), (Point{1386, 166}));
+
+    tap("chest1");
+    EXPECT_TRUE(player->cave.getStateChestInMap(1));
+    tap("chest1");
+    EXPECT_EQ(selected, (std::vector{-1, -1}));
+    tap("island");
+    EXPECT_EQ(heard(), "CaveTreasureShow");
+    EXPECT_EQ(player.analytics.count("MAP_BONUS_SHOW"), 1);
+}
+
+class MapScrolling : public test::UiFixture {
+protected:
+    static constexpr Point FINGER{700, 1200};
+
+    /// How far the content has moved from its start.
+    [[nodiscard]] double offset() const { return scroller->y() - screen.viewport.totalBottom; }
+
+    MapScroller* scroller = &root.add<MapScroller>(screen.viewport, 5000);
+};
+
+TEST_F(MapScrolling, ADragBeginsAfterSixteenUnitsAndGlidesToAWholeUnit) {
+    screen.drag(FINGER, FINGER + Point{600, 16.9});
+    screen.run(500);
+    EXPECT_EQ(offset(), 0);
+
+    screen.drag(FINGER, FINGER + Point{0, 18}, 1);
+    EXPECT_EQ(offset(), 9);
+    root.broadcast(ApplicationPause{});
+    screen.run(500);
+    EXPECT_EQ(offset(), 9);
+    root.broadcast(ApplicationResume{});
+    screen.run(2000);
+    EXPECT_EQ(offset(), 131);
+}
+
+TEST_F(MapScrolling, ItStopsAtTheEndsAndContentShorterThanTheScreenStaysPut) {
+    screen.drag(FINGER, FINGER + Point{0, 800}, 2);
+    screen.run(2000);
+    EXPECT_EQ(offset(), 5000 - DESIGN_HEIGHT);
+
+    scroller = &root.add<MapScroller>(screen.viewport, 1500);
+    for (const double step : {300, -300}) {
+        screen.drag(FINGER, FINGER + Point{0, step});
+        screen.run(500);
+        EXPECT_EQ(offset(), 0);
+    }
+}
+
+TEST_F(MapScrolling, ALockUnderTheFingerEndsTheDragWithoutAGlide) {
+    screen.stage.pointerDown(root.toStage(FINGER));
+    screen.stage.pointerMove(root.toStage(FINGER + Point{0, 100}));
+    root.setTouchable(false);
+    screen.stage.pointerMove(root.toStage(FINGER + Point{0, 300}));
+    screen.stage.pointerUp(root.toStage(FINGER + Point{0, 300}));
+    screen.run(500);
+    EXPECT_EQ(offset(), 50);
+}
+
+} // namespace
+} // namespace lumora

@@ -1,0 +1,151 @@
+#include "core/time_controller.hpp"
+#include "flow/tutorial/dim_layer.hpp"
+#include "flow/tutorial/tutorial.hpp"
+#include "level/view/board/field_geometry.hpp"
+#include "levels/level_file.hpp"
+#include "ui/boosters/booster_events.hpp"
+#include "ui/boosters/button_boost.hpp"
+#include "ui/ui_fixture.hpp"
+
+namespace lumora {
+namespace {
+
+constexpr LevelId LEVEL = 5;
+constexpr ProductId HAMMER = 7;
+constexpr Millis FADE = 350;
+constexpr std::string_view SWAP_STEP = "[tutorial_1_0]\nlit = 4,3 4,4\nhelp = 4,3 4,4\n";
+constexpr std::string_view AIM_STEP = "[tutorial_2_0]\nlit = 2,2\nanimation = AnimTutorialClick 2,2\n";
+
+std::vector<TutorialStep> steps(const std::string& text) {
+    return parseLevel("moveLimit = 1\nscore = [1, 2, 3]\n[board]\no\n" + text).layout.tutorial;
+}
+
+/// A stand-in for the level: a board that counts its touches, a bar with one booster, and the overlay.
+class Lessons : public test::UiFixture {
+protected:
+    Lessons() : UiFixture(test::StageOptions{}) {
+        listen<TutorialHelpCoords, TutorialHelpDeactivate, TutorialHelpActivate, ButtonBoostOpen>();
+        board.sendToBack();
+        onTouchEnd(board, [this] { ++boardTouches; });
+    }
+    ~Lessons() override { screen.clear(); }
+
+    void play(const std::string& text) {
+        tutorial.remove();
+        tutorial = root.add<Tutorial>(Tutorial::Services{kit, time, player->levelCounters, screen.log},
+                                      Tutorial::Setup{LEVEL, steps(text), root, bar});
+        tutorial->setPosition(40, 300);
+        tutorial->setScale(0.7);
+    }
+
+    void tapCell(int column, int row) {
+        screen.tap(root.toLocal(tutorial->toStage(centreOf({column, row}))));
+    }
+
+    template <typename Wait>
+    [[nodiscard]] bool waitsFor() const {
+        return std::holds_alternative<Wait>(tutorial->waitsFor());
+    }
+
+    TimeController time{screen.time.clock, root};
+    Node& board = addTouchArea(root, screen.viewport.visibleArea());
+    ButtonBoost& bar = root.add<ButtonBoost>(kit, player->boosters, std::vector{HAMMER});
+    Handle<Tutorial> tutorial;
+    int boardTouches = 0;
+};
+
+TEST_F(Lessons, StepsComeInEveryPlayUntilOneHasGoneThroughThemAll) {
+    const std::string lesson = "[tutorialTargetsIce_0_autoNext]\nhelp = off\n" + std::string(SWAP_STEP);
+    play(lesson);
+    tutorial->show();
+    play(lesson);
+    heard();
+
+    tutorial->show();
+    tapCell(4, 4);
+    screen.run(FADE);
+    EXPECT_TRUE(waitsFor<tutorial_wait::TapAnywhere>());
+    tapCell(4, 4);
+    screen.run(2 * FADE);
+    EXPECT_EQ(heard(), "TutorialHelpDeactivate TutorialHelpCoords");
+    EXPECT_EQ(std::get<tutorial_wait::Swap>(tutorial->waitsFor()).to, (HelpTile{4, 4}));
+
+    tapCell(3, 4);
+    tapCell(4, -1);
+    EXPECT_EQ(boardTouches, 0);
+    tapCell(4, 4);
+    EXPECT_EQ(boardTouches, 1);
+
+    tutorial->hide();
+    screen.run(FADE);
+    EXPECT_FALSE(tutorial->visible());
+    EXPECT_EQ(player->levelCounters.getTutorialCount(LEVEL), 0);
+    tutorial->show();
+    play(lesson);
+    tutorial->show();
+    EXPECT_FALSE(tutorial->visible());
+}
+
+TEST_F(Lessons, OnlySomeKindsBringTheHintBack) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"[tutorialMoves_0]\n", "TutorialHelpActivate"},
+        {"[tutorialBombs_0]\nlit = 4,4\n", "TutorialHelpActivate"},
+        {"[tutorialBoss_0]\nlit = 4,4\n", ""},
+    };
+    for (const auto& [step, events] : cases) {
+        play(step);
+        tutorial->show();
+        screen.run(FADE);
+        tapCell(4, 4);
+        screen.run(FADE);
+        EXPECT_FALSE(tutorial->visible()) << step;
+        EXPECT_EQ(heard(), events) << step;
+    }
+    EXPECT_EQ(boardTouches, 0);
+}
+
+TEST_F(Lessons, ABoosterStepTakesOnlyItsButtonAndLeadsOnToItsTarget) {
+    play("[tutorialBoosterButton0_0_autoNext]\n" + std::string(AIM_STEP));
+    bar.setFreeBoosterButton(tutorial->show());
+    EXPECT_EQ(bar.freeBoosterButton(), 0);
+    screen.run(FADE);
+    tapCell(4, 4);
+    screen.tap(root.toLocal(std::get<tutorial_wait::BoosterButton>(tutorial->waitsFor()).onStage));
+    screen.run(2 * FADE);
+    EXPECT_EQ(heard(), "ButtonBoostOpen");
+    EXPECT_EQ(std::get<tutorial_wait::TargetCell>(tutorial->waitsFor()).cell, (HelpTile{2, 2}));
+}
+
+TEST_F(Lessons, AStepThatCannotBeShownBlocksNothing) {
+    for (const std::string& skipped :
+         {std::string("[tutorialBoosters_0]\n"), std::string("[tutorialBoosterButton3_0]\n"),
+          "[tutorialBoosterButton3_0_autoNext]\n" + std::string(AIM_STEP)}) {
+        boardTouches = 0;
+        play(skipped + std::string(SWAP_STEP));
+        EXPECT_EQ(tutorial->show(), ButtonBoost::NO_BUTTON);
+        tapCell(0, 0);
+        EXPECT_EQ(boardTouches, 1) << skipped;
+        tutorial->show();
+        screen.run(FADE);
+        EXPECT_TRUE(waitsFor<tutorial_wait::Swap>()) << skipped;
+    }
+}
+
+TEST_F(Lessons, ALoneDimmedCellIsNoDarkerThanTheRest) {
+    board.setAlpha(1);
+    auto& dim = root.add<DimLayer>(screen.images, std::vector<HelpTile>{{2, 2}, {0, 0}, {1, 0}});
+    const Bitmap picture = screen.shoot();
+    const auto redAt = [&](Point point) {
+        const Point pixel = dim.toStage(point);
+        return picture.pixel(toInt(pixel.x), toInt(pixel.y))[0];
+    };
+    const Point lone = cornerOf({2, 2});
+    for (const Point inside : {Point{114, 114}, Point{40, 40}, Point{20, 114}, Point{114, 210}}) {
+        EXPECT_NEAR(redAt(lone + inside), redAt(centreOf({0, 0})), 1);
+    }
+    EXPECT_LT(redAt(centreOf({0, 0})), 128);
+    EXPECT_EQ(redAt(lone + Point{224, 4}), 255);
+}
+
+} // namespace
+} // namespace lumora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/entry/back_key.hpp"
+#include "core/time_controller.hpp"
+#include "flow/map/bonus_map.hpp"
+#include "flow/map/main_map.hpp"
+#include "levels/levels_manager.hpp"
+#include "services/avatars/avatar_manager.hpp"
+#include "support/fake_http.hpp"
+#include "support/test_save.hpp"
+#include "support/test_stage.hpp"
+#include "ui/ui_kit.hpp"
+
+namespace lumora::test {
+
+/// Both maps on a stage, still hidden, with all that they need beyond the player's record.
+class TestMaps {
+public:
+    TestMaps(TestStage& screen, TestSave& player, const UiKit& kit, LevelSet catalogue)
+        : levels(std::move(catalogue), player->scores, player->config, player->levelOverrides, screen.log),
+          screen_(screen),
+          time_(screen.time.clock, screen.root),
+          http_(screen.time.scheduler),
+          avatars_([&screen](const std::string& name) { return screen.store.loadPicture(name); }, http_,
+                   screen.workers, screen.time.scheduler, screen.log),
+          services_{.kit = kit,
+                    .time = time_,
+                    .clips = screen.clips,
+                    .backKey = backKey,
+                    .analytics = player.analytics,
+                    .levels = levels,
+                    .save = player.save(),
+                    .promotion = {[this] { return promoPicture; }, [this] { ++promoOpened; }}},
+          island(screen.root.add<MainMap>(services_, avatars_)),
+          cave(screen.root.add<BonusMap>(services_, screen.random)) {
+        backKey.release(BackKey::LOADING);
+    }
+
+    ~TestMaps() { screen_.clear(); }
+
+    BackKey backKey;
+    LevelsManager levels;
+    Texture promoPicture;
+    int promoOpened = 0;
+
+private:
+    TestStage& screen_;
+    TimeController time_;
+    FakeHttp http_;
+    AvatarManager avatars_;
+    MapServices services_;
+
+public:
+    MainMap& island;
+    BonusMap& cave;
+};
+
+} // namespace lumora::test
