@@ -58,7 +58,7 @@ TEST_F(Story, AnOutroFadesInPlaysByItselfAndKeepsTheBackKeyOff) {
 }
 
 TEST_F(Story, TheLevelTesterPressesContinue) {
-    show(3, false)->answerByTester();
+    show(3, false)->setSkipsItself(true);
     screen.run(10'000);
     EXPECT_EQ(heard(), "CutSceneHide CutSceneExit");
 }

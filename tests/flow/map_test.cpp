@@ -3,6 +3,7 @@
 #include "flow/map/map_progress.hpp"
 #include "flow/map/map_scroller.hpp"
 #include "flow/map/map_template.hpp"
+#include "platform/arithmetic.hpp"
 #include "resources/animation/anim_sprite.hpp"
 #include "support/test_maps.hpp"
 #include "ui/map/map_widget_events.hpp"

@@ -12,6 +12,24 @@
 #include <nlohmann/json.hpp>
 
 namespace lumora::drive {
+namespace {
+
+using Json = nlohmann::json;
+
+Json readStore(Game& game, std::string_view name) {
+    const std::optional<std::string> text = game.services().storage.read(name);
+    if (!text) {
+        throw StepFailure("there is no store {}", name);
+    }
+    return Json::parse(*text);
+}
+
+/// Dots reach into objects and arrays.
+Json::json_pointer pathOf(std::string_view key) {
+    return Json::json_pointer("/" + replaceAll(key, ".", "/"));
+}
+
+} // namespace
 
 void Commands::run(ScriptLine line) {
     using Command = void (Commands::*)(ScriptLine&);
@@ -33,6 +51,8 @@ void Commands::run(ScriptLine line) {
         {"autoplay", &Commands::autoplay},
         {"random", &Commands::random},
         {"dump", &Commands::dump},
+        {"store", &Commands::store},
+        {"won", &Commands::won},
         {"expect", &Commands::expect},
         {"screenshot", &Commands::screenshot},
     };
@@ -141,18 +161,27 @@ void Commands::expect(ScriptLine& line) {
     }
 }
 
-/// A key with dots in it reaches into objects and arrays; what is absent counts as null.
 void Commands::expectStored(std::string_view store, ScriptLine& line) {
-    using Json = nlohmann::json;
-    const std::optional<std::string> text = device_.game().services().storage.read(store);
-    if (!text) {
-        throw StepFailure("there is no store {}", store);
-    }
-    const Json::json_pointer key("/" + replaceAll(line.word(), ".", "/"));
-    const Json stored = Json::parse(*text);
+    const Json stored = readStore(device_.game(), store);
+    const Json::json_pointer key = pathOf(line.word());
     const Json found = stored.contains(key) ? stored.at(key) : Json();
     if (found != Json::parse(line.rest())) {
         throw StepFailure("the value is {}", found.dump());
+    }
+}
+
+void Commands::store(ScriptLine& line) {
+    const std::string name(line.word());
+    Json stored = readStore(device_.game(), name);
+    const Json::json_pointer key = pathOf(line.word());
+    stored[key] = Json::parse(line.rest());
+    device_.game().services().storage.flush(name, stored.dump());
+}
+
+void Commands::won(ScriptLine& line) {
+    GameServices& services = device_.game().services();
+    for (LevelId level = 1, last = toInt(line.number()); level <= last; ++level) {
+        services.save.scores.setScore(level, services.levels.scoreThresholds(level).front());
     }
 }
 

@@ -26,6 +26,8 @@ private:
     void autoplay(ScriptLine& line);
     void random(ScriptLine& line);
     void dump(ScriptLine& line);
+    void store(ScriptLine& line);
+    void won(ScriptLine& line);
     void expect(ScriptLine& line);
     void screenshot(ScriptLine& line);
 
