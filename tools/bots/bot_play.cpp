@@ -47,6 +47,10 @@ PlayOutcome playLevel(LevelId id, const LevelDefinition& level, BotKind kind, st
     Play play(firstTry(id, level, seed));
     Bot bot(kind, seed);
     play.start();
+    return finishPlay(play, bot);
+}
+
+PlayOutcome finishPlay(Play& play, Bot& bot) {
     bool goesOn = play.runUntilRest();
     while (goesOn && play.outcome() == Outcome::Open) {
         goesOn = takeTurn(play, bot);

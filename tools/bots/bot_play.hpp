@@ -20,5 +20,7 @@ struct PlayOutcome {
 /// board unless the level fixes that.
 [[nodiscard]] PlayOutcome playLevel(LevelId id, const LevelDefinition& level, BotKind kind,
                                     std::uint32_t seed);
+/// The same for a play that has begun.
+[[nodiscard]] PlayOutcome finishPlay(rules::Play& play, Bot& bot);
 
 } // namespace lumora::bots

@@ -16,6 +16,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr Millis BACK_KEY_LAG = 1500;
+
 Json readStore(Game& game, std::string_view name) {
     const std::optional<std::string> text = game.services().storage.read(name);
     if (!text) {
@@ -80,11 +82,14 @@ void Commands::until(ScriptLine& line) {
     const std::string_view name = line.word();
     const auto ready = [this, name] {
         Node* node = find(name);
-        return node != nullptr && takesInput(device_.game().stage(), *node);
+        return device_.game().running() && node != nullptr && takesInput(device_.game().stage(), *node);
     };
     if (!device_.runUntil(ready, PATIENCE)) {
         throw StepFailure("{} did not come; the game is at {}", name, describeGame(device_.game()));
     }
+    // A map lets go of the back key a moment after it takes touches; a story scene never does.
+    const BackKey& backKey = device_.game().services().main.backKey;
+    std::ignore = device_.runUntil([&backKey] { return backKey.keysEnabled(); }, BACK_KEY_LAG);
 }
 
 void Commands::tap(ScriptLine& line) {
@@ -134,8 +139,8 @@ void Commands::level(ScriptLine& line) {
     device_.frame();
 }
 
-void Commands::autoplay(ScriptLine& /*line*/) {
-    pilot_.playToResult();
+void Commands::autoplay(ScriptLine& line) {
+    pilot_.playToResult(line.finished() ? 0 : toInt(line.number()));
 }
 
 void Commands::random(ScriptLine& line) {

@@ -1,5 +1,6 @@
 #include "level_pilot.hpp"
 
+#include "bots/bot_play.hpp"
 #include "flow/tutorial/tutorial.hpp"
 #include "game_report.hpp"
 #include "level/view/level.hpp"
@@ -19,6 +20,21 @@ rules::Cell cellOf(HelpTile tile) {
     return {tile.x, tile.y};
 }
 
+/// Finds a bot that will win this very play, by letting one after another finish a copy of it.
+bots::Bot rehearse(const rules::Play& play, int stars) {
+    constexpr std::uint32_t REHEARSALS = 300;
+    for (std::uint32_t seed = 1; seed <= REHEARSALS; ++seed) {
+        rules::Play copy = play;
+        copy.stopReporting();
+        bots::Bot bot(bots::BotKind::Careful, seed);
+        const bots::PlayOutcome outcome = bots::finishPlay(copy, bot);
+        if (outcome.won && outcome.score >= play.params().score.at(stars - 1)) {
+            return {bots::BotKind::Careful, seed};
+        }
+    }
+    throw StepFailure("no way to {} stars was found", stars);
+}
+
 } // namespace
 
 Level* LevelPilot::level() {
@@ -34,7 +50,8 @@ void LevelPilot::swap(rules::Swap swap) {
     finger_.drag(shown->cellCentre(swap.start), shown->cellCentre(swap.end));
 }
 
-void LevelPilot::playToResult() {
+void LevelPilot::playToResult(int stars) {
+    starsWanted_ = stars;
     Stage& stage = device_.game().stage();
     Millis lastAction = device_.now();
     for (int actions = 0; openDialogs(stage).empty(); device_.frame()) {
@@ -62,6 +79,9 @@ bool LevelPilot::act() {
     }
     if (followLesson(*shown)) {
         return true;
+    }
+    if (const int stars = std::exchange(starsWanted_, 0); stars > 0) {
+        bot_ = rehearse(*shown->play(), stars);
     }
     const std::optional<rules::Swap> choice = bot_.choose(*shown->play());
     if (choice) {

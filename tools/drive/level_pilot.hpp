@@ -17,7 +17,8 @@ public:
     /// Drags one gem onto another.
     void swap(rules::Swap swap);
     /// Through story, lessons and moves, until a dialog opens.
-    void playToResult();
+    /// Asked for stars, it looks ahead for a way to win them, so that a script need not rely on luck.
+    void playToResult(int stars = 0);
     /// Does the next thing that the story, the lesson or the board waits for; false if none of them waits.
     bool act();
 
@@ -30,6 +31,7 @@ private:
 
     VirtualDevice& device_;
     Finger finger_;
+    int starsWanted_ = 0;
     /// Kept from play to play, so that a level with a fixed seed is not lost in the same way for ever.
     bots::Bot bot_{bots::BotKind::Careful, 1};
 };
