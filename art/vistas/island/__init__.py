@@ -1,0 +1,1 @@
+"""The main map: one tall island, seen through sixteen windows."""
