@@ -14,6 +14,8 @@ constexpr double ICON_SCALE = 0.42;
 constexpr Point COUNT_OFFSET{80, 80};
 constexpr Point FREE_OFFSET{0, 46};
 constexpr Point CROSS_OFFSET{80, -80};
+/// A button that faded instead would let the scenery show through its icon.
+constexpr double UNUSABLE_BRIGHTNESS = 0.5;
 
 } // namespace
 
@@ -25,6 +27,7 @@ BoosterButton::BoosterButton(const UiKit& kit, ProductId booster)
       cross_(face().add<DigitalBoostInt>(kit, "")) {
     setName("booster" + std::to_string(booster));
     setPivot(CENTRE);
+    setDisabledAlpha(1);
     kit.picture(face(), assets::boosterIcon(booster), CENTRE, ICON_SCALE).setIndex(badge_.index());
     cross_.setPosition(CENTRE + CROSS_OFFSET);
     setSelected(false);
@@ -49,6 +52,7 @@ void BoosterButton::setSelected(bool selected) {
 
 void BoosterButton::setUsable(bool usable) {
     setEnabled(usable);
+    setBrightness(usable ? 1 : UNUSABLE_BRIGHTNESS);
     if (usable) {
         constexpr double SWING = AnimManager::ANIMBUTTON_DELTAXSCALE;
         AnimManager::createButtonAnimation(*this, 1, SWING, SWING);

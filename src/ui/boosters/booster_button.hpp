@@ -16,7 +16,7 @@ public:
     void showStock(int stock);
     void showFree();
     void setSelected(bool selected);
-    /// A usable button pulses.
+    /// A usable button pulses; any other is dark.
     void setUsable(bool usable);
 
 private:
