@@ -52,8 +52,9 @@ def gravity_arrow():
 
 
 def down_arrow(material):
+    """It is shown half transparent over scenery of any colour, so it has both a light and a dark edge."""
     outline = rounded([(-22, -36), (22, -36), (22, -8), (48, -8), (0, 38), (-48, -8), (-22, -8)], 7)
-    return line(outline, "#fff", 15) + solid(outline, material, 4, 5)
+    return line(outline, SHADOW, 28) + line(outline, "#fff", 18) + solid(outline, material, 4, 5)
 
 
 def danger_sign():
@@ -89,7 +90,7 @@ def pictures():
     yield centred("crosschair", crosshair(), 248)
     yield centred("stop", no_entry())
     yield centred("gravity", gravity_arrow(), 188, 156)
-    yield centred("fall_icon", down_arrow(LEAF), 116, 96)
+    yield centred("fall_icon", at(0, 0, down_arrow(LEAF), 1.2), 152, 128)
     yield centred("arrow_icon", "".join(at(0, y, chevron(), (0.9, 1.3), 90) for y in (-15, 17)), 104, 96)
     yield centred("stop_icon", danger_sign(), 104)
     yield Picture("fx_hand", 260, 260, at(40, 20, pointing_hand(), 0.95, -22), ALWAYS_LOADED)
