@@ -77,6 +77,7 @@ std::unique_ptr<LevelTutorial> FakeHost::createTutorial(LevelTutorial::Setup /*s
 
 TestLevel::TestLevel(const std::vector<std::string>& texts, const LevelOptions& options)
     : TestStage(options.stage),
+      player(time, {.language = options.language}),
       levels(levelSet(texts), player->scores, player->config, player->levelOverrides, log),
       tester(settingsOf(options)),
       screen(ScreenMetrics::configSizes(options.stage.size, SCREEN_DENSITY)),

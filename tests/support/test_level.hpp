@@ -58,6 +58,7 @@ struct LevelOptions {
     /// What the booster bar shows in every level. The player owns nine of each.
     std::vector<ProductId> boosters{BOOSTER_HAMMER, BOOSTER_UNDO, BOOSTER_SHUFFLE, BOOSTER_GONG};
     bool banners = false;
+    std::string language = "en";
 };
 
 /// The level screen with a real record, pictures and touch path. Link `lumora_test_level`.
@@ -87,7 +88,7 @@ public:
         return dynamic_cast<T&>(findNode(name));
     }
 
-    TestSave player{time};
+    TestSave player;
     TimeController clock{time.clock, root};
     UiKit kit{images, animations, sounds, player.local, time.scheduler, viewport};
     LevelsManager levels;

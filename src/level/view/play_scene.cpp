@@ -140,7 +140,7 @@ void PlayScene::enterFrame() {
         return;
     }
 
-    shake_.update(time.step);
+    shake_.update(time.step, play_.timeline().scroll.has_value());
     background_.setPosition(DESIGN_CENTRE + shake_.offset() / 2);
     board_.update(time);
     comments_.update(time);

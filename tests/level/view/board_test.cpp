@@ -1,6 +1,7 @@
 #include "core/application_events.hpp"
 #include "display/text_field.hpp"
 #include "level/view/drawn_board.hpp"
+#include "level/view/effects/comment_layer.hpp"
 #include "level/view/effects/screen_shake.hpp"
 #include "level/view/hud/header_texts.hpp"
 #include "ui/boosters/booster_events.hpp"
@@ -197,6 +198,22 @@ TEST(HeaderTexts, ShowWhatIsLeftAndNeverOvershoot) {
     EXPECT_EQ(goalText({.mode = GameMode::Boss, .bossLifeMax = 100, .bossHelp = 60.5}, 0), "40 / 100");
 }
 
+TEST(CommentLayer, TheLongestWordsStayOnTheScreenAsTheySwell) {
+    for (const char* language : {"en", "ru"}) {
+        TestLevel t({levelText("moveLimit = 9", {})}, {.language = language});
+        auto& comments = t.root.add<CommentLayer>(t.kit);
+        comments.hear(event::Shuffled{});
+        double widest = 0;
+        for (; !comments.children().empty(); comments.update({.step = rules::Play::FRAME})) {
+            const Node& comment = *comments.children().front();
+            const auto& words = dynamic_cast<const TextField&>(*comment.children().back());
+            widest = std::max(widest, words.textBounds().width * words.scaleX() * comment.scaleX());
+        }
+        EXPECT_GT(widest, DESIGN_WIDTH / 2) << language;
+        EXPECT_LT(widest, DESIGN_WIDTH) << language;
+    }
+}
+
 TEST(ScreenShake, AStrongerShakeRaisesARunningOneButDoesNotProlongIt) {
     CosmeticRandom random(1);
     ScreenShake shake(random);
@@ -209,6 +226,10 @@ TEST(ScreenShake, AStrongerShakeRaisesARunningOneButDoesNotProlongIt) {
     shake.createJitter(2.5, 600);
     EXPECT_DOUBLE_EQ(after(250), 15);
     EXPECT_EQ(after(50), 0);
+
+    shake.createJitter();
+    shake.update(100, true);
+    EXPECT_EQ(shake.offset(), Point{});
 }
 
 } // namespace

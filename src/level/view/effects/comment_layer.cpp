@@ -12,6 +12,8 @@ constexpr double LIFE = 800;
 constexpr double RISE = 100;
 constexpr double GROWTH = 0.5;
 
+/// Leaves room for the last of the swelling, while the words fade.
+constexpr double WIDEST = DESIGN_WIDTH * 0.95;
 constexpr double FADE_PER_FRAME = 0.25;
 constexpr double UNSEEN = 0.002;
 
@@ -51,14 +53,18 @@ void CommentLayer::hear(const event::Shuffled& /*shuffled*/) {
 
 void CommentLayer::show(std::string_view textId, Rgb colour) {
     Node& node = ui_.images.gemImageScoreComment(*this, ui_.local.text(textId) + "!", colour);
-    addShade(node);
+    auto& words = dynamic_cast<TextField&>(*node.children().front());
+    // A long text is set smaller, or it would swell past the edges of the screen.
+    const double fit = std::min(WIDEST / (words.textBounds().width * (node.scaleX() + GROWTH)), 1.0);
+    words.setScale(fit);
+    words.setPosition(words.position() * fit);
+    addShade(node, {words.textBounds().width * fit, words.textBounds().height * fit});
     node.setPosition(DESIGN_CENTRE);
     node.setAlpha(0);
     shown_.push_back({&node});
 }
 
-void CommentLayer::addShade(Node& comment) const {
-    const Size text = dynamic_cast<const TextField&>(*comment.children().front()).textBounds().size();
+void CommentLayer::addShade(Node& comment, Size text) const {
     auto& shade = comment.add<NineSlice>(shade_.texture, shade_.centre, text.width + 4 * SHADE_MARGIN,
                                          text.height + 2 * SHADE_MARGIN);
     shade.centrePivot();

@@ -23,7 +23,7 @@ private:
     };
 
     void show(std::string_view textId, Rgb colour);
-    void addShade(Node& comment) const;
+    void addShade(Node& comment, Size text) const;
 
     const UiKit& ui_;
     /// Lies behind the words, which would be lost among the gems.

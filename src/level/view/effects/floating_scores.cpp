@@ -8,19 +8,17 @@ namespace {
 constexpr double LIFE = 800;
 constexpr double RISE = 100;
 /// Blue and red digits would otherwise be no lighter than the tiles.
-constexpr double BRIGHTNESS = 1.9;
+constexpr double WHITENESS = 0.4;
 
 Rgb lightened(Rgb colour) {
     constexpr double LIFT = 64.0 / 255;
     const auto [red, green, blue] = channelsOf(colour);
-    return rgbOf({red + LIFT, green + LIFT, blue + LIFT});
+    return mix(rgbOf({red + LIFT, green + LIFT, blue + LIFT}), WHITE, WHITENESS);
 }
 
 } // namespace
 
-FloatingScores::FloatingScores(const PlayViewKit& kit) : Node("FloatingScores"), images_(kit.ui.images) {
-    setBrightness(BRIGHTNESS);
-}
+FloatingScores::FloatingScores(const PlayViewKit& kit) : Node("FloatingScores"), images_(kit.ui.images) {}
 
 void FloatingScores::update(FrameTime time) {
     for (const auto& score : children()) {

@@ -16,13 +16,13 @@ void ScreenShake::createJitter(double power, double time) {
     }
 }
 
-void ScreenShake::update(double step) {
+void ScreenShake::update(double step, bool held) {
     left_ -= step;
     wait_ -= step;
     if (left_ <= 0) {
         amplitude_ = 0;
         offset_ = {};
-    } else if (wait_ < 0) {
+    } else if (wait_ < 0 && !held) {
         wait_ = JOLT_TIME;
         angle_ = random_.between(-1, 1) - angle_;
         offset_ = Point{std::cos(angle_), std::sin(angle_)} * amplitude_;
