@@ -1,6 +1,6 @@
 """The tall world of the main map, and the windows that its pictures are.
 
-A stretch is a function that lists the `Piece`s of one picture from far to near, in that picture's coordinates.
+A stretch is a function that yields lists of `Piece`s, from far to near, in the coordinates of one picture.
 Pieces may reach into the neighbouring pictures. Each has a seed of its own, so both pictures draw it alike.
 """
 
@@ -26,6 +26,28 @@ def window(stretches, index):
     body = ""
     for neighbour in range(min(index + 1, len(stretches) - 1), max(index - 2, -1), -1):
         stretch, shift = stretches[neighbour], (index - neighbour) * SIDE
+        pieces = (piece for pieces in stretch() for piece in pieces)
         body += at(0, shift, "".join(piece.draw(random.Random(f"{stretch.__name__} {piece.top} {piece.bottom}"))
-                                     for piece in stretch() if piece.bottom + shift > 0 and piece.top + shift < SIDE))
+                                     for piece in pieces if piece.bottom + shift > 0 and piece.top + shift < SIDE))
     return body
+
+
+def put(draw, *places, reach=(1.5, 0.5)):
+    """A piece of `draw(rng, size)` at each of `places`: x, y, size and, if it leans, the degrees.
+
+    `reach` is how many sizes the thing, with its glow and shadow, takes up above and below its origin.
+    """
+    def piece(x, y, size, turn=0):
+        return Piece(y - size * reach[0], y + size * reach[1], lambda rng: at(x, y, draw(rng, size), 1, turn))
+
+    return [piece(*place) for place in places]
+
+
+def still(draw, *arguments):
+    """`draw(size, *arguments)`, which leaves nothing to chance, in the form that `put` takes."""
+    return lambda rng, size: draw(size, *arguments)
+
+
+def varied(draw, *arguments):
+    """`draw(rng, size, *arguments)` in the form that `put` takes."""
+    return lambda rng, size: draw(rng, size, *arguments)

@@ -2,10 +2,10 @@
 
 import random
 
-from ...kit.material import AQUA, EMBER, ROSE, oval, plump
+from ...kit.material import AQUA
 from ...kit.picture import Picture
-from ...kit.svg import alpha, at, circle, contact_shadow, line, path, polar, ring, rounded, smooth
-from ..paint import land, landmarks, plants, sky, water
+from ...kit.svg import at, line, smooth
+from ..paint import land, landmarks, plants, shells, sky, water
 from ..paint.brush import SIDE, hazed, height_at, planted, roughened
 from ..paint.tones import BARK, CLIFF, DAY_CLOUD, LAGOON, LEAVES, SAND
 
@@ -41,27 +41,12 @@ def _bay(rng):
             + at(150, 560, _sea_stack(rng, 150, 0.35)))
 
 
-def _starfish(size):
-    dots = "".join(circle(*polar(reach, turn), 2.6, EMBER.highlight) for turn in range(-90, 270, 72)
-                   for reach in (12, 23, 33))
-    return at(0, 0, contact_shadow(4, 8, 56, 50, 0.3) + plump(rounded(ring(10, 54, inner=20), 12), EMBER, 1.5, 4, dots),
-              (size / 50, size / 70))
-
-
-def _scallop(size):
-    lobes = "".join(oval(*(round(value) for value in polar(36, turn)), 11) for turn in range(-156, -20, 22))
-    ribs = "".join("M0 6L{:.0f} {:.0f}".format(*polar(42, turn)) for turn in range(-145, -30, 22))
-    fan = lobes + "M0 10L-40-10L0-40L40-10Z"
-    return at(0, 0, contact_shadow(4, 0, 52, 20, 0.35) + line(fan, "#b86890", 3) + path(fan, ROSE.highlight)
-              + line(ribs, alpha(ROSE.body, 0.55), 2.5), size / 45)
-
-
 def _beach(rng):
     edge = [(x, height_at(TIDELINE, x) + rng.uniform(-4, 4)) for x in range(-20, 1060, 30)]
     return (land.hill(rng, TIDELINE, SIDE + 200, SAND) + at(0, 12, line(smooth(edge, False), "#b8806c48", 30))
             + roughened(water.surf(rng, edge, 11), 12, 0.06)
-            + sky.mist(260, 960, 230, 40, "#704080", 0.3) + planted(_starfish, (600, 935, 30, 12), (330, 900, 16, -10))
-            + planted(_scallop, (430, 975, 20, -20), (690, 990, 15, 25))
+            + sky.mist(260, 960, 230, 40, "#704080", 0.3) + planted(shells.starfish, (600, 935, 30, 12), (330, 900, 16, -10))
+            + planted(shells.scallop, (430, 975, 20, -20), (690, 990, 15, 25))
             + planted(lambda size: landmarks.crystals(size, AQUA), (790, 940, 104, 8))
             + planted(lambda size: land.rock(rng, size, CLIFF), (850, 958, 58), (752, 958, 26), (190, 880, 44),
                       (246, 890, 20)))
