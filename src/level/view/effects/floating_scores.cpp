@@ -8,7 +8,9 @@ namespace {
 constexpr double LIFE = 800;
 constexpr double RISE = 100;
 /// Blue and red digits would otherwise be no lighter than the tiles.
-constexpr double WHITENESS = 0.4;
+constexpr double WHITENESS = 0.3;
+/// In a small window the dark outline bleeds into the digits, and greys them.
+constexpr double BRIGHTNESS = 1.5;
 
 Rgb lightened(Rgb colour) {
     constexpr double LIFT = 64.0 / 255;
@@ -18,7 +20,9 @@ Rgb lightened(Rgb colour) {
 
 } // namespace
 
-FloatingScores::FloatingScores(const PlayViewKit& kit) : Node("FloatingScores"), images_(kit.ui.images) {}
+FloatingScores::FloatingScores(const PlayViewKit& kit) : Node("FloatingScores"), images_(kit.ui.images) {
+    setBrightness(BRIGHTNESS);
+}
 
 void FloatingScores::update(FrameTime time) {
     for (const auto& score : children()) {
