@@ -7,15 +7,16 @@ from ...kit.material import AQUA, EMBER, ROSE, SKY, VIOLET
 from ..paint import plants, shells
 from ..paint.tones import BLOSSOM, CLIFF, GRASS, LAGOON, LEAVES, PETALS, SAND, SLATE
 from . import life, shore_works, stone_works
-from .terrain import Land, falls, motes
+from .terrain import Land, motes, sunshafts
 from .world import put, still
 
 COAST = Land(GRASS, CLIFF, LEAVES, LAGOON, "#d8f4e8", PETALS)
-BEACH = replace(COAST, turf=("#c88470", *SAND[1:], "#fffce0"), air="#fff4d0", petals=())
+BEACH = replace(COAST, turf=("#c88470", *SAND[1:], "#fffce0"), leaves=(), air="#fff4d0", petals=())
 JUNGLE = Land(("#0c3c48", "#146c4c", "#309c48", "#78c848", "#c8ec70"), ("#242858", "#4c5480", "#8c98a0", "#e0e4c0"),
               LEAVES, ("#10689c", "#18a0b8", "#48d8c8", "#c0f8e0"), "#a0e8c0", PETALS)
 GLADE = replace(JUNGLE, turf=("#102454", "#124c60", "#1c7c68", "#48ac74", "#a0e090"), stone=SLATE,
                 leaves=("#0c204c", "#104860", "#1c8070", "#58bc84", "#b8f0a8"), air="#70d0c8")
+DEEP_CANOPY = JUNGLE.turf
 
 
 def landing():
@@ -23,6 +24,7 @@ def landing():
     yield life.palms((60, 90, 190), (930, 70, 200), (830, 110, 150))
     yield life.cottages(EMBER, (190, 130, 96))
     yield COAST.bushes((110, 150, 36), (270, 140, 26), (990, 140, 50))
+    yield life.cottages(ROSE, (760, 140, 70))
     yield COAST.cliff((190, 215, 180, 200, 230, 190), 380)
     yield BEACH.ground((330, 315, 290, 305, 335, 320), 900)
     yield COAST.bushes((30, 350, 60), (130, 335, 38), (900, 350, 44), (1000, 350, 60))
@@ -33,10 +35,10 @@ def landing():
     yield BEACH.rocks((30, 625, 40), (700, 380, 20), (330, 350, 16))
     yield put(still(shells.beach_finds), (290, 630, 40), (660, 680, 34, 20), (860, 670, 36, -15))
     yield COAST.water((690, 670, 730, 760, 715, 740), 1030)
-    yield put(still(shore_works.jetty), (190, 640, 190))
+    yield put(still(shore_works.jetty), (110, 640, 200))
     yield put(still(shore_works.sailboat), (820, 900, 170))
-    yield COAST.bluff(20, 900, 90, 50, afloat=True)
-    yield life.palms((40, 905, 150))
+    yield COAST.bluff(50, 920, 100, 40, afloat=True)
+    yield COAST.bushes((20, 920, 46), (90, 930, 26))
     yield life.flock("#fff", 680, 820)
 
 
@@ -48,7 +50,7 @@ def wreck_bay():
     yield BEACH.ground((280, 270, 250, 265, 290, 270), 450)
     yield COAST.bushes((40, 290, 46), (130, 285, 28), (700, 280, 24))
     yield COAST.water((360, 340, 320, 345, 370, 330), 900)
-    yield falls(250, 164, 350, 46)
+    yield COAST.falls(250, 164, 350, 46)
     yield COAST.bluff(870, 480, 150, 100, afloat=True)
     yield put(still(shore_works.lighthouse), (830, 485, 270))
     yield life.cottages(SKY, (930, 495, 74))
@@ -65,11 +67,13 @@ def wreck_bay():
 def treetop_village():
     yield GLADE.treeline((-30, -10, -30, 0), 24, 64, plants.bush)
     yield JUNGLE.ground((-10, 10, -10, 20), 560)
+    yield life.trees(DEEP_CANOPY, (120, 90, 170), (260, 70, 120), (930, 80, 170), (760, 70, 120))
     yield life.trees(LEAVES, (20, 190, 260), (1000, 170, 260), (850, 130, 180))
     yield put(shore_works.tree_house, (190, 400, 400))
     yield put(still(shore_works.totem), (810, 350, 170))
     yield life.undergrowth(LEAVES, (40, 420, 120), (900, 370, 100), (990, 400, 130), (290, 410, 60))
     yield life.lumi(MINTY, 740, 390, 68)
+    yield sunshafts(130, -120, "#fff8b0")
     yield JUNGLE.cliff((450, 460, 430, 440, 455, 440), 620)
     yield JUNGLE.water((570, 560, 540, 550, 570, 560), 860)
     yield life.lilies((420, 730, 44), (680, 745, 50))
@@ -87,9 +91,11 @@ def treetop_village():
 def toadstool_glade():
     yield JUNGLE.treeline((-20, 0, -20, -30), 24, 64, plants.bush)
     yield GLADE.ground((0, 20, 0, -10), 480)
+    yield life.trees(GLADE.leaves, (190, 110, 190), (830, 90, 170))
     yield life.trees(GLADE.leaves, (50, 230, 320), (980, 210, 300))
     yield life.toadstools(VIOLET, (850, 330, 230))
     yield life.toadstools(AQUA, (220, 250, 100))
+    yield life.toadstools(EMBER, (110, 330, 80), (720, 340, 50))
     yield GLADE.treeline((390, 400, 430, 390, 370), 22, 44, plants.bush)
     yield GLADE.ground((400, 410, 440, 400, 380), 860)
     yield GLADE.ponds((600, 620, 270))
@@ -102,20 +108,22 @@ def toadstool_glade():
     yield GLADE.ground((790, 810, 830, 790, 770), 1100)
     yield life.toadstools(EMBER, (830, 900, 120))
     yield GLADE.bushes((40, 880, 70), (150, 890, 40), (980, 880, 66))
+    yield sunshafts(60, -60, "#90ffe0")
     yield motes(100, 900, 60, "#ffe890", "#a0fff0")
 
 
 def sleeping_head():
     yield JUNGLE.ground((10, -20, 0, -30, -10), 380)
-    yield life.palms((70, 130, 220), (200, 110, 150), (950, 130, 230))
-    yield put(stone_works.ruined_pillars, (810, 180, 130))
+    yield life.trees(DEEP_CANOPY, (130, 90, 170), (900, 80, 180))
+    yield life.palms((70, 170, 220), (770, 100, 140), (970, 160, 230))
+    yield put(stone_works.ruined_pillars, (250, 180, 110))
     yield JUNGLE.cliff((240, 220, 250, 230, 210, 240), 480)
     yield JUNGLE.ground((430, 410, 380, 390, 420, 420), 860)
     yield JUNGLE.ponds((830, 470, 150))
-    yield falls(830, 214, 460, 56)
+    yield JUNGLE.falls(830, 214, 460, 56)
     yield life.trees(LEAVES, (10, 500, 300), (1020, 520, 270))
     yield put(stone_works.giant_head, (190, 650, 290))
-    yield life.undergrowth(LEAVES, (50, 690, 130), (310, 670, 70), (990, 640, 120), (710, 490, 50))
+    yield life.undergrowth(LEAVES, (50, 690, 130), (310, 670, 70), (990, 640, 120))
     yield life.outcrops(ROSE, (850, 660, 100))
     yield JUNGLE.rocks((880, 675, 30))
     yield JUNGLE.ground((750, 770, 790, 750, 730), 1100)
@@ -123,6 +131,7 @@ def sleeping_head():
     yield life.lumi(CORAL, 830, 915, 66)
     yield life.trees(BLOSSOM, (120, 930, 210))
     yield JUNGLE.bushes((20, 930, 56), (980, 920, 60))
+    yield sunshafts(40, 60, "#fff8b0")
 
 
 STRETCHES = (landing, wreck_bay, treetop_village, toadstool_glade, sleeping_head)

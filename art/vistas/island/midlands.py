@@ -9,16 +9,17 @@ from ..paint.brush import hazed
 from ..paint.tones import BLOSSOM, DAY_CLOUD, LEAVES, SLATE, SNOW
 from . import life, stone_works, upland_works
 from .lowlands import COAST
-from .terrain import Land, clouds, falls, heavens, motes
+from .terrain import Land, clouds, heavens, motes
 from .world import Piece, put, still
 
 RUINS = replace(COAST, air="#c8ecf4")
 AUTUMN = ("#5c2048", "#b04030", "#ec8428", "#fcc848", "#fff4a0")
 FIRS = ("#10284c", "#18505c", "#30846c", "#88c080")
 LADEN_FIRS = ("#14285c", "#205078", "#88a8e4", "#e4ecff", "#ffffff")
-FOOTHILLS = replace(RUINS, turf=("#284c58", "#54804c", "#9cb04c", "#dcd468", "#fcf4b0"), stone=SLATE, leaves=FIRS)
+FOOTHILLS = replace(RUINS, turf=("#284c58", "#54804c", "#9cb04c", "#dcd468", "#fcf4b0"), stone=SLATE, leaves=FIRS,
+                    conifers=True)
 SNOWFIELD = Land(("#6878cc", *SNOW[1:], "#ffffff"), ("#34388c", "#5860b0", "#8c94d4", "#d0d8fc"), LADEN_FIRS,
-                 ("#3878cc", "#58b0e8", "#98e0f8", "#e0fcff"), "#b0c4f4")
+                 ("#3878cc", "#58b0e8", "#98e0f8", "#e0fcff"), "#b0c4f4", conifers=True)
 FROSTED_COTTAGE = SKY._replace(light="#fff", body=SNOW[2], dark=SNOW[1])
 
 
@@ -28,10 +29,10 @@ def great_falls():
     yield put(stone_works.ruined_pillars, (860, 100, 110))
     yield RUINS.cliff((160, 180, 140, 130, 170, 150), 680)
     yield RUINS.water((620, 600, 580, 590, 610, 620), 900)
-    yield falls(512, 132, 610, 170)
-    yield falls(250, 168, 630, 60)
+    yield RUINS.falls(512, 132, 610, 170)
+    yield RUINS.falls(250, 168, 630, 60)
     yield RUINS.bluff(920, 400, 170, 230, afloat=True)
-    yield falls(850, 446, 690, 56)
+    yield RUINS.falls(850, 446, 690, 56)
     yield life.trees(BLOSSOM, (950, 400, 170))
     yield RUINS.bluff(60, 470, 140, 190, afloat=True)
     yield put(stone_works.overgrown_arch, (120, 478, 160))
@@ -47,7 +48,7 @@ def drowned_aqueduct():
     yield RUINS.treeline((-10, -30, 0, -20), 22, 46, plants.bush)
     yield RUINS.ground((0, -20, 10, -10), 380)
     yield life.trees(BLOSSOM, (900, 160, 220), (70, 130, 170))
-    yield put(stone_works.ruined_pillars, (220, 150, 110))
+    yield life.cottages(SKY, (210, 160, 90), (770, 170, 70))
     yield RUINS.water((250, 230, 270, 240, 280, 250), 840)
     yield put(stone_works.aqueduct, (310, 540, 220))
     yield put(stone_works.spill, (322, 556, 246))
@@ -57,7 +58,8 @@ def drowned_aqueduct():
     yield life.lilies((150, 660, 56), (290, 640, 40), (690, 680, 46), (960, 360, 40), (660, 350, 34))
     yield RUINS.ground((730, 760, 780, 760, 740), 1100)
     yield put(stone_works.ruined_pillars, (170, 890, 150))
-    yield life.lumi(MINTY, 810, 860, 70)
+    yield life.trees(LEAVES, (920, 860, 170))
+    yield life.lumi(MINTY, 790, 870, 70)
     yield RUINS.bushes((960, 860, 60), (20, 890, 50))
 
 
@@ -65,17 +67,18 @@ def sun_temple():
     yield FOOTHILLS.treeline((0, -20, 0, -30), 46, 84, plants.pine)
     yield RUINS.ground((10, -10, 10, -20), 560)
     yield life.trees(AUTUMN, (60, 160, 200), (200, 120, 140), (990, 170, 200))
+    yield life.trees(AUTUMN, (840, 110, 130), (970, 300, 190), (60, 320, 170))
     yield put(stone_works.temple, (820, 400, 290))
-    yield put(stone_works.overgrown_arch, (190, 390, 190))
-    yield life.outcrops(AQUA, (190, 390, 70))
+    yield put(stone_works.overgrown_arch, (210, 330, 190))
+    yield life.outcrops(AQUA, (210, 330, 70))
     yield RUINS.bushes((40, 400, 54), (1000, 420, 40))
     yield RUINS.cliff((470, 450, 480, 470, 490, 460), 660)
     yield RUINS.ground((620, 600, 590, 600, 620), 1100)
     yield RUINS.ponds((190, 660, 150))
-    yield falls(190, 452, 650, 50)
+    yield RUINS.falls(190, 452, 650, 50)
     yield life.lilies((250, 680, 36))
     yield life.trees(BLOSSOM, (950, 780, 220), (40, 890, 210))
-    yield put(stone_works.ruined_pillars, (800, 850, 130))
+    yield put(stone_works.sundial, (800, 850, 110))
     yield life.lumi(ROSY, 220, 850, 70, CHEERING)
 
 
@@ -85,7 +88,7 @@ def climbers_camp():
     yield SNOWFIELD.cliff((200, 170, 200, 190, 160, 200), 440)
     yield FOOTHILLS.ground((370, 380, 350, 370, 350), 800)
     yield FOOTHILLS.ponds((820, 420, 140))
-    yield falls(820, 162, 410, 44)
+    yield SNOWFIELD.falls(820, 162, 410, 44)
     yield life.pines(FIRS, (40, 480, 240), (160, 440, 160), (990, 520, 230))
     yield put(still(upland_works.tent, RUBY), (130, 600, 150))
     yield put(still(upland_works.tent, SKY), (260, 540, 110))
@@ -101,7 +104,8 @@ def frozen_tarn():
     yield SNOWFIELD.treeline((-20, 10, 30, 0, -20), 50, 76, plants.pine)
     yield SNOWFIELD.ground((-10, 20, 40, 10, -10), 460)
     yield life.pines(LADEN_FIRS, (50, 220, 230), (980, 200, 220))
-    yield life.cottages(FROSTED_COTTAGE, (190, 210, 110), (850, 200, 90))
+    yield life.cottages(FROSTED_COTTAGE, (270, 140, 70), (770, 130, 64), (180, 230, 120), (860, 220, 100))
+    yield put(still(upland_works.lantern_string), (300, 260, 60))
     yield SNOWFIELD.treeline((320, 350, 400, 350, 310), 26, 60, plants.pine)
     yield SNOWFIELD.ground((330, 350, 370, 350, 320), 880)
     yield SNOWFIELD.ponds((470, 570, 300))
@@ -118,10 +122,10 @@ def frozen_tarn():
 def stargazers_peak():
     distant = replace(SNOWFIELD, stone=hazed(SNOWFIELD.stone, SNOWFIELD.air, 0.4))
     yield heavens(-110, 800, "#e8b0d800", (0.12, "#e8b0d8"), (0.4, SNOWFIELD.air), SNOWFIELD.air)
-    yield clouds(DAY_CLOUD, (120, 70, 440), (900, 60, 460), (520, 90, 400))
+    yield clouds(DAY_CLOUD, (330, 0, 300), (700, 10, 340), (90, 70, 500), (930, 60, 440), (560, 100, 380))
     yield distant.mountains(hazed(SNOW, SNOWFIELD.air, 0.3), (300, 380, 290), (740, 380, 320))
     yield SNOWFIELD.mountains(SNOW, (60, 600, 470), (980, 600, 460), (520, 640, 400))
-    yield clouds(DAY_CLOUD, (230, 670, 420), (760, 680, 460))
+    yield clouds(DAY_CLOUD, (380, 730, 400), (860, 700, 440))
     yield SNOWFIELD.treeline((640, 680, 700, 680, 640), 50, 54, plants.pine)
     yield SNOWFIELD.ground((650, 690, 710, 690, 650), 1100)
     yield SNOWFIELD.bluff(170, 640, 150, 150)

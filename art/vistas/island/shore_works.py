@@ -42,10 +42,12 @@ def stilt_hut(rng, size):
 
 def jetty(size):
     """It runs from the origin towards the viewer."""
-    boards = "".join(rect(-19 - i * 0.8 + i % 3, i * 9, 38 + i * 1.6, 8, 2, TIMBER, WOOD.rim, 0.9) for i in range(11))
-    return at(0, 0, polygon([(-14, 20), (28, 20), (40, 112), (-20, 112)], "#0c388050")
-              + at(0, 112, _wake(36)) + boards + poles("M-23 44V26M24 44V26M-27 110V80M28 110V52h10")
-              + at(38, 52, landmarks.lantern(17)), size / 100)
+    boards = "".join(polygon([(x - 18, y), (x + 18, y), (x + 22, y + 5), (x - 15, y + 5)], TIMBER, WOOD.rim, 0.6)
+                     for x, y in ((i * 4.2 + i % 3, i * 5.4) for i in range(14)))
+    piles = "".join(at(x, y + 20, _wake(9)) + poles(f"M{x} {y + 19}v-19", 3.4) for x, y in ((14, 46), (42, 74), (76, 74)))
+    return at(0, 0, polygon([(4, 34), (44, 34), (86, 92), (46, 92)], "#0c388040") + piles + boards
+              + poles("M-6 18V6M14 46V33M42 74V61M30 14V3M52 42V30M76 72V32h9", 3)
+              + line("M-6 8Q2 30 14 35Q26 58 42 63", STRAW[3], 1) + at(85, 32, landmarks.lantern(14)), size / 100)
 
 
 def sailboat(size):
@@ -68,7 +70,8 @@ def wreck(size):
             + poles("M-56-106H14", 2.4) + path("M-20-131q14-4 26 3l-9 2l6 5q-12-5-23-2Z", "#482878")
             + path(hull, linear(WOOD.body, WOOD.dark, "#3c4858"), WOOD.rim, 1.5) + clip(hull, strakes) + ports
             + poles("M33-53H74M-78-50Q-60-36-20-34", 2.6) + path("M-16 6l4-14l7 4l5-9l7 10l7-2l3 14Z", "#281438"))
-    return at(0, 0, _wake(74) + clip("M-150-170H150V-2Q0 10-150-2Z", at(0, 0, ship, 1, 11)), size / 100)
+    return at(0, 0, _wake(74) + clip("M-150-170H150V-2Q0 10-150-2Z", at(0, 0, ship, 1, 11))
+              + line("M-56 2q8 4 16 1t16 2t16 0t16 0t16 0t16-1t18-2", "#ffffffd0", 2.2), size / 100)
 
 
 def lighthouse(size):

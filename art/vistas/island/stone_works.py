@@ -3,7 +3,8 @@
 from ...guardians import stone
 from ...kit.lumi import CALM, CHEERING, Coat, lumi
 from ...kit.material import AQUA, GOLD, Material
-from ...kit.svg import alpha, at, circle, clip, contact_shadow, glow, line, linear, mirrored, path, polygon, ramp, rect
+from ...kit.svg import (alpha, at, circle, clip, contact_shadow, glow, line, linear, mirrored, path, polygon, ramp, rect,
+                        ring)
 from ..paint import land, landmarks, plants, water
 from ..paint.brush import planted
 from ..paint.tones import FALLS, LEAVES, MARBLE
@@ -42,9 +43,12 @@ def overgrown_arch(rng, size):
 
 
 def giant_head(rng, size):
-    """The head of an elder giant, sunk to its chin in the undergrowth."""
+    """The head of an elder giant, asleep and sunk to its chin in the undergrowth."""
     colours = stone.COLOURINGS[2]
-    head = stone.head(colours) + at(0, -20, stone.face("calm")) + mirrored(at(66, -58, stone.brow(colours), 1, 10))
+    features = "M34-18Q62 8 92-18M0 92Q40 96 66 78"
+    asleep = mirrored(at(0, 4, line(features, colours.hide.light, 8)) + line(features, colours.hide.rim, 8)
+                      + at(66, -62, stone.brow(colours), 0.9, 12))
+    head = stone.head(colours) + asleep
     growth = planted(lambda radius: plants.bush(rng, radius, LEAVES, 11), (-130, 8, 52), (120, 8, 46), (-40, 22, 30),
                      (50, 22, 26))
     return at(0, 0, contact_shadow(20, 10, 220, 50) + at(0, -124, head, 1, -8) + growth
@@ -87,6 +91,14 @@ def temple(rng, size):
               + rect(-28, -86, 56, 6, 1.5, FACING, MARBLE[0], 0.6) + circle(0, -116, 2.6, AQUA.round(), AQUA.rim, 0.5))
     return at(0, 0, contact_shadow(10, 1, 82, 14) + tiers + stair + shrine
               + _ivy(rng, 2.6, (-42, -34, 22), (30, -51, 18), (50, -17, 14), (-26, -85, 22)), size / 100)
+
+
+def sundial(rng, size):
+    hours = "".join("M{:.0f} {:.0f}L{:.0f} {:.0f}".format(x, y * 0.24, x * 0.8, y * 0.19) for x, y in ring(12, 52))
+    return at(0, -size * 0.24, landmarks.plinth(60, MARBLE) + line(hours, GOLD.dark, 2.4)
+              + polygon([(-8, 0), (40, 7), (10, -3)], alpha(MARBLE[0], 0.5))
+              + path("M-16 2L14-50Q8-20 20 2Z", GOLD.round(), GOLD.rim, 1.4) + _ivy(rng, 6, (-62, 12, 18), (70, 20, 14)),
+              size / 100)
 
 
 def snow_lumi(size):

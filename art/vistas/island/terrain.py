@@ -6,8 +6,8 @@ from dataclasses import dataclass
 from ...kit.svg import (alpha, at, blob, clip, contact_shadow, lerp, line, linear, moved, path, ramp, rect, smooth,
                         straight)
 from ..paint import land, plants, sky, water
-from ..paint.brush import SIDE, Strokes, dab, hazed, height_at
-from ..paint.tones import FALLS
+from ..paint.brush import SIDE, Strokes, arc, dab, hazed, height_at, jagged, planted, tapered
+from ..paint.tones import BLOSSOM, FALLS, LAVENDER
 from .world import Piece, put, varied
 
 LEFT, RIGHT = -32, SIDE + 32
@@ -48,6 +48,7 @@ class Land:
     waters: tuple
     air: str
     petals: tuple = ()
+    conifers: bool = False
 
     def _cover(self, rng, area):
         """Dappled light over `area` (left, top, right, bottom), with grass and flowers where any grow."""
@@ -69,6 +70,40 @@ class Land:
                     blooms.add(hue, dab(rng.gauss(x, 15), rng.gauss(y, 5), rng.uniform(4, 7), 0, 0.8))
         return dapples + marks.paint(0.75) + blooms.paint()
 
+    def _shrub(self, rng, size):
+        """What grows wild here, about as large as a bush of that `size`."""
+        shadow = contact_shadow(size * 0.3, size * 0.1, size * 1.4, size * 0.36, 0.4)
+        if self.conifers:
+            return at(0, 0, shadow, 0.7) + plants.pine(rng, size * 3, self.leaves)
+        return shadow + plants.bush(rng, size, self.leaves, 6 + size / 14)
+
+    def _trifle(self, rng, size):
+        """A pebble, a fern or a few flowers."""
+        kind = rng.random()
+        if kind < 0.3 or not self.petals:
+            return land.rock(rng, size * 0.4, self.stone)
+        if kind < 0.55:
+            return plants.leafy_plant(rng, size * 1.4, self.turf)
+        if kind < 0.75:
+            return plants.lupins(rng, size * 1.6, rng.choice((LAVENDER, BLOSSOM[1:])), self.turf[1])
+        return plants.flowers(rng, (-size, -6, size, 6), 2, self.petals, 7)
+
+    def _verges(self, rng, heights, bottom):
+        """Wild growth that thickens towards both sides and leaves the middle to the level buttons."""
+        crest, growth = _crest(heights), []
+        for mirror in (lambda x: x, lambda x: SIDE - x):
+            for _ in range((bottom - min(heights)) // 30):
+                x = mirror(rng.uniform(30, 330))
+                growth.append((rng.uniform(height_at(crest, x) + 24, bottom - 20), x, self._trifle, rng.uniform(18, 30)))
+            if self.leaves:
+                for inset in range(0, rng.randint(170, 300), 38):
+                    x = mirror(inset + rng.uniform(-10, 10))
+                    growth.append((height_at(crest, x) + rng.uniform(10, 30), x, self._shrub,
+                                   (44 - inset / 10) * rng.uniform(0.7, 1.1)))
+                for y in range(max(heights) + 60, bottom - 30, 52):
+                    growth.append((y, mirror(rng.uniform(-20, 34)), self._shrub, rng.uniform(34, 56)))
+        return "".join(at(x, y, draw(rng, size)) for y, x, draw, size in sorted(growth, key=lambda each: each[0]))
+
     def ground(self, heights, bottom):
         """A rolling slope, with a breath of air behind its brow that parts it from the one beyond."""
         top = min(heights)
@@ -76,8 +111,18 @@ class Land:
         def draw(rng):
             haze = "".join(sky.mist(x, y, 190, 62, self.air, 0.26) for x, y in _traced(heights, 136))
             return (haze + land.hill(rng, _crest(heights), bottom, self.turf)
-                    + clip(_under(heights, bottom), self._cover(rng, (LEFT, top, RIGHT, bottom))))
-        return [Piece(top - 64, bottom, draw)]
+                    + clip(_under(heights, bottom), self._cover(rng, (LEFT, top, RIGHT, bottom)))
+                    + self._verges(rng, heights, bottom - 70))
+        return [Piece(top - 140, bottom, draw)]
+
+    def _hangings(self, rng, edge, longest):
+        """Creepers down a cliff, or icicles where nothing flowers."""
+        if not self.petals:
+            return path("".join(dab(x, y, rng.uniform(0.2, 0.7) * min(longest, 110), 90, 0.13)
+                                for x, y in edge if rng.random() < 0.4), self.waters[-1], self.waters[1], 0.8)
+        return "".join(at(x, y, plants.vine(rng, longest * rng.uniform(0.3, 1), self.turf, 10)
+                          + plants.foliage(rng, 0, 2, rng.uniform(12, 24), self.turf, 7, 0.1))
+                       for x, y in edge if rng.random() < 0.15)
 
     def _brink(self, rng, edge):
         """The turf that hangs over the top of a cliff."""
@@ -93,14 +138,15 @@ class Land:
         top = min(heights)
 
         def draw(rng):
+            edge = jagged(rng, _traced(heights, 64), 0.2)
             face = land.crag(rng, [(-200, top - 90), (SIDE + 200, top - 90), (SIDE + 200, bottom + 90),
                                    (-200, bottom + 90)], self.stone, 40, 1.9)
             buttresses = "".join(sky.mist(x + rng.uniform(-40, 40), (top + bottom) / 2, 70, bottom - top,
                                           self.stone[-(i % 2)], 0.4) for i, x in enumerate(range(0, RIGHT, 130)))
-            return (clip(_under(heights, bottom), face, buttresses,
+            return (clip(straight([*edge, (RIGHT, bottom), (LEFT, bottom)]), face, buttresses,
                          _band(top, bottom, alpha(self.air, 0), alpha(self.air, 0.3)))
-                    + self._brink(rng, _traced(heights)))
-        return [Piece(top - 12, bottom, draw)]
+                    + self._hangings(rng, edge[:46] + edge[-46:], (bottom - top) * 0.45) + self._brink(rng, edge))
+        return [Piece(top - 40, bottom, draw)]
 
     def water(self, heights, bottom):
         """Open water, which laps at whatever lies behind it."""
@@ -115,13 +161,39 @@ class Land:
                     + at(0, 0, water.surf(rng, [(x, -y) for x, y in shore], 6), (1, -1)))
         return [Piece(top - 20, bottom, draw)]
 
+    def _reeds(self, rng, size):
+        blades = Strokes(self.turf)
+        for turn in range(-124, -50, 8):
+            blades.add(rng.uniform(0.3, 0.9), dab(turn / 4 + 22, 0, size * rng.uniform(0.6, 1), turn, 0.07, 0.08))
+        heads = "".join(line(f"M{x / 2} 0L{x} {-size}", self.turf[1], 1.5)
+                        + line(f"M{x} {-size}v-10", "#84482c", 5) for x in (-9, 7))
+        return heads + blades.paint()
+
     def _pond(self, rng, size):
-        shore = blob(rng, size, size * 0.36, 10, 0.14)
+        shore = jagged(rng, [*(corners := blob(rng, size, size * 0.36, 9, 0.12)), corners[0]], 0.17, 1)[:-1]
         outline = smooth(shore)
-        return (line(outline, alpha(self.turf[-1], 0.5), 20) + path(outline, ramp(self.stone, 0.3), self.turf[1], 5)
-                + clip(outline, path(smooth(moved(shore, 0, 10)), linear(*self.waters[:3]), self.waters[-1], 3),
+        bank = "".join(at(x, y + 4, self._reeds(rng, 36) if self.petals and rng.random() < 0.4 else
+                          land.rock(rng, rng.uniform(9, 21), self.stone))
+                       for x, y in sorted(shore, key=lambda point: point[1]) if rng.random() < 0.3 + abs(x) / size)
+        return (line(outline, alpha(self.turf[-1], 0.16), 34) + line(outline, alpha(self.turf[-1], 0.3), 14)
+                + clip(outline, path(outline, ramp(self.stone, 0.3)),
+                       path(smooth(moved(shore, 0, 8)), linear(*self.waters[:3]), alpha(self.waters[-1], 0.6), 3),
                        sky.mist(-size * 0.2, size * 0.1, size * 0.7, size * 0.2, self.waters[-1]),
-                       _ripples(rng, (-size, -size * 0.3, size, size * 0.4), self.waters)))
+                       _ripples(rng, (-size, -size * 0.3, size, size * 0.4), self.waters)) + bank)
+
+    def falls(self, x, top, bottom, width):
+        """A stream that springs from among rocks, and plunges over the brink at `top`."""
+        def draw(rng):
+            bend = math.copysign(width * 0.3 + 24, x - SIDE / 2)
+            course = arc((x, top + 8), (x - bend * 0.1, top - 34), (x + bend, top - 56), 10)
+            stream = tapered(course, width * 0.84, width * 0.24)
+            stones = planted(lambda size: land.rock(rng, size, self.stone), (x + bend * 1.2, top - 50, 14 + width * 0.16),
+                             (x + bend * 0.5, top - 54, 10 + width * 0.07), (x - width * 0.4 - 12, top + 6, 15),
+                             (x + width * 0.4 + 13, top + 8, 17))
+            return (line(stream, alpha(self.turf[0], 0.35), 7) + path(stream, linear("#1c9cd0", *FALLS[:2]))
+                    + clip(stream, _ripples(rng, (x - 200, top - 70, x + 200, top), FALLS))
+                    + water.waterfall(rng, x, top, bottom, width, FALLS) + stones)
+        return [Piece(top - 110, bottom + width, draw)]
 
     def ponds(self, *places):
         return put(self._pond, *places, reach=(0.6, 0.6))
@@ -139,15 +211,11 @@ class Land:
             return at(x, y, skirt + land.crag(rng, [(-size, 0), (size, 0), *foot[::-1]], self.stone, 28)
                       + path(straight(rim), linear(ramp(self.turf, 0.88), ramp(self.turf, 0.55)))
                       + clip(straight(rim), self._cover(rng, (-size, -size * 0.3, size, size * 0.5)))
-                      + self._brink(rng, front))
+                      + self._hangings(rng, front[4:-4:2], drop * 0.7) + self._brink(rng, front))
         return [Piece(y - size * 0.45, y + drop + size * 0.65, draw)]
 
-    def _thicket(self, rng, size):
-        return contact_shadow(size * 0.3, size * 0.1, size * 1.5, size * 0.4) + plants.bush(rng, size, self.leaves,
-                                                                                            6 + size / 14)
-
     def bushes(self, *places):
-        return put(self._thicket, *places)
+        return put(self._shrub, *places, reach=(3.2, 0.6))
 
     def rocks(self, *places):
         return put(lambda rng, size: land.rock(rng, size, self.stone)
@@ -164,17 +232,6 @@ class Land:
         return put(varied(land.mountain, self.stone, self.air, snow), *places, reach=(1.05, 0.05))
 
 
-def falls(x, top, bottom, width):
-    """A stream that wells up behind the brink at `top` and plunges over it."""
-    def draw(rng):
-        spring = smooth([(x - width * 0.4, top + 4), (x - width * 0.42, top - 14), (x - width * 0.75, top - 30),
-                         (x, top - 44), (x + width * 0.7, top - 32), (x + width * 0.42, top - 14),
-                         (x + width * 0.4, top + 4)])
-        return (path(spring, linear("#1c9cd0", FALLS[0], FALLS[-1]), "#14604860", 5)
-                + water.waterfall(rng, x, top, bottom, width, FALLS))
-    return [Piece(top - 52, bottom + width, draw)]
-
-
 def heavens(top, bottom, *colours):
     """A band of sky; to melt into what is above, it starts with a clear colour."""
     return [Piece(top, bottom, lambda rng: _band(top, bottom, *colours))]
@@ -182,6 +239,11 @@ def heavens(top, bottom, *colours):
 
 def clouds(tones, *places):
     return put(varied(sky.cumulus, tones), *places, reach=(0.56, 0.02))
+
+
+def sunshafts(x, y, colour):
+    """Light that slants down through the leaves from `x`, `y`."""
+    return [Piece(y - 20, y + 900, lambda rng: sky.sunbeams(rng, x, y, 880, range(38, 84, 9), colour, 0.3))]
 
 
 def motes(top, bottom, count, *colours):

@@ -9,13 +9,14 @@ from ..paint import landmarks, plants, sky
 from ..paint.brush import SIDE, hazed
 from ..paint.tones import BLOSSOM, DUSK_CLOUD, LAVENDER, MARBLE
 from . import life, shore_works, upland_works
-from .terrain import Land, clouds, falls, heavens, motes
+from .terrain import Land, clouds, heavens, motes
 from .world import Piece, put, still, varied
 
-HIGHLANDS = Land(("#1c2458", "#24546c", "#3c8878", "#84b478", "#f0d890"), ("#281c5c", "#54408c", "#a070a8", "#f8b8b0"),
+HIGHLANDS = Land(("#241c64", "#2c4c7c", "#3c8484", "#a0b478", "#ffd498"), ("#281c5c", "#54408c", "#a070a8", "#f8b8b0"),
                  ("#161848", "#24386c", "#3c7084", "#a8b098"), ("#4c44a8", "#9860bc", "#f098b0", "#ffd8c0"), "#e890b4",
-                 ("#ffc8ec", "#b8a0ff", "#fff0b0"))
-HEIGHTS = replace(HIGHLANDS, turf=("#281c68", "#483494", "#7858c0", "#b088e0", "#f4c8f4"), leaves=BLOSSOM, air="#c080dc",
+                 ("#ffc8ec", "#b8a0ff", "#fff0b0"), conifers=True)
+HEIGHTS = replace(HIGHLANDS, turf=("#281c68", "#483494", "#7858c0", "#b088e0", "#f4c8f4"), leaves=LAVENDER,
+                  air="#c080dc", conifers=False,
                   waters=("#2858c0", "#30a0e0", "#68e8f0", "#d8fff8"), petals=("#a0fff0", "#fff", "#ffc8ec"))
 NIGHT_CLOUD = ("#34288c", "#6048b8", "#a878dc", "#f0c0f0")
 FIREFLIES = ("#ffe890", "#a0fff0")
@@ -52,8 +53,8 @@ def lantern_village():
     yield put(still(upland_works.lantern_string), (290, 290, 90))
     yield life.lumi(MINTY, 290, 300, 62, CHEERING)
     yield HIGHLANDS.water((350, 370, 340, 330, 360, 340), 860)
-    yield put(still(shore_works.jetty), (840, 320, 130))
-    yield put(still(shore_works.sailboat), (790, 640, 130))
+    yield put(still(shore_works.jetty), (800, 320, 140))
+    yield put(still(shore_works.sailboat), (820, 660, 130))
     yield HIGHLANDS.bluff(150, 590, 160, 46, afloat=True)
     yield life.trees(BLOSSOM, (110, 590, 210))
     yield life.cottages(SKY, (220, 605, 84))
@@ -61,7 +62,8 @@ def lantern_village():
     yield HIGHLANDS.ground((740, 770, 790, 760, 730), 1100)
     yield put(still(upland_works.lantern_string), (850, 890, 110))
     yield life.lumi(ROSY, 850, 900, 68)
-    yield life.cottages(EMBER, (170, 890, 120))
+    yield life.cottages(GOLD, (270, 850, 76))
+    yield life.cottages(EMBER, (160, 900, 120))
     yield HIGHLANDS.bushes((40, 890, 54), (1010, 890, 44))
     yield motes(60, 960, 50, *FIREFLIES)
 
@@ -76,7 +78,7 @@ def stone_circle():
     yield HEIGHTS.cliff((470, 490, 460, 480, 470, 490), 660)
     yield HIGHLANDS.ground((610, 600, 580, 600, 620), 1100)
     yield HEIGHTS.ponds((850, 660, 130))
-    yield falls(850, 472, 650, 44)
+    yield HEIGHTS.falls(850, 472, 650, 44)
     yield put(menhir, (120, 740, 110, -3), (240, 740, 110, 3), (50, 800, 130, -5), (310, 800, 120, 5))
     yield life.outcrops(GOLD, (180, 810, 90))
     yield put(menhir, (100, 880, 100, -4), (270, 880, 90, 4))
@@ -89,13 +91,13 @@ def floating_isles():
                   (0.8, "#ffd8a0"), (0.92, HIGHLANDS.air))
     yield [Piece(760, 1560, lambda rng: sky.sun(540, 1160, 36, "#ffb078"))]
     yield [Piece(90, 500, lambda rng: at(0, 100, sky.stars(rng, SIDE, 390, 110)))]
-    yield clouds(NIGHT_CLOUD, (130, 40, 480), (880, 50, 500), (510, 20, 400))
+    yield clouds(NIGHT_CLOUD, (320, -50, 340), (690, -60, 300), (90, 20, 520), (910, 60, 480), (540, 50, 380))
     yield put(varied(sky.cirrus, DUSK_CLOUD[1:]), (420, 560, 520, -5), (700, 760, 460, -3), reach=(0.3, 0.3))
     yield clouds(DUSK_CLOUD, (60, 640, 380), (980, 900, 440), (200, 1000, 480), (800, 1130, 380))
     yield _isles(AQUA, (840, 260, 110), (330, 830, 40))
     yield _isles(ROSE, (180, 520, 130), (700, 520, 30))
     yield _isles(GOLD, (240, 170, 50))
-    yield put(still(upland_works.balloon), (830, 780, 220))
+    yield put(still(upland_works.balloon), (830, 780, 220), (120, 330, 70))
     yield life.flock("#48287c", 620, 940)
 
 
