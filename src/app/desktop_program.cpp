@@ -48,25 +48,36 @@ DesktopProgram::DesktopProgram(const CommandLine& options)
 }
 
 void DesktopProgram::run() {
-    draw();
+    const bool timed = machine_.settings.flag("log.frames");
     while (!game_.finished()) {
-        bool stale = false;
-        for (const WindowEvent& event : window_.waitForEvents(pacer_.untilNextTick())) {
-            game_.handle(event);
-            stale |=
-                std::holds_alternative<ExposeEvent>(event) || std::holds_alternative<DeactivateEvent>(event);
+        const std::vector<WindowEvent> events = window_.waitForEvents(pacer_.untilNextTick());
+        const auto start = std::chrono::steady_clock::now();
+        if (!advance(events)) {
+            continue;
         }
-        pacer_.setRate(game_.frameRate());
-        if (pacer_.takeTick()) {
-            scheduler_.runDue();
-            game_.tick();
-            window_.setTextInput(game_.stage().focus() != nullptr);
-            stale |= game_.running();
-        }
-        if (stale) {
-            draw();
+        draw();
+        if (timed) {
+            const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
+            fmt::print("{} {:.2f}\n", clock_.now(), length.count());
+            std::fflush(stdout);
         }
     }
+}
+
+bool DesktopProgram::advance(const std::vector<WindowEvent>& events) {
+    bool stale = false;
+    for (const WindowEvent& event : events) {
+        game_.handle(event);
+        stale |= std::holds_alternative<ExposeEvent>(event) || std::holds_alternative<DeactivateEvent>(event);
+    }
+    pacer_.setRate(game_.frameRate());
+    if (pacer_.takeTick()) {
+        scheduler_.runDue();
+        game_.tick();
+        window_.setTextInput(game_.stage().focus() != nullptr);
+        stale |= game_.running();
+    }
+    return stale;
 }
 
 void DesktopProgram::draw() {

@@ -26,6 +26,8 @@ public:
     void run();
 
 private:
+    /// True when the window needs drawing again.
+    bool advance(const std::vector<WindowEvent>& events);
     void draw();
 
     Log log_;

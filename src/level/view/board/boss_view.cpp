@@ -65,6 +65,8 @@ void BossView::addAction(Action action, const rules::BossFigure& figure) {
     const std::string clip =
         fmt::format("AnimBoss{}_{}{}", figure.type % layout_code::BOSS, figure.detail, CLIP_SUFFIXES[action]);
     AnimSprite* sprite = actions_[action] = kit_.ui.anims.createAnimation(*this, clip);
+    // The sixty guardians' records would add up to many megabytes, and few are met twice in a sitting.
+    kit_.ui.anims.disposeAnimation(clip);
     if (sprite == nullptr) {
         return;
     }

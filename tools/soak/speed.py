@@ -1,0 +1,137 @@
+#!/usr/bin/python3
+"""Measures the real game beside an empty window, at 768 by 1024 under software OpenGL. Needs Xvfb and xdotool, and
+a machine that is doing nothing else."""
+
+import argparse
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+from driver import Driver
+
+FRAME_MS = 1000 / 60
+STARTS = 5
+# In window pixels.
+TITLE_PLAY, START_PLAY = (384, 520), (384, 640)
+DIAMOND, CROSS = (384, 530), (470, 530)
+NEXT_LEVEL = (384, 512)
+CASCADE_LEVEL = 2
+
+
+class Program:
+    """A running program that prints a line for each frame."""
+
+    def __init__(self, *command):
+        start = time.monotonic()
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
+        self.process.stdout.readline()
+        self.first_frame_ms = (time.monotonic() - start) * 1000
+        self.frames = []
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.frames.append(float(line.split()[1]))
+
+    def peak_mb(self):
+        return int(re.search(r"VmHWM:\s*(\d+)", Path(f"/proc/{self.process.pid}/status").read_text())[1]) / 1024
+
+    def cpu_seconds(self):
+        fields = Path(f"/proc/{self.process.pid}/stat").read_text().rsplit(")")[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+        return self
+
+
+def xdotool(*words):
+    subprocess.run(["xdotool", *map(str, words)], check=True)
+
+
+def click(point, then_wait):
+    xdotool("mousemove", *point, "click", 1)
+    time.sleep(then_wait)
+
+
+def drag(start, end, steps):
+    moves = [word for step in range(1, steps + 1) for word in
+             ("mousemove", *(a + (b - a) * step // steps for a, b in zip(start, end)), "sleep", 0.016)]
+    xdotool("mousemove", *start, "mousedown", 1, *moves, "mouseup", 1)
+
+
+def report_frames(what, game, action):
+    game.frames.clear()
+    action()
+    frames = sorted(game.frames)
+    in_time = sum(length <= FRAME_MS for length in frames) / len(frames)
+    print(f"{what}: {len(frames)} frames, median {statistics.median(frames):.1f} ms, "
+          f"99th percentile {frames[len(frames) * 99 // 100]:.1f} ms, {in_time:.1%} within {FRAME_MS:.1f} ms")
+
+
+def install(build, folder):
+    """A copy of the game in which one level is the heaviest cascade, and a player who stands before it."""
+    (folder / "bin").mkdir()
+    for program in ("lumora", "lumora-drive"):
+        shutil.copy(build / "bin" / program, folder / "bin")
+    (folder / "assets").symlink_to(build / "assets")
+    shutil.copytree(build / "data", folder / "data")
+    shutil.copy(Path(__file__).with_name("cascade.level"), folder / f"data/levels/main/{CASCADE_LEVEL:03}.level")
+    with Driver(folder / "bin/lumora-drive", folder / "saves", 0) as game:
+        game.press("FreeBonusDialog/get", "CompleteBuyDialog/continue")
+        game.do(f"level {CASCADE_LEVEL - 1}", "autoplay 1")
+    return [folder / "bin/lumora", f"--data-dir={folder / 'saves'}", "--size=768x1024", "--set=log.frames=true"]
+
+
+def measure(game_command, empty_command):
+    starts = [statistics.median(Program(*command).stop().first_frame_ms for _ in range(STARTS))
+              for command in (game_command, empty_command)]
+    print(f"first frame: {starts[0]:.0f} ms, {starts[0] / starts[1]:.1f} times the empty window's {starts[1]:.0f} ms")
+
+    game = Program(*game_command)
+    try:
+        time.sleep(6)
+        click(TITLE_PLAY, 5)
+        sweeps = [((600, 200), (600, 900))] * 8 + [((600, 900), (600, 200))] * 12
+        report_frames("scrolling the map", game, lambda: [drag(*sweep, 20) for sweep in sweeps])
+        time.sleep(2)
+        click(NEXT_LEVEL, 2)
+        click(START_PLAY, 5)
+        report_frames("the heaviest cascade", game, lambda: (drag(DIAMOND, CROSS, 4), time.sleep(8)))
+
+        xdotool("search", "--name", "Lumora", "windowfocus")
+        empty = Program(*empty_command)
+        xdotool("search", "--name", "Empty", "windowfocus")
+        time.sleep(2)
+        before = game.cpu_seconds()
+        time.sleep(10)
+        print(f"inactive: {(game.cpu_seconds() - before) / 10:.1%} of a core")
+        print(f"peak memory: {game.peak_mb():.0f} MB, {game.peak_mb() - empty.peak_mb():.0f} MB above the empty window's")
+        empty.stop()
+    finally:
+        game.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=Path, help="the optimised build's folder")
+    build = parser.parse_args().build.resolve()
+
+    screen = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "768x1024x24"], stdout=subprocess.PIPE, text=True)
+    os.environ.update(DISPLAY=f":{screen.stdout.readline().strip()}", LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
+    try:
+        with tempfile.TemporaryDirectory() as folder:
+            measure(install(build, Path(folder)), [build / "bin/lumora-empty-window"])
+    finally:
+        screen.terminate()
+
+
+if __name__ == "__main__":
+    main()
