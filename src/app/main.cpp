@@ -1,9 +1,21 @@
 #include "app/desktop_program.hpp"
 
 #include <fmt/core.h>
+#include <malloc.h>
+
+namespace {
+
+/// Left to itself the allocator learns to keep blocks as large as a picture, and never gives them back.
+void returnLargeBlocksAtOnce() {
+    constexpr int LARGE_BLOCK = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+}
+
+} // namespace
 
 int main(int argumentCount, const char* const* arguments) {
     using namespace lumora;
+    returnLargeBlocksAtOnce();
     try {
         const CommandLine options =
             parseCommandLine({arguments, static_cast<std::size_t>(argumentCount)},

@@ -200,21 +200,32 @@ void Renderer::bind(const std::shared_ptr<TexturePage>& page) {
         glGenTextures(1, &entry->second);
     }
     glBindTexture(GL_TEXTURE_2D, entry->second);
-    if (const std::optional<Bitmap> pixels = page->takePending()) {
-        upload(*pixels, page->options().mipmaps);
-    }
+    upload(*page);
 }
 
-void Renderer::upload(const Bitmap& pixels, bool wantsMipmaps) const {
-    const bool powerOfTwo = std::has_single_bit(static_cast<unsigned>(pixels.width())) &&
-                            std::has_single_bit(static_cast<unsigned>(pixels.height()));
-    const bool mipmaps = wantsMipmaps && (powerOfTwo || mipmapsAnySize_);
+void Renderer::upload(TexturePage& page) const {
+    const std::optional<Bitmap> whole = page.takePending();
+    const std::vector<TexturePage::Patch> patches = page.takePatches();
+    if (!whole && patches.empty()) {
+        return;
+    }
+
+    const bool powerOfTwo = std::has_single_bit(static_cast<unsigned>(page.width())) &&
+                            std::has_single_bit(static_cast<unsigned>(page.height()));
+    const bool mipmaps = page.options().mipmaps && (powerOfTwo || mipmapsAnySize_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.bytes().data());
+
+    if (whole) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole->width(), whole->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     whole->bytes().data());
+    }
+    for (const auto& [pixels, x, y] : patches) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.bytes().data());
+    }
     if (mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

@@ -25,7 +25,7 @@ private:
 
     void freeUnusedTextures();
     void bind(const std::shared_ptr<TexturePage>& page);
-    void upload(const Bitmap& pixels, bool wantsMipmaps) const;
+    void upload(TexturePage& page) const;
 
     Name plainProgram_;
     Name pictureProgram_;

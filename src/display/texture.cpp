@@ -1,5 +1,7 @@
 #include "display/texture.hpp"
 
+#include "platform/image/bitmap_ops.hpp"
+
 #include <utility>
 
 namespace lumora {
@@ -10,16 +12,30 @@ TexturePage::TexturePage(Bitmap pixels, Options options)
 void TexturePage::upload(Bitmap pixels) {
     if (!evicted_) {
         pending_ = std::move(pixels);
+        patches_.clear();
+    }
+}
+
+void TexturePage::upload(Patch patch) {
+    if (pending_) {
+        copyInto(*pending_, patch.pixels, patch.x, patch.y);
+    } else if (!evicted_) {
+        patches_.push_back(std::move(patch));
     }
 }
 
 void TexturePage::evict() {
     evicted_ = true;
     pending_.reset();
+    patches_.clear();
 }
 
 std::optional<Bitmap> TexturePage::takePending() {
     return std::exchange(pending_, std::nullopt);
+}
+
+std::vector<TexturePage::Patch> TexturePage::takePatches() {
+    return std::exchange(patches_, {});
 }
 
 Texture::Texture(std::shared_ptr<TexturePage> page)

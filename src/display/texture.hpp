@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace lumora {
 
@@ -18,10 +19,19 @@ public:
         bool mipmaps = false;
     };
 
+    /// New pixels for a part of the page, with their top-left corner at (x, y).
+    struct Patch {
+        Bitmap pixels;
+        int x;
+        int y;
+    };
+
     TexturePage(Bitmap pixels, Options options);
 
     /// Replaces the pixels by others of the same size.
     void upload(Bitmap pixels);
+    /// Replaces a part of them, which must lie within the page.
+    void upload(Patch patch);
     /// Frees the pixels. Textures that still name this page keep their size and draw nothing.
     void evict();
 
@@ -32,12 +42,14 @@ public:
 
     /// For the renderer: the pixels that it has not seen yet.
     [[nodiscard]] std::optional<Bitmap> takePending();
+    [[nodiscard]] std::vector<Patch> takePatches();
 
 private:
     int width_;
     int height_;
     Options options_;
     std::optional<Bitmap> pending_;
+    std::vector<Patch> patches_;
     bool evicted_ = false;
 };
 

@@ -200,6 +200,11 @@ TEST(Drawing, ATextureCanBeUploadedAgainAndTheStageIsLetterboxed) {
             expectColour(context.readPixels(), probe, "letterboxed");
         }
     }
+
+    texture.page()->upload({Bitmap(10, 10), 20, 20});
+    renderer.draw(list, context.size(), {20, 0, 60, 60});
+    expectColour(context.readPixels(), {70, 50, BLACK}, "patched");
+    expectColour(context.readPixels(), {30, 50, RED}, "beside the patch");
 }
 
 TEST(Drawing, OneAtlasIsOneBatchAndWhatIsOffTheStageIsDropped) {

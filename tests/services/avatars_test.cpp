@@ -48,7 +48,11 @@ protected:
     bool takeUpload() {
         auto pending = avatars.texture().page()->takePending();
         shown = pending.value_or(shown);
-        return pending.has_value();
+        const auto patches = avatars.texture().page()->takePatches();
+        for (const auto& [pixels, x, y] : patches) {
+            copyInto(shown, pixels, x, y);
+        }
+        return pending || !patches.empty();
     }
 
     /// Of the pixel that many pixels right of the picture's centre.

@@ -3,6 +3,7 @@
 #include "platform/image/bitmap_ops.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace lumora {
 namespace {
@@ -31,12 +32,12 @@ Bitmap atPictureSize(const Bitmap& picture) {
 } // namespace
 
 AvatarAtlas::AvatarAtlas(const Bitmap& placeholder, const Bitmap& frame)
-    : pixels_(ATLAS_PIXELS, ATLAS_PIXELS),
-      frame_(atPictureSize(frame)),
-      texture_(Texture::fromBitmap(pixels_, {.scale = SCALE, .mipmaps = true})) {
+    : frame_(atPictureSize(frame)),
+      texture_(Texture::fromBitmap(Bitmap(ATLAS_PIXELS, ATLAS_PIXELS), {.scale = SCALE, .mipmaps = true})) {
     const Bitmap picture = atPictureSize(placeholder);
     for (int cell = 0; cell < CELLS; ++cell) {
         drawPicture(cell, picture);
+        upload();
     }
 }
 
@@ -49,8 +50,8 @@ Bitmap AvatarAtlas::fitToWindow(const Bitmap& photo) {
 
 void AvatarAtlas::drawPicture(int cell, const Bitmap& picture) {
     const Rect area = pictureArea(cell);
-    copyInto(pixels_, atPictureSize(picture), static_cast<int>(area.x) * SCALE,
-             static_cast<int>(area.y) * SCALE);
+    drawn_.push_back(
+        {atPictureSize(picture), static_cast<int>(area.x) * SCALE, static_cast<int>(area.y) * SCALE});
 }
 
 void AvatarAtlas::drawPhoto(int cell, const Bitmap& fitted) {
@@ -62,7 +63,9 @@ void AvatarAtlas::drawPhoto(int cell, const Bitmap& fitted) {
 }
 
 void AvatarAtlas::upload() {
-    texture_.page()->upload(pixels_);
+    for (TexturePage::Patch& patch : std::exchange(drawn_, {})) {
+        texture_.page()->upload(std::move(patch));
+    }
 }
 
 Texture AvatarAtlas::cell(int cell) const {

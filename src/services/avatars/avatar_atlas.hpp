@@ -5,7 +5,7 @@
 
 namespace lumora {
 
-/// A grid of small pictures, drawn in main memory and uploaded whole. Sizes are in design units.
+/// A grid of small pictures on one texture. Sizes are in design units.
 class AvatarAtlas {
 public:
     static constexpr int AVATAR_TEXTURE_SIZE = 1024;
@@ -35,9 +35,9 @@ public:
     [[nodiscard]] Texture cell(int cell) const;
 
 private:
-    Bitmap pixels_;
     Bitmap frame_;
     Texture texture_;
+    std::vector<TexturePage::Patch> drawn_;
 };
 
 } // namespace lumora

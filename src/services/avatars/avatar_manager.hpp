@@ -18,7 +18,7 @@ namespace lumora {
 class AvatarManager {
 public:
     static constexpr int AVATAR_SIZE = AvatarAtlas::AVATAR_SIZE;
-    /// Pictures tend to arrive in bursts, and the texture is uploaded whole.
+    /// Pictures tend to arrive in bursts, and each upload makes the mip-maps anew.
     static constexpr Millis REFRESH_DELAY = 1500;
 
     AvatarManager(const AvatarPictures& pictures, HttpClient& http, Workers& workers, Scheduler& scheduler,
