@@ -58,4 +58,5 @@ def lilies(*places):
 
 
 def flock(colour, x, y):
-    return [Piece(y - 40, y + 40, lambda rng: sky.birds(colour, (x, y, 26), (x + 42, y - 20, 19), (x - 30, y - 26, 15)))]
+    return [Piece(y - 40, y + 40,
+                  lambda rng: sky.birds(colour, (x, y, 26), (x + 42, y - 20, 19), (x - 30, y - 26, 15)))]

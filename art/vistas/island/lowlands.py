@@ -7,7 +7,7 @@ from ...kit.material import AQUA, EMBER, ROSE, SKY, VIOLET
 from ..paint import plants, shells
 from ..paint.tones import BLOSSOM, CLIFF, GRASS, LAGOON, LEAVES, PETALS, SAND, SLATE
 from . import life, shore_works, stone_works
-from .terrain import Land, motes, sunshafts
+from .terrain import Land, motes, reflected, sunshafts
 from .world import put, still
 
 COAST = Land(GRASS, CLIFF, LEAVES, LAGOON, "#d8f4e8", PETALS)
@@ -36,7 +36,7 @@ def landing():
     yield put(still(shells.beach_finds), (290, 630, 40), (660, 680, 34, 20), (860, 670, 36, -15))
     yield COAST.water((690, 670, 730, 760, 715, 740), 1030)
     yield put(still(shore_works.jetty), (110, 640, 200))
-    yield put(still(shore_works.sailboat), (820, 900, 170))
+    yield put(reflected(still(shore_works.sailboat)), (820, 900, 170))
     yield COAST.bluff(50, 920, 100, 40, afloat=True)
     yield COAST.bushes((20, 920, 46), (90, 930, 26))
     yield life.flock("#fff", 680, 820)
@@ -55,7 +55,7 @@ def wreck_bay():
     yield put(still(shore_works.lighthouse), (830, 485, 270))
     yield life.cottages(SKY, (930, 495, 74))
     yield COAST.bushes((990, 490, 30), (770, 495, 20))
-    yield put(still(shore_works.wreck), (190, 640, 200))
+    yield put(reflected(still(shore_works.wreck)), (190, 640, 200))
     yield COAST.rocks((60, 660, 50), (300, 670, 24), (780, 690, 20))
     yield life.flock("#fff", 380, 440)
     yield BEACH.ground((760, 790, 830, 810, 770, 740), 1090)
@@ -95,7 +95,7 @@ def toadstool_glade():
     yield life.trees(GLADE.leaves, (50, 230, 320), (980, 210, 300))
     yield life.toadstools(VIOLET, (850, 330, 230))
     yield life.toadstools(AQUA, (220, 250, 100))
-    yield life.toadstools(EMBER, (110, 330, 80), (720, 340, 50))
+    yield life.toadstools(EMBER, (110, 320, 80))
     yield GLADE.treeline((390, 400, 430, 390, 370), 22, 44, plants.bush)
     yield GLADE.ground((400, 410, 440, 400, 380), 860)
     yield GLADE.ponds((600, 620, 270))
@@ -124,8 +124,8 @@ def sleeping_head():
     yield life.trees(LEAVES, (10, 500, 300), (1020, 520, 270))
     yield put(stone_works.giant_head, (190, 650, 290))
     yield life.undergrowth(LEAVES, (50, 690, 130), (310, 670, 70), (990, 640, 120))
-    yield life.outcrops(ROSE, (850, 660, 100))
-    yield JUNGLE.rocks((880, 675, 30))
+    yield life.outcrops(ROSE, (910, 630, 100))
+    yield JUNGLE.rocks((870, 645, 24))
     yield JUNGLE.ground((750, 770, 790, 750, 730), 1100)
     yield put(stone_works.overgrown_arch, (830, 910, 220))
     yield life.lumi(CORAL, 830, 915, 66)

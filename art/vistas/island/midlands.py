@@ -2,20 +2,19 @@
 
 from dataclasses import replace
 
-from ...kit.lumi import AZURE, CHEERING, CORAL, MINTY, ROSY
+from ...kit.lumi import AZURE, CHEERING, CORAL, LILAC, ROSY
 from ...kit.material import AQUA, RUBY, SKY, VIOLET
 from ..paint import plants, sky
 from ..paint.brush import hazed
-from ..paint.tones import BLOSSOM, DAY_CLOUD, LEAVES, SLATE, SNOW
+from ..paint.tones import BLOSSOM, DAY_CLOUD, LADEN_FIRS, LEAVES, SLATE, SNOW
 from . import life, stone_works, upland_works
 from .lowlands import COAST
-from .terrain import Land, clouds, heavens, motes
+from .terrain import Land, clouds, heavens, motes, reflected
 from .world import Piece, put, still
 
 RUINS = replace(COAST, air="#c8ecf4")
 AUTUMN = ("#5c2048", "#b04030", "#ec8428", "#fcc848", "#fff4a0")
 FIRS = ("#10284c", "#18505c", "#30846c", "#88c080")
-LADEN_FIRS = ("#14285c", "#205078", "#88a8e4", "#e4ecff", "#ffffff")
 FOOTHILLS = replace(RUINS, turf=("#284c58", "#54804c", "#9cb04c", "#dcd468", "#fcf4b0"), stone=SLATE, leaves=FIRS,
                     conifers=True)
 SNOWFIELD = Land(("#6878cc", *SNOW[1:], "#ffffff"), ("#34388c", "#5860b0", "#8c94d4", "#d0d8fc"), LADEN_FIRS,
@@ -25,12 +24,13 @@ FROSTED_COTTAGE = SKY._replace(light="#fff", body=SNOW[2], dark=SNOW[1])
 
 def great_falls():
     yield RUINS.ground((0, -20, 10, -10), 260)
-    yield life.trees(LEAVES, (50, 110, 200), (980, 110, 190))
+    yield life.trees(LEAVES, (980, 110, 190))
     yield put(stone_works.ruined_pillars, (860, 100, 110))
     yield RUINS.cliff((160, 180, 140, 130, 170, 150), 680)
+    yield RUINS.river(512, 40, 140, 170)
     yield RUINS.water((620, 600, 580, 590, 610, 620), 900)
-    yield RUINS.falls(512, 132, 610, 170)
-    yield RUINS.falls(250, 168, 630, 60)
+    yield RUINS.falls(512, 132, 610, 170, spring=False)
+    yield RUINS.falls(250, 176, 630, 50)
     yield RUINS.bluff(920, 400, 170, 230, afloat=True)
     yield RUINS.falls(850, 446, 690, 56)
     yield life.trees(BLOSSOM, (950, 400, 170))
@@ -50,16 +50,17 @@ def drowned_aqueduct():
     yield life.trees(BLOSSOM, (900, 160, 220), (70, 130, 170))
     yield life.cottages(SKY, (210, 160, 90), (770, 170, 70))
     yield RUINS.water((250, 230, 270, 240, 280, 250), 840)
-    yield put(stone_works.aqueduct, (310, 540, 220))
+    yield put(reflected(stone_works.aqueduct), (310, 540, 220))
     yield put(stone_works.spill, (322, 556, 246))
     yield RUINS.bluff(850, 560, 130, 40, afloat=True)
     yield put(stone_works.statue, (830, 565, 220))
-    yield RUINS.bushes((930, 570, 34), (50, 548, 40), (190, 548, 22))
-    yield life.lilies((150, 660, 56), (290, 640, 40), (690, 680, 46), (960, 360, 40), (660, 350, 34))
+    yield RUINS.bushes((930, 570, 34))
+    yield put(reflected(stone_works.sunken_pillar), (930, 380, 90, 5), (700, 400, 56, -7))
+    yield life.lilies((150, 660, 56), (290, 640, 40), (690, 680, 46), (980, 420, 40), (640, 430, 34))
     yield RUINS.ground((730, 760, 780, 760, 740), 1100)
     yield put(stone_works.ruined_pillars, (170, 890, 150))
     yield life.trees(LEAVES, (920, 860, 170))
-    yield life.lumi(MINTY, 790, 870, 70)
+    yield life.lumi(CORAL, 790, 870, 70)
     yield RUINS.bushes((960, 860, 60), (20, 890, 50))
 
 
@@ -68,7 +69,7 @@ def sun_temple():
     yield RUINS.ground((10, -10, 10, -20), 560)
     yield life.trees(AUTUMN, (60, 160, 200), (200, 120, 140), (990, 170, 200))
     yield life.trees(AUTUMN, (840, 110, 130), (970, 300, 190), (60, 320, 170))
-    yield put(stone_works.temple, (820, 400, 290))
+    yield put(stone_works.sundial, (830, 400, 110))
     yield put(stone_works.overgrown_arch, (210, 330, 190))
     yield life.outcrops(AQUA, (210, 330, 70))
     yield RUINS.bushes((40, 400, 54), (1000, 420, 40))
@@ -77,8 +78,8 @@ def sun_temple():
     yield RUINS.ponds((190, 660, 150))
     yield RUINS.falls(190, 452, 650, 50)
     yield life.lilies((250, 680, 36))
-    yield life.trees(BLOSSOM, (950, 780, 220), (40, 890, 210))
-    yield put(stone_works.sundial, (800, 850, 110))
+    yield life.trees(BLOSSOM, (1000, 720, 200), (40, 890, 210))
+    yield put(stone_works.temple, (850, 860, 280))
     yield life.lumi(ROSY, 220, 850, 70, CHEERING)
 
 
@@ -93,7 +94,7 @@ def climbers_camp():
     yield put(still(upland_works.tent, RUBY), (130, 600, 150))
     yield put(still(upland_works.tent, SKY), (260, 540, 110))
     yield put(upland_works.campfire, (260, 630, 56), reach=life.GLOWING)
-    yield life.lumi(CORAL, 190, 660, 66)
+    yield life.lumi(AZURE, 190, 670, 66)
     yield FOOTHILLS.rocks((830, 610, 50), (690, 470, 18))
     yield FOOTHILLS.ground((720, 730, 750, 710, 690), 1100)
     yield life.trees(AUTUMN, (960, 830, 240), (810, 860, 160), (70, 890, 200))
@@ -105,14 +106,13 @@ def frozen_tarn():
     yield SNOWFIELD.ground((-10, 20, 40, 10, -10), 460)
     yield life.pines(LADEN_FIRS, (50, 220, 230), (980, 200, 220))
     yield life.cottages(FROSTED_COTTAGE, (270, 140, 70), (770, 130, 64), (180, 230, 120), (860, 220, 100))
-    yield put(still(upland_works.lantern_string), (300, 260, 60))
     yield SNOWFIELD.treeline((320, 350, 400, 350, 310), 26, 60, plants.pine)
     yield SNOWFIELD.ground((330, 350, 370, 350, 320), 880)
     yield SNOWFIELD.ponds((470, 570, 300))
     yield put(still(upland_works.igloo), (930, 470, 100), (830, 560, 130))
     yield life.outcrops(AQUA, (170, 530, 150, -6), (980, 660, 80, 8))
     yield SNOWFIELD.rocks((100, 550, 40))
-    yield life.lumi(AZURE, 780, 650, 68, CHEERING)
+    yield life.lumi(ROSY, 780, 650, 68, CHEERING)
     yield SNOWFIELD.ground((720, 750, 790, 770, 730), 1100)
     yield put(still(stone_works.snow_lumi), (220, 860, 150))
     yield life.pines(LADEN_FIRS, (50, 860, 260), (950, 870, 250), (840, 850, 140))
@@ -131,6 +131,7 @@ def stargazers_peak():
     yield SNOWFIELD.bluff(170, 640, 150, 150)
     yield put(still(upland_works.observatory), (190, 650, 220))
     yield life.pines(LADEN_FIRS, (70, 650, 120), (960, 860, 240), (20, 900, 190))
+    yield life.lumi(LILAC, 272, 664, 52)
     yield life.outcrops(VIOLET, (820, 850, 130, 6))
     yield SNOWFIELD.rocks((860, 870, 32))
     yield motes(100, 1024, 70, "#fff")

@@ -20,8 +20,8 @@ def poles(data, width=4):
 
 
 def _wake(half):
-    return sky.mist(8, 8, half * 1.3, half * 0.3, "#0c4890", 0.6) + ellipse(0, 1, half, half * 0.12, "none", "#ffffffb0", 2,
-                                                                            stroke_dasharray="34 7 12 5")
+    return (sky.mist(8, 8, half * 1.3, half * 0.3, "#0c4890", 0.6)
+            + ellipse(0, 1, half, half * 0.12, "none", "#ffffffb0", 2, stroke_dasharray="34 7 12 5"))
 
 
 def stilt_hut(rng, size):
@@ -44,7 +44,8 @@ def jetty(size):
     """It runs from the origin towards the viewer."""
     boards = "".join(polygon([(x - 18, y), (x + 18, y), (x + 22, y + 5), (x - 15, y + 5)], TIMBER, WOOD.rim, 0.6)
                      for x, y in ((i * 4.2 + i % 3, i * 5.4) for i in range(14)))
-    piles = "".join(at(x, y + 20, _wake(9)) + poles(f"M{x} {y + 19}v-19", 3.4) for x, y in ((14, 46), (42, 74), (76, 74)))
+    piles = "".join(at(x, y + 20, _wake(9)) + poles(f"M{x} {y + 19}v-19", 3.4)
+                    for x, y in ((14, 46), (42, 74), (76, 74)))
     return at(0, 0, polygon([(4, 34), (44, 34), (86, 92), (46, 92)], "#0c388040") + piles + boards
               + poles("M-6 18V6M14 46V33M42 74V61M30 14V3M52 42V30M76 72V32h9", 3)
               + line("M-6 8Q2 30 14 35Q26 58 42 63", STRAW[3], 1) + at(85, 32, landmarks.lantern(14)), size / 100)
@@ -65,8 +66,10 @@ def wreck(size):
     ports = "".join(circle(x, -20, 4.4, "#281438", GOLD.dark, 1.8) for x in (-50, -32, 26)) + "".join(
         rect(x, -46, 7, 10, 3, "#281438", GOLD.dark, 1.4) for x in (40, 50, 60))
     sail = "M-52-106H10Q18-86 12-62L3-72L-4-56L-14-70L-22-60L-30-76L-44-58Q-42-84-52-106Z"
-    ship = (line("M-20-126L-100-62M-20-126L66-52", "#4c200fa0", 0.7) + poles("M-20-30V-130M-72-44L-102-63M40-50V-80l7-9")
-            + path(sail, WHITEWASH, "#6c5498", 0.9) + clip(sail, line("M-36-108q6 24 2 54M-6-108q6 24 2 54", RUBY.body, 10))
+    ship = (line("M-20-126L-100-62M-20-126L66-52", "#4c200fa0", 0.7)
+            + poles("M-20-30V-130M-72-44L-102-63M40-50V-80l7-9")
+            + path(sail, WHITEWASH, "#6c5498", 0.9)
+            + clip(sail, line("M-36-108q6 24 2 54M-6-108q6 24 2 54", RUBY.body, 10))
             + poles("M-56-106H14", 2.4) + path("M-20-131q14-4 26 3l-9 2l6 5q-12-5-23-2Z", "#482878")
             + path(hull, linear(WOOD.body, WOOD.dark, "#3c4858"), WOOD.rim, 1.5) + clip(hull, strakes) + ports
             + poles("M33-53H74M-78-50Q-60-36-20-34", 2.6) + path("M-16 6l4-14l7 4l5-9l7 10l7-2l3 14Z", "#281438"))
@@ -80,7 +83,8 @@ def lighthouse(size):
     beam = polygon([(0, -84), (-150, -108), (-150, -62)], linear("#fff8c000", "#fff8c0b0", end=(1, 0)))
     return at(0, 0, contact_shadow(8, 2, 32, 8) + path(tower, "#fffcf0", "#5c345c", 1.2)
               + clip(tower, bands, path(tower, linear("#fff0", (0.45, "#40208000"), "#40208090", end=(1, 0))))
-              + path("M-6 3v-9a4.5 4.5 0 0 1 9 0v9Z", LIT, WOOD.rim, 1) + beam + rect(-8, -92, 16, 20, 2, LIT, WOOD.rim, 1)
+              + path("M-6 3v-9a4.5 4.5 0 0 1 9 0v9Z", LIT, WOOD.rim, 1) + beam
+              + rect(-8, -92, 16, 20, 2, LIT, WOOD.rim, 1)
               + glow(0, -84, 34, "#fff4b0", 0.8) + at(0, -75, landmarks.shard(16, AQUA, 0.26))
               + poles("M-15-72H15M-15-78H15M-14-72v-6M-7-72v-6M7-72v-6M14-72v-6", 0.6)
               + path("M-14-91Q-3-97 0-107Q3-97 14-91Z", RUBY.round(), RUBY.rim, 1), size / 100)

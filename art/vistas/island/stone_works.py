@@ -2,9 +2,9 @@
 
 from ...guardians import stone
 from ...kit.lumi import CALM, CHEERING, Coat, lumi
-from ...kit.material import AQUA, GOLD, Material
-from ...kit.svg import (alpha, at, circle, clip, contact_shadow, glow, line, linear, mirrored, path, polygon, ramp, rect,
-                        ring)
+from ...kit.material import AQUA, GOLD, RUBY, Material, tube
+from ...kit.svg import (alpha, at, circle, clip, contact_shadow, ellipse, glow, line, linear, mirrored, path, polygon,
+                        ramp, rect, ring)
 from ..paint import land, landmarks, plants, water
 from ..paint.brush import planted
 from ..paint.tones import FALLS, LEAVES, MARBLE
@@ -19,7 +19,8 @@ def _masonry(rng, outline, area, course):
     blocks = "".join(rect(x - row % 2 * course, y, course * 2, course, course * 0.15,
                           ramp(MARBLE, rng.uniform(0.66, 0.98) - 0.25 * (x - left) / (right - left)),
                           alpha(MARBLE[0], 0.4), course * 0.07)
-                     for row, y in enumerate(range(top, bottom, course)) for x in range(left, right + course, course * 2))
+                     for row, y in enumerate(range(top, bottom, course))
+                     for x in range(left, right + course, course * 2))
     return clip(outline, blocks) + line(outline, alpha(MARBLE[0], 0.8), course * 0.1)
 
 
@@ -36,6 +37,11 @@ def ruined_pillars(rng, size):
                       (-size * 0.4, 0, size * 0.45, -5), (size * 0.42, 0, size * 0.7, 4))
             + _ivy(rng, girth * 0.3, (-girth * 0.3, -size * 1.08, size * 0.55))
             + at(size * 0.18, size * 0.08, land.rock(rng, girth * 0.7, MARBLE)))
+
+
+def sunken_pillar(rng, size):
+    return (ellipse(0, 0, size * 0.42, size * 0.1, "none", "#ffffffb0", 2)
+            + landmarks.column(rng, size, size * 0.34, MARBLE, broken=True))
 
 
 def overgrown_arch(rng, size):
@@ -56,7 +62,7 @@ def giant_head(rng, size):
 
 
 def statue(rng, size):
-    """A Lumi in marble, who holds up a light."""
+    """A cheering Lumi in marble."""
     pedestal = (_masonry(rng, "M-24 0V-26H24V0Z", (-24, -26, 24, 0), 9)
                 + rect(-29, -31, 58, 7, 2, FACING, MARBLE[0], 0.8) + rect(-30, -4, 60, 8, 2, FACING, MARBLE[0], 0.8)
                 + glow(0, -14, 16, AQUA.body) + at(0, -7, landmarks.shard(14, AQUA, 0.3)))
@@ -72,6 +78,7 @@ def aqueduct(rng, size):
     return at(0, 0, at(5, -2, path(outline, ramp(MARBLE, 0.15))) + _masonry(rng, outline, (-164, -100, 6, 0), 7)
               + line(rings, MARBLE[3], 6, stroke_dasharray="5 1", stroke_linecap="butt")
               + rect(-164, -106, 168, 5, 2, "#78d8f4") + rect(-164, -102, 168, 5, 1, FACING, MARBLE[0], 0.6)
+              + "".join(line(f"M{x} 0q12 4 27 0", "#ffffffd0", 2) for x in (-168, -118, -68, -18))
               + _ivy(rng, 4, (-56, -98, 46), (-108, -99, 30), (-20, -98, 20)), size / 100)
 
 
@@ -97,15 +104,16 @@ def sundial(rng, size):
     hours = "".join("M{:.0f} {:.0f}L{:.0f} {:.0f}".format(x, y * 0.24, x * 0.8, y * 0.19) for x, y in ring(12, 52))
     return at(0, -size * 0.24, landmarks.plinth(60, MARBLE) + line(hours, GOLD.dark, 2.4)
               + polygon([(-8, 0), (40, 7), (10, -3)], alpha(MARBLE[0], 0.5))
-              + path("M-16 2L14-50Q8-20 20 2Z", GOLD.round(), GOLD.rim, 1.4) + _ivy(rng, 6, (-62, 12, 18), (70, 20, 14)),
-              size / 100)
+              + path("M-16 2L14-50Q8-20 20 2Z", GOLD.round(), GOLD.rim, 1.4)
+              + _ivy(rng, 6, (-62, 12, 18), (70, 20, 14)), size / 100)
 
 
 def snow_lumi(size):
     """A likeness in snow, with a scarf."""
     snow = Coat(Material("#ffffff", "#f0f4ff", "#a8b8f0", "#5c68c4"), "#c4d4fc", "#38b8f8")
-    scarf = line("M-104 62Q0 112 104 62M62 84l18 52", "#7c1040", 30) + line("M-104 62Q0 112 104 62M62 84l18 52", "#fb4d65", 22)
-    return at(0, 0, contact_shadow(20, 0, 170, 40, 0.35) + at(0, -116, lumi(CALM, snow, halo=False) + scarf), size / 330)
+    scarf = tube("M-104 62Q0 112 104 62M62 84l18 52", RUBY, 22)
+    likeness = at(0, -116, lumi(CALM, snow, halo=False) + scarf)
+    return at(0, 0, contact_shadow(20, 0, 170, 40, 0.35) + likeness, size / 330)
 
 
 def spill(rng, size):

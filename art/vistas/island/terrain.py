@@ -2,9 +2,10 @@
 
 import math
 from dataclasses import dataclass
+from functools import partial
 
-from ...kit.svg import (alpha, at, blob, clip, contact_shadow, lerp, line, linear, moved, path, ramp, rect, smooth,
-                        straight)
+from ...kit.svg import (alpha, at, blob, blur, clip, contact_shadow, lerp, line, linear, mask, moved, path, ramp, rect,
+                        smooth, straight)
 from ..paint import land, plants, sky, water
 from ..paint.brush import SIDE, Strokes, arc, dab, hazed, height_at, jagged, planted, tapered
 from ..paint.tones import BLOSSOM, FALLS, LAVENDER
@@ -34,7 +35,8 @@ def _ripples(rng, area, tones):
     left, top, right, bottom = area
     ripples = Strokes((tones[0], tones[-1], "#fff"), 5)
     for _ in range(int((right - left) * (bottom - top) / 800)):
-        ripples.add(rng.random(), dab(rng.uniform(left, right), rng.uniform(top, bottom), rng.uniform(14, 64), 0, 0.035))
+        ripples.add(rng.random(),
+                    dab(rng.uniform(left, right), rng.uniform(top, bottom), rng.uniform(14, 64), 0, 0.035))
     return ripples.paint(0.32)
 
 
@@ -53,7 +55,8 @@ class Land:
     def _cover(self, rng, area):
         """Dappled light over `area` (left, top, right, bottom), with grass and flowers where any grow."""
         left, top, right, bottom = area
-        extent, marks, blooms = (right - left) * (bottom - top), Strokes(self.turf, 12), Strokes(self.petals or self.turf)
+        extent = (right - left) * (bottom - top)
+        marks, blooms = Strokes(self.turf, 12), Strokes(self.petals or self.turf)
         spots = [(rng.uniform(left, right), rng.uniform(top, bottom)) for _ in range(int(extent / 2300))]
         dapples = "".join(sky.mist(x, y, rng.uniform(70, 170), rng.uniform(16, 36), ramp(self.turf, i % 2 * 0.75 + 0.2),
                                    0.35) for i, (x, y) in enumerate(spots[::7]))
@@ -94,7 +97,8 @@ class Land:
         for mirror in (lambda x: x, lambda x: SIDE - x):
             for _ in range((bottom - min(heights)) // 30):
                 x = mirror(rng.uniform(30, 330))
-                growth.append((rng.uniform(height_at(crest, x) + 24, bottom - 20), x, self._trifle, rng.uniform(18, 30)))
+                y = rng.uniform(height_at(crest, x) + 24, bottom - 20)
+                growth.append((y, x, self._trifle, rng.uniform(18, 30)))
             if self.leaves:
                 for inset in range(0, rng.randint(170, 300), 38):
                     x = mirror(inset + rng.uniform(-10, 10))
@@ -181,18 +185,29 @@ class Land:
                        sky.mist(-size * 0.2, size * 0.1, size * 0.7, size * 0.2, self.waters[-1]),
                        _ripples(rng, (-size, -size * 0.3, size, size * 0.4), self.waters)) + bank)
 
-    def falls(self, x, top, bottom, width):
-        """A stream that springs from among rocks, and plunges over the brink at `top`."""
+    def river(self, x, top, bottom, width):
+        """It bends in from the left at `top`, and runs towards a fall at `x`, `bottom` that is as wide."""
+        def draw(rng):
+            course = (arc((LEFT - 40, top + 20), (x * 0.3, top - 20), (x * 0.6, top), 8)
+                      + arc((x * 0.66, top + 4), (x, top + 24), (x, bottom), 10))
+            bed = tapered(course, width * 0.24, width * 0.5) + tapered(course[8:], width * 0.36, width * 0.84)
+            return (line(bed, alpha(self.turf[-1], 0.4), 16) + line(bed, alpha(self.turf[0], 0.5), 5)
+                    + path(bed, linear("#1c9cd0", *FALLS[:2]))
+                    + clip(bed, _ripples(rng, (LEFT, top - 40, x + width, bottom), FALLS) * 2))
+        return [Piece(top - width, bottom + width, draw)]
+
+    def falls(self, x, top, bottom, width, spring=True):
+        """Water that plunges over the brink at `top`, from a `spring` among rocks unless a river feeds it."""
         def draw(rng):
             bend = math.copysign(width * 0.3 + 24, x - SIDE / 2)
             course = arc((x, top + 8), (x - bend * 0.1, top - 34), (x + bend, top - 56), 10)
             stream = tapered(course, width * 0.84, width * 0.24)
-            stones = planted(lambda size: land.rock(rng, size, self.stone), (x + bend * 1.2, top - 50, 14 + width * 0.16),
-                             (x + bend * 0.5, top - 54, 10 + width * 0.07), (x - width * 0.4 - 12, top + 6, 15),
-                             (x + width * 0.4 + 13, top + 8, 17))
-            return (line(stream, alpha(self.turf[0], 0.35), 7) + path(stream, linear("#1c9cd0", *FALLS[:2]))
-                    + clip(stream, _ripples(rng, (x - 200, top - 70, x + 200, top), FALLS))
-                    + water.waterfall(rng, x, top, bottom, width, FALLS) + stones)
+            boulder = partial(land.rock, rng, tones=self.stone)
+            source = (line(stream, alpha(self.turf[0], 0.35), 7) + path(stream, linear("#1c9cd0", *FALLS[:2]))
+                      + clip(stream, _ripples(rng, (x - 200, top - 70, x + 200, top), FALLS))
+                      + planted(boulder, (x + bend * 0.5, top - 54, 14), (x + bend * 1.2, top - 50, 23)))
+            return ((source if spring else "") + water.waterfall(rng, x, top, bottom, width, FALLS)
+                    + planted(boulder, (x - width * 0.4 - 12, top + 6, 15), (x + width * 0.4 + 13, top + 8, 17)))
         return [Piece(top - 110, bottom + width, draw)]
 
     def ponds(self, *places):
@@ -230,6 +245,15 @@ class Land:
     def mountains(self, snow, *places):
         """Peaks whose feet are lost in the air."""
         return put(varied(land.mountain, self.stone, self.air, snow), *places, reach=(1.05, 0.05))
+
+
+def reflected(draw):
+    """`draw(rng, size)` standing in still water, above its own image."""
+    def with_image(rng, size):
+        thing = draw(rng, size)
+        fade = rect(-size * 2, 0, size * 4, size * 0.48, 0, linear("#999", "#000"))
+        return mask(fade, blur(at(0, 0, thing, (1, -0.6)), "3 1", margin=0.05)) + thing
+    return with_image
 
 
 def heavens(top, bottom, *colours):

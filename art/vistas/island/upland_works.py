@@ -1,8 +1,7 @@
 """What the Lumi built in the snow and the highlands. Each stands on the origin."""
 
 from ...kit.material import AQUA, GOLD, ROSE, VIOLET, WOOD
-from ...kit.svg import (alpha, at, circle, clip, contact_shadow, ellipse, glow, line, linear, path, radial, rect,
-                        straight)
+from ...kit.svg import alpha, at, circle, clip, contact_shadow, ellipse, glow, line, path, radial, rect, straight
 from ..paint import land, landmarks, sky
 from ..paint.brush import Strokes, arc, dab
 from ..paint.tones import LAVENDER, PETALS, SLATE, SNOW
@@ -22,7 +21,8 @@ def tent(size, cloth):
 
 def campfire(rng, size):
     flames = "".join(path(dab(x, -8, length, turn, 0.42, 0.12), colour) for x, length, turn, colour in
-                     ((-8, 56, -108, "#f05428"), (8, 60, -74, "#f05428"), (0, 88, -90, "#ff9428"), (0, 54, -92, "#fff0a0")))
+                     ((-8, 56, -108, "#f05428"), (8, 60, -74, "#f05428"), (0, 88, -90, "#ff9428"),
+                      (0, 54, -92, "#fff0a0")))
     ring = "".join(at(x, 12 - abs(x) / 4, land.rock(rng, 13, SLATE)) for x in (-44, 44, -24, 24, 0))
     return at(0, 0, sky.mist(0, 0, 190, 70, landmarks.LAMPLIGHT) + poles("M-30 0L24-16M30 0L-24-16", 9)
               + glow(0, -36, 90, "#ffb040", 0.7) + flames + ring, size / 100)
@@ -36,7 +36,8 @@ def igloo(size):
     return at(0, 0, contact_shadow(14, 4, 88, 20, 0.4) + path(dome, PACKED_SNOW, SNOW[0], 1.5)
               + clip(dome, line(joints, alpha(SNOW[0], 0.45), 1.2)) + sky.mist(-14, 20, 56, 14, landmarks.LAMPLIGHT)
               + path("M-38 12C-40-42 16-42 14 12Z", PACKED_SNOW, SNOW[0], 1.4)
-              + path("M-28 12C-29-26 3-26 2 12Z", LIT, SNOW[0], 1.2) + circle(34, -28, 6, LIT, SNOW[0], 1.6), size / 100)
+              + path("M-28 12C-29-26 3-26 2 12Z", LIT, SNOW[0], 1.2)
+              + circle(34, -28, 6, LIT, SNOW[0], 1.6), size / 100)
 
 
 def _round_tower(half, height):

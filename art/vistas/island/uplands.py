@@ -5,11 +5,11 @@ from dataclasses import replace
 from ...kit.lumi import AZURE, CHEERING, CORAL, LILAC, MINTY, ROSY
 from ...kit.material import AQUA, EMBER, GOLD, ROSE, SKY, VIOLET
 from ...kit.svg import at
-from ..paint import landmarks, plants, sky
+from ..paint import landmarks, plants, sky, water
 from ..paint.brush import SIDE, hazed
-from ..paint.tones import BLOSSOM, DUSK_CLOUD, LAVENDER, MARBLE
+from ..paint.tones import BARK, BLOSSOM, DUSK_CLOUD, LAVENDER, MARBLE
 from . import life, shore_works, upland_works
-from .terrain import Land, clouds, heavens, motes
+from .terrain import Land, clouds, heavens, motes, reflected
 from .world import Piece, put, still, varied
 
 HIGHLANDS = Land(("#241c64", "#2c4c7c", "#3c8484", "#a0b478", "#ffd498"), ("#281c5c", "#54408c", "#a070a8", "#f8b8b0"),
@@ -22,9 +22,16 @@ NIGHT_CLOUD = ("#34288c", "#6048b8", "#a878dc", "#f0c0f0")
 FIREFLIES = ("#ffe890", "#a0fff0")
 
 
-def _isles(stone, *places):
+def _isles(bearing, *places):
+    """Floating isles, each with `bearing(rng, size)` on top."""
     return put(lambda rng, size: landmarks.floating_isle(rng, size, HEIGHTS.stone, HEIGHTS.turf,
-                                                         landmarks.crystals(size * 1.15, stone)), *places, reach=(2, 1.5))
+                                                         bearing(rng, size * 1.15)),
+               *places, reach=(2, 1.5))
+
+
+def _homestead(rng, size):
+    return (at(-size * 0.3, 0, plants.tree(rng, size * 1.2, BLOSSOM, BARK))
+            + at(size * 0.3, -size * 0.1, landmarks.cottage(size * 0.6, SKY)))
 
 
 def windmill_downs():
@@ -53,12 +60,14 @@ def lantern_village():
     yield put(still(upland_works.lantern_string), (290, 290, 90))
     yield life.lumi(MINTY, 290, 300, 62, CHEERING)
     yield HIGHLANDS.water((350, 370, 340, 330, 360, 340), 860)
+    yield [Piece(330, 790, lambda rng: water.glitter(rng, 540, 380, 720, 90, "#fff0c8"))]
     yield put(still(shore_works.jetty), (800, 320, 140))
-    yield put(still(shore_works.sailboat), (820, 660, 130))
+    yield put(reflected(still(shore_works.sailboat)), (820, 630, 140))
     yield HIGHLANDS.bluff(150, 590, 160, 46, afloat=True)
     yield life.trees(BLOSSOM, (110, 590, 210))
     yield life.cottages(SKY, (220, 605, 84))
-    yield put(still(landmarks.lantern), (400, 660, 26), (660, 440, 22), (930, 540, 28), (340, 440, 20), reach=(1.2, 2.4))
+    yield life.lilies((330, 700, 48), (960, 470, 44), (280, 430, 36))
+    yield put(still(landmarks.lantern), (350, 560, 36), (700, 440, 30), (940, 540, 40), reach=(1.2, 2.4))
     yield HIGHLANDS.ground((740, 770, 790, 760, 730), 1100)
     yield put(still(upland_works.lantern_string), (850, 890, 110))
     yield life.lumi(ROSY, 850, 900, 68)
@@ -94,21 +103,22 @@ def floating_isles():
     yield clouds(NIGHT_CLOUD, (320, -50, 340), (690, -60, 300), (90, 20, 520), (910, 60, 480), (540, 50, 380))
     yield put(varied(sky.cirrus, DUSK_CLOUD[1:]), (420, 560, 520, -5), (700, 760, 460, -3), reach=(0.3, 0.3))
     yield clouds(DUSK_CLOUD, (60, 640, 380), (980, 900, 440), (200, 1000, 480), (800, 1130, 380))
-    yield _isles(AQUA, (840, 260, 110), (330, 830, 40))
-    yield _isles(ROSE, (180, 520, 130), (700, 520, 30))
-    yield _isles(GOLD, (240, 170, 50))
-    yield put(still(upland_works.balloon), (830, 780, 220), (120, 330, 70))
+    yield _isles(still(landmarks.crystals, AQUA), (840, 260, 110), (330, 830, 40))
+    yield _isles(_homestead, (190, 570, 130))
+    yield _isles(still(landmarks.crystals, ROSE), (720, 520, 30))
+    yield _isles(varied(landmarks.archway, MARBLE, LAVENDER), (230, 200, 70))
+    yield put(still(upland_works.balloon), (830, 780, 220), (90, 340, 70))
     yield life.flock("#48287c", 620, 940)
 
 
 def crystal_summit():
     peaks = replace(HEIGHTS, stone=hazed(HEIGHTS.stone, "#5848b8", 0.5), air="#6850c0")
     yield heavens(0, 700, "#100c48", "#24248c", "#6850c0", "#6850c0")
-    yield [Piece(0, 420, lambda rng: sky.stars(rng, SIDE, 420, 220) + sky.moon(830, 110, 28)
+    yield [Piece(0, 420, lambda rng: sky.stars(rng, SIDE, 420, 220) + sky.moon(400, 70, 24)
                  + sky.aurora(rng, -60, 1100, 260, ("#40ffb0", "#50f0e0", "#f080ff")))]
     yield peaks.mountains(LAVENDER, (90, 540, 290), (930, 540, 310), (300, 540, 170), (730, 540, 180))
-    yield HEIGHTS.ground((520, 490, 440, 490, 520), 960)
-    yield put(still(landmarks.great_crystal, MARBLE), (512, 470, 300), reach=(1.5, 0.8))
+    yield HEIGHTS.ground((500, 430, 410, 450, 490, 520), 960)
+    yield put(still(landmarks.great_crystal, MARBLE), (350, 430, 270), reach=(1.5, 0.8))
     yield life.trees(BLOSSOM, (60, 640, 220), (970, 640, 220))
     yield life.outcrops(VIOLET, (200, 600, 120, -8), (930, 780, 130, 8))
     yield life.outcrops(AQUA, (830, 600, 110, 8), (90, 780, 140, -8))

@@ -7,11 +7,10 @@ from ...kit.picture import Picture
 from ...kit.svg import at
 from ..paint import land, landmarks, plants, sky, water
 from ..paint.brush import SIDE, hazed, planted
-from ..paint.tones import SLATE, SNOW
+from ..paint.tones import LADEN_FIRS, SLATE, SNOW
 
 AIR = "#a8c4f4"
 ROCK = ("#34388c", "#5860b0", "#a0a4dc")
-LADEN_FIRS = ("#14285c", "#205078", "#88a8e4", "#e4ecff", "#ffffff")
 TARN = 730
 
 
