@@ -8,10 +8,8 @@
 namespace lumora {
 namespace {
 
-constexpr int SCALE = AvatarAtlas::PIXELS_PER_UNIT;
-constexpr int ATLAS_PIXELS = AvatarAtlas::AVATAR_TEXTURE_SIZE * SCALE;
-constexpr int PICTURE_PIXELS = AvatarAtlas::AVATAR_SIZE * SCALE;
-constexpr int WINDOW_PIXELS = AvatarAtlas::AVATAR_IMAGE_SIZE * SCALE;
+constexpr int PICTURE_PIXELS = AvatarAtlas::AVATAR_SIZE * AvatarAtlas::FINEST;
+constexpr int WINDOW_PIXELS = AvatarAtlas::AVATAR_IMAGE_SIZE * AvatarAtlas::FINEST;
 
 Rect pictureArea(int cell) {
     constexpr double SIDE = AvatarAtlas::AVATAR_SIZE;
@@ -21,20 +19,24 @@ Rect pictureArea(int cell) {
     return {column * AvatarAtlas::AVATAR_FRAME + INSET, row * AvatarAtlas::AVATAR_FRAME + INSET, SIDE, SIDE};
 }
 
-Bitmap atPictureSize(const Bitmap& picture) {
+Bitmap atSide(const Bitmap& picture, int side) {
     if (picture.empty()) {
-        return {PICTURE_PIXELS, PICTURE_PIXELS};
+        return {side, side};
     }
-    const bool fits = picture.width() == PICTURE_PIXELS && picture.height() == PICTURE_PIXELS;
-    return fits ? picture : scaled(picture, {PICTURE_PIXELS, PICTURE_PIXELS});
+    return picture.width() == side && picture.height() == side ? picture : scaled(picture, {side, side});
+}
+
+Texture blankAtlas(int pixelsPerUnit) {
+    const int side = AvatarAtlas::AVATAR_TEXTURE_SIZE * pixelsPerUnit;
+    return Texture::fromBitmap(Bitmap(side, side),
+                               {.scale = static_cast<double>(pixelsPerUnit), .mipmaps = true});
 }
 
 } // namespace
 
-AvatarAtlas::AvatarAtlas(const Bitmap& placeholder, const Bitmap& frame)
-    : frame_(atPictureSize(frame)),
-      texture_(Texture::fromBitmap(Bitmap(ATLAS_PIXELS, ATLAS_PIXELS), {.scale = SCALE, .mipmaps = true})) {
-    const Bitmap picture = atPictureSize(placeholder);
+AvatarAtlas::AvatarAtlas(const Bitmap& placeholder, const Bitmap& frame, int pixelsPerUnit)
+    : scale_(pixelsPerUnit), frame_(atSide(frame, PICTURE_PIXELS)), texture_(blankAtlas(scale_)) {
+    const Bitmap picture = atSide(placeholder, AVATAR_SIZE * scale_);
     for (int cell = 0; cell < CELLS; ++cell) {
         drawPicture(cell, picture);
         upload();
@@ -50,8 +52,8 @@ Bitmap AvatarAtlas::fitToWindow(const Bitmap& photo) {
 
 void AvatarAtlas::drawPicture(int cell, const Bitmap& picture) {
     const Rect area = pictureArea(cell);
-    drawn_.push_back(
-        {atPictureSize(picture), static_cast<int>(area.x) * SCALE, static_cast<int>(area.y) * SCALE});
+    drawn_.push_back({atSide(picture, AVATAR_SIZE * scale_), static_cast<int>(area.x) * scale_,
+                      static_cast<int>(area.y) * scale_});
 }
 
 void AvatarAtlas::drawPhoto(int cell, const Bitmap& fitted) {

@@ -16,11 +16,11 @@ public:
     static constexpr int AVATAR_IMAGE_SIZE = 44;
     static constexpr int COLUMNS = AVATAR_TEXTURE_SIZE / AVATAR_FRAME;
     static constexpr int CELLS = COLUMNS * COLUMNS;
-    /// Avatars are shown at up to twice their size.
-    static constexpr int PIXELS_PER_UNIT = 2;
+    /// The most pixels to a unit that are of use: avatars are shown at up to twice their size.
+    static constexpr int FINEST = 2;
 
     /// Every cell begins as the placeholder.
-    AvatarAtlas(const Bitmap& placeholder, const Bitmap& frame);
+    AvatarAtlas(const Bitmap& placeholder, const Bitmap& frame, int pixelsPerUnit);
 
     /// The middle of a photo, cut to a square of the window's size. May be called from any thread.
     [[nodiscard]] static Bitmap fitToWindow(const Bitmap& photo);
@@ -35,6 +35,7 @@ public:
     [[nodiscard]] Texture cell(int cell) const;
 
 private:
+    int scale_;
     Bitmap frame_;
     Texture texture_;
     std::vector<TexturePage::Patch> drawn_;

@@ -20,8 +20,9 @@ bool isRemote(std::string_view id) {
 } // namespace
 
 AvatarManager::AvatarManager(const AvatarPictures& pictures, HttpClient& http, Workers& workers,
-                             Scheduler& scheduler, Log& log)
-    : atlas_(pictures("avatar_placeholder"), pictures("avatar_frame")),
+                             Scheduler& scheduler, Log& log, double stageScale)
+    : atlas_(pictures("avatar_placeholder"), pictures("avatar_frame"),
+             stageScale * IMAGE_SCALE > 1 ? AvatarAtlas::FINEST : 1),
       loader_(http, workers, log),
       log_(log),
       avatars_{""},

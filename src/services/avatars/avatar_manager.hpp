@@ -21,8 +21,9 @@ public:
     /// Pictures tend to arrive in bursts, and each upload makes the mip-maps anew.
     static constexpr Millis REFRESH_DELAY = 1500;
 
+    /// `stageScale` is the pixels to a design unit: a small window needs only a quarter of the texture.
     AvatarManager(const AvatarPictures& pictures, HttpClient& http, Workers& workers, Scheduler& scheduler,
-                  Log& log);
+                  Log& log, double stageScale = 1);
 
     /// An untouchable image with its pivot at its centre, at a scale of 1.9: `parent.adopt(getImage(id))`.
     [[nodiscard]] std::unique_ptr<Image> getImage(std::string_view id = {});
