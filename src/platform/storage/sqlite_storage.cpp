@@ -1,5 +1,9 @@
 #include "platform/storage/sqlite_storage.hpp"
 
+#include "platform/log.hpp"
+
+#include <utility>
+
 namespace lumora {
 namespace {
 
@@ -9,7 +13,7 @@ constexpr const char* SCHEMA =
 } // namespace
 
 SqliteStorage::SqliteStorage(const std::filesystem::path& file, Log& log)
-    : connection_(sqlite::Connection::open(file, SCHEMA, log)) {}
+    : connection_(sqlite::Connection::open(file, SCHEMA, log)), file_(file), log_(log) {}
 
 // A failed read throws: taken for an empty store, it would have a new player saved over the old one.
 std::optional<std::string> SqliteStorage::read(std::string_view name) const {
@@ -28,8 +32,13 @@ FlushResult SqliteStorage::flushAll(const std::vector<StoreText>& stores, Durabi
                                 {store.name, store.json});
         }
         transaction.commit();
+        failing_ = false;
         return {.ok = true, .size = totalSize(stores)};
     } catch (const sqlite::Error& error) {
+        if (!std::exchange(failing_, true)) {
+            log_.warning("Progress cannot be saved to {} ({}). What was saved before is safe.", file_,
+                         error.what());
+        }
         return {.ok = false, .size = totalSize(stores), .error = error.what()};
     }
 }

@@ -18,6 +18,10 @@ public:
 
 private:
     sqlite::Connection connection_;
+    std::string file_;
+    Log& log_;
+    /// A run of failures is told of once.
+    bool failing_ = false;
 };
 
 } // namespace lumora
