@@ -3,6 +3,7 @@
 #include "game_report.hpp"
 #include "sight.hpp"
 #include "step_failure.hpp"
+#include "ui/boosters/button_boost.hpp"
 
 #include <numeric>
 
@@ -90,14 +91,17 @@ Point Monkey::anywhere() {
     return {x, random_.between(0, stage.height)};
 }
 
-/// Something that leads on must come within reach: a dialog's button, a screen's, the board, or an alert's.
+/// Something that leads on must come within reach: a dialog's button, a screen's, the board, a booster's
+/// target, or an alert.
 void Monkey::expectResponsive() {
     Game& game = device_.game();
     const auto responsive = [&stage = game.stage()] {
         const std::vector<std::string> dialogs = openDialogs(stage);
         Node* front = findShown(stage, dialogs.empty() ? shownScreen(stage) : dialogs.back());
         Node* story = findShown(stage, "continue");
-        return !reachableButtons(stage, stage.topLayer()).empty() ||
+        auto* bar = findShown<ButtonBoost>(stage, "ButtonBoost");
+        const bool aiming = bar != nullptr && bar->selected() && touchPoint(stage, *bar);
+        return aiming || !reachableButtons(stage, stage.topLayer()).empty() ||
                (story != nullptr && takesInput(stage, *story)) ||
                (front != nullptr && !front->name().empty() && takesInput(stage, *front));
     };
