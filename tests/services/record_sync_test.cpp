@@ -1,3 +1,4 @@
+#include "faulty_server.hpp"
 #include "support/test_database.hpp"
 #include "support/test_save.hpp"
 
@@ -313,6 +314,7 @@ TEST_P(RecordOnline, AnotherDevicesSpendingDoesNotHideAGainThatWasCounted) {
 TEST_P(RecordOnline, ThroughABadNetworkEveryCallerIsAnsweredAndNothingIsLostOrDoubled) {
     constexpr int ROUNDS = 40;
     constexpr int FAULT_KINDS = 6;
+    const test::FaultyServer onTheWire(server);
     TestSave& anna = player();
     CosmeticRandom chance(7);
     int inARow = 0;

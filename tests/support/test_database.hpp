@@ -42,6 +42,8 @@ public:
     std::function<Fault(const HttpRequest&)> fault;
     /// The faults of the next requests, in order.
     std::deque<Fault> nextFaults;
+    /// When set, it carries each request to `spoil` and the answer back.
+    std::function<HttpResponse(const HttpRequest&, Fault)> wire;
     /// All that was sent, oldest first.
     std::vector<HttpRequest> requests;
 
@@ -87,19 +89,12 @@ public:
         const Fault chosen = faultOf(request);
         const double delay = chosen == Fault::DelayReply ? DELAY : 0;
         time_.scheduler.after(owner, delay,
-                              [callback, response = spoil(request, chosen)] { callback(response); });
+                              [callback, response = wire ? wire(request, chosen) : spoil(request, chosen)] {
+                                  callback(response);
+                              });
     }
 
-private:
-    Fault faultOf(const HttpRequest& request) {
-        if (nextFaults.empty()) {
-            return fault ? fault(request) : Fault::None;
-        }
-        const Fault next = nextFaults.front();
-        nextFaults.pop_front();
-        return next;
-    }
-
+    /// The answer to that request when that fault befalls it.
     HttpResponse spoil(const HttpRequest& request, Fault chosen) {
         if (chosen == Fault::LoseRequest) {
             return FakeHttp::failure();
@@ -112,6 +107,16 @@ private:
             response.body.resize(response.body.size() / 2);
         }
         return chosen == Fault::LoseReply ? FakeHttp::failure() : response;
+    }
+
+private:
+    Fault faultOf(const HttpRequest& request) {
+        if (nextFaults.empty()) {
+            return fault ? fault(request) : Fault::None;
+        }
+        const Fault next = nextFaults.front();
+        nextFaults.pop_front();
+        return next;
     }
 
     HttpResponse serve(const HttpRequest& request) {
