@@ -28,11 +28,15 @@ constexpr FrameLayout FULLSCREEN{{0, ModalDialog::DIALOG_HEADERSIZE},
                                  centredOn({100, 137}, {760, 280}),
                                  {.size = 120, .lineSpacing = -20}};
 
+/// The band is cut from the frame's picture, whose top rim must lie beyond the edge of the screen.
+constexpr double HEADER_RIM = 24;
+
 void addHeaderBand(const UiKit& kit, Node& parent, const Rect& area) {
     const Texture band = kit.images.uiTexture(assets::DIALOG_BACK).region(assets::DIALOG_BACK_HEADER_RECT);
     parent
-        .add<NineSlice>(band, assets::DIALOG_BACK_HEADER_SUBRECT, area.width, ModalDialog::DIALOG_HEADERSIZE)
-        .setPosition(area.topLeft());
+        .add<NineSlice>(band, assets::DIALOG_BACK_HEADER_SUBRECT, area.width,
+                        ModalDialog::DIALOG_HEADERSIZE + HEADER_RIM)
+        .setPosition(area.x, area.y - HEADER_RIM);
 }
 
 } // namespace

@@ -19,6 +19,10 @@ struct Wrapping {
     bool brokeAWord = false;
 };
 
+double widest(const std::vector<Line>& lines) {
+    return std::ranges::max(lines, {}, &Line::width).width;
+}
+
 /// Sets one text in one font. All its lengths are at the font's own size until `place` scales them.
 class Typesetter {
 public:
@@ -27,11 +31,11 @@ public:
 
     [[nodiscard]] TextLayout layOut() const {
         double size = std::max(style_.size, SMALLEST_SIZE);
-        Wrapping wrapping = wrap(size);
+        Wrapping wrapping = wrap(box_.width / scaleAt(size));
         while (style_.shrink && size > SMALLEST_SIZE && !fits(wrapping, size)) {
-            wrapping = wrap(--size);
+            wrapping = wrap(box_.width / scaleAt(--size));
         }
-        return place(wrapping.lines, size);
+        return place(style_.balance ? balanced(wrapping.lines) : wrapping.lines, size);
     }
 
 private:
@@ -51,19 +55,34 @@ private:
                style_.lineSpacing;
     }
 
-    [[nodiscard]] Wrapping wrap(double size) const {
-        const double room = box_.width / scaleAt(size);
+    [[nodiscard]] Wrapping wrap(double room) const {
         Wrapping wrapping;
         std::size_t next = 0;
         while (next <= text_.size()) {
             const Line line = takeLine(next, room);
             wrapping.lines.push_back(line);
-            const bool inWord =
-                line.end < text_.size() && text_[line.end] != U' ' && text_[line.end] != U'\n';
+            const bool inWord = line.end < text_.size() && text_[line.end] != U'\n' && !mayBreakAt(line.end);
             wrapping.brokeAWord |= inWord;
             next = inWord ? line.end : line.end + 1;
         }
         return wrapping;
+    }
+
+    /// The narrowest wrapping that takes no more lines.
+    [[nodiscard]] std::vector<Line> balanced(std::vector<Line> lines) const {
+        while (true) {
+            Wrapping narrower = wrap(widest(lines) - 1);
+            if (narrower.brokeAWord || narrower.lines.size() > lines.size() ||
+                widest(narrower.lines) >= widest(lines)) {
+                return lines;
+            }
+            lines = std::move(narrower.lines);
+        }
+    }
+
+    [[nodiscard]] bool mayBreakAt(std::size_t index) const {
+        const bool afterNumber = index > 0 && text_[index - 1] >= U'0' && text_[index - 1] <= U'9';
+        return text_[index] == U' ' && !(style_.balance && afterNumber);
     }
 
     /// As much as fits from `begin` on: up to a line break, else the last space, else the last character.
@@ -71,7 +90,7 @@ private:
         Line line{begin, begin};
         std::optional<Line> atLastSpace;
         for (; line.end < text_.size() && text_[line.end] != U'\n'; ++line.end) {
-            if (text_[line.end] == U' ') {
+            if (mayBreakAt(line.end)) {
                 atLastSpace = line;
             }
             const double width = line.width + advance(line.end, begin);
@@ -98,7 +117,7 @@ private:
 
     [[nodiscard]] TextLayout place(const std::vector<Line>& lines, double size) const {
         const double scale = scaleAt(size);
-        const double width = std::ranges::max(lines, {}, &Line::width).width * scale;
+        const double width = widest(lines) * scale;
         const double height = heightOf(lines.size()) * scale;
 
         TextLayout layout;

@@ -22,6 +22,8 @@ struct TextStyle {
     bool wrap = true;
     /// Added between lines, at the font's own size.
     double lineSpacing = 0;
+    /// For short prose: lines come out about equally long, and a number stays with the word after it.
+    bool balance = false;
 };
 
 /// Where the glyphs of a text stand in its box.

@@ -1,6 +1,7 @@
 #include "core/application_events.hpp"
 #include "dialogs/dialog_stage.hpp"
 #include "display/button.hpp"
+#include "resources/catalogue/sound_names.hpp"
 
 namespace lumora::test {
 namespace {
@@ -107,6 +108,32 @@ TEST_F(LevelDialogs, ResultButtonsWakeAfterTheStarsAndColourAfterTheAdvert) {
     EXPECT_EQ(heard, Names{"WinDialogPlayNextLevel"});
 }
 
+TEST_F(LevelDialogs, TheJingleOutlivesItsDialogOnceTheLastStarHasBegun) {
+    const auto closeAfter = [&](Millis open) {
+        stage.sounds.soundsStop();
+        dialogs.win.show(threeStars);
+        stage.run(open);
+        dialogs.win.hide();
+        stage.run(1700 - open);
+        return stage.sounds.soundPlaying(assets::SOUND_LEVEL_WIN);
+    };
+    EXPECT_FALSE(closeAfter(1100));
+    EXPECT_TRUE(closeAfter(1350));
+
+    dialogs.endBonusLevel.show(rules::LossResult{.levelId = -1});
+    EXPECT_TRUE(stage.sounds.soundPlaying(assets::SOUND_LEVEL_LOSS));
+}
+
+TEST_F(LevelDialogs, TheStripShowsAnyNameAsPlainText) {
+    player->socialLists.setFriends(FriendList::BaseFriends, {{.name = "", .scores = {{1, 900}}},
+                                                             {.name = " Ann", .scores = {{1, 800}}},
+                                                             {.name = "%1<b> Lee", .scores = {{1, 700}}}});
+    dialogs.start.show(1);
+    stage.run(1000);
+    EXPECT_TRUE(says("900") && says("800") && says("%1<b>"));
+    EXPECT_FALSE(says("Lee"));
+}
+
 TEST_F(LevelDialogs, TheContinueOfferStaysUntilItIsForcedOrGivenUp) {
     const auto& offers = collect<LossWithBuyDialogShow>();
     const auto& choices = collect<LossWithBuyDialogAgreesBuy>();
@@ -121,9 +148,14 @@ TEST_F(LevelDialogs, TheContinueOfferStaysUntilItIsForcedOrGivenUp) {
         dialogs.lossWithBuy.hideForced();
     }
     EXPECT_TRUE(defeats.empty());
+    stage.sounds.soundsStop();
 
     dialogs.lossWithBuy.show({.levelId = 5, .reason = rules::LossReason::BlackBombExploded});
-    stage.run(1100);
+    stage.run(400);
+    EXPECT_FALSE(stage.sounds.soundPlaying(assets::SOUND_LEVEL_PRELOSS));
+    stage.run(200);
+    EXPECT_TRUE(stage.sounds.soundPlaying(assets::SOUND_LEVEL_PRELOSS));
+    stage.run(500);
     EXPECT_EQ(offers.back().buyID, -1);
     tap("next");
     settle();
@@ -153,13 +185,27 @@ TEST_F(LevelDialogs, OutcomesComeBeforeTheClosing) {
 
 TEST_F(LevelDialogs, TheTesterReplaysUntilItsSeriesIsOver) {
     int iteration = 1;
-    hear<WinDialogPlayLevel, WinDialogHide>();
-    dialogs.win.answerByTester([&] { return iteration; });
-    for (; iteration >= 0; --iteration) {
-        dialogs.win.show(threeStars);
-        stage.run(1000);
-    }
-    EXPECT_EQ(heard, (Names{"WinDialogPlayLevel", "WinDialogHide"}));
+    hear<WinDialogPlayLevel, WinDialogHide, LossWithBuyDialogHide, DayTaskWinShowProgress,
+         LossDialogPlayLevel, LossDialogHide, StartDialogPlayLevel>();
+    const auto answer = [&](auto& dialog, const auto& data) {
+        dialog.answerByTester([&] { return iteration; });
+        dialog.show(data);
+        stage.run(1400);
+    };
+    const auto answerAll = [&] {
+        answer(dialogs.win, threeStars);
+        answer(dialogs.lossWithBuy, rules::LossResult{.levelId = 1});
+        answer(dialogs.dayTaskWin, TaskReward{.showProgress = true});
+        answer(dialogs.loss, rules::LossResult{.levelId = 1});
+        answer(dialogs.start, 1);
+        return std::exchange(heard, {});
+    };
+    EXPECT_EQ(answerAll(), (Names{"WinDialogPlayLevel", "LossWithBuyDialogHide", "DayTaskWinShowProgress",
+                                  "LossDialogPlayLevel", "StartDialogPlayLevel"}));
+    iteration = 0;
+    EXPECT_EQ(answerAll(),
+              (Names{"WinDialogHide", "LossWithBuyDialogHide", "DayTaskWinShowProgress", "LossDialogHide"}));
+    EXPECT_TRUE(dialogs.start.takesInput());
 }
 
 TEST_F(LevelDialogs, HelpGivesTheBackKeyBackEvenWhenClosedEarly) {

@@ -44,7 +44,12 @@ constexpr Point SELECT_ALL_TICK{84, 78};
 constexpr Rect SELECT_ALL_LABEL{150, 10, 300, 132};
 constexpr double INVITE_WIDTH = 1040;
 
+constexpr Point LONELY_HERO{DialogPage::CENTRE_X, 560};
+constexpr double LONELY_HERO_SCALE = 0.72;
+constexpr Rect NO_FRIENDS = DialogPage::across(720, {940, 190});
+
 constexpr Point HERO{270, 250};
+constexpr double HERO_SCALE = 0.88;
 constexpr Rect INVITATION{520, -20, 650, 470};
 
 Rect listArea(double height) {
@@ -132,8 +137,9 @@ double AskMyFriendDialog::addNobodyToAsk(DialogPage& page) {
     auto& list = page.add<ScrollWidget>(kit(), area.size());
     list.setPosition(area.topLeft());
     list.setBorder(true);
+    page.addHero(assets::DIALOG_LOSS_HEROES_ANIM, LONELY_HERO, LONELY_HERO_SCALE);
     kit()
-        .label(page, text(strings::DIALOG_ASKMYFRIEND_NOFRIENDS), area.grown(-80),
+        .label(page, text(strings::DIALOG_ASKMYFRIEND_NOFRIENDS), NO_FRIENDS,
                {.size = 76, .colour = assets::UI_COLOR_TEXT_INK})
         .setAlpha(0.75);
     return NOBODY_TO_ASK_HEIGHT;
@@ -141,7 +147,7 @@ double AskMyFriendDialog::addNobodyToAsk(DialogPage& page) {
 
 double AskMyFriendDialog::addNobodyToInvite(DialogPage& page) {
     page.addText(info(), INVITATION);
-    page.addHero(assets::DIALOG_WIN_HEROES_ANIM, HERO, 0.88);
+    page.addHero(assets::DIALOG_WIN_HEROES_ANIM, HERO, HERO_SCALE);
     return NOBODY_TO_INVITE_HEIGHT;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Rect LIST = DialogPage::across(0, {1060, 1380});
 constexpr double LIST_HEIGHT_OVER_PROMPT = 1230;
-constexpr Rect EMPTY_NOTE = centredOn({DialogPage::CENTRE_X, 800}, {760, 240});
+constexpr Rect EMPTY_NOTE = centredOn({DialogPage::CENTRE_X, 800}, {940, 240});
 constexpr Point EMPTY_PICTURE{DialogPage::CENTRE_X, 530};
 constexpr double EMPTY_PICTURE_SCALE = 1.3;
 constexpr Point SPINNER{DialogPage::CENTRE_X, 620};
@@ -27,8 +27,11 @@ constexpr double ROW_PITCH = 336;
 constexpr Point ICON{140, 158};
 constexpr double ICON_SCALE = 0.85;
 constexpr Rect TEXT{270, 18, 760, 150};
-constexpr TextStyle TEXT_STYLE{
-    .size = 60, .colour = assets::UI_COLOR_CYANDARK, .hAlign = HAlign::Left, .lineSpacing = -12};
+constexpr TextStyle TEXT_STYLE{.size = 60,
+                               .colour = assets::UI_COLOR_CYANDARK,
+                               .hAlign = HAlign::Left,
+                               .lineSpacing = -12,
+                               .balance = true};
 constexpr Point FIRST_FACE{326, 232};
 constexpr double FACE_OVERLAP = 26;
 constexpr Point BUTTON{895, 238};

@@ -23,10 +23,11 @@ constexpr double SPINNER_FADE_OUT = 0.3;
 void HelpDialog::show(bool inLevel) {
     inLevel_ = inLevel;
     DialogPage& page = newPage();
-    page.addButton("privacy", strings::PRIVACY_POLICY, {DialogPage::LEFT_BUTTON_X, BUTTONS_Y}, LINK,
-                   [this] { dispatch(HelpDialogPrivacyPolicy{}); });
-    page.addButton("support", strings::CONTACT_SUPPORT, {DialogPage::RIGHT_BUTTON_X, BUTTONS_Y}, LINK,
-                   [this] { dispatch(HelpDialogContactSupport{}); });
+    // These lead out of the game, and make no sound.
+    page.addSilentButton("privacy", strings::PRIVACY_POLICY, {DialogPage::LEFT_BUTTON_X, BUTTONS_Y}, LINK)
+        .on<Button::Triggered>([this] { dispatch(HelpDialogPrivacyPolicy{}); });
+    page.addSilentButton("support", strings::CONTACT_SUPPORT, {DialogPage::RIGHT_BUTTON_X, BUTTONS_Y}, LINK)
+        .on<Button::Triggered>([this] { dispatch(HelpDialogContactSupport{}); });
     loadPages(page);
     ModalDialog::show({text(strings::DIALOG_HELP_TITLE), FRAME});
 }

@@ -7,6 +7,7 @@ namespace lumora {
 namespace {
 
 constexpr Point HERO{DialogPage::CENTRE_X, 185};
+constexpr double HERO_SCALE = 0.9;
 constexpr Point HEART{980, 130};
 constexpr Rect GOAL = DialogPage::across(390, {1050, 300});
 constexpr Millis ANIMATION_DELAY = 1500;
@@ -20,7 +21,7 @@ void LossDialog::show(const rules::LossResult& result) {
 
     DialogPage& page = newPage();
     page.addText(lossText(kit().local, result.task, missing), GOAL);
-    page.addHero(assets::DIALOG_LOSS_HEROES_ANIM, HERO, 0.9);
+    page.addHero(assets::DIALOG_LOSS_HEROES_ANIM, HERO, HERO_SCALE);
     page.addHeart(LIFE_LOST, HEART);
     addRestartButton(kit(), page, DIALOG_HEIGHT, animationDelay(), [this] { restart(); });
     LevelDialog::show(DIALOG_HEIGHT, animationDelay());

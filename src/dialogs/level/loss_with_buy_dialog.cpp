@@ -21,6 +21,8 @@ constexpr ButtonLook GIVE_UP{.tint = assets::UI_COLOR_DIALOG_NO, .width = 750};
 // On the offer button's face.
 constexpr Point BOOSTER{130, 116};
 constexpr double BOOSTER_SCALE = 0.8;
+constexpr double BOOSTER_BACK_RADIUS = 128;
+constexpr double UNOWNED_ALPHA = 0.5;
 constexpr Point BADGE{240, 216};
 constexpr double BADGE_SCALE = 1.5;
 constexpr Rect CAPTION{320, 36, 700, 180};
@@ -79,7 +81,11 @@ void LossWithBuyDialog::addOffer(DialogPage& page) {
     });
 
     Node& face = button.face();
-    kit().picture(face, assets::boosterIcon(BOOST_CONTINUE), BOOSTER, BOOSTER_SCALE);
+    // The faded booster would otherwise take the button's green.
+    addDisc(face, BOOSTER, BOOSTER_BACK_RADIUS);
+    kit()
+        .picture(face, assets::boosterIcon(BOOST_CONTINUE), BOOSTER, BOOSTER_SCALE)
+        .setAlpha(owned > 0 ? 1 : UNOWNED_ALPHA);
     auto& badge = face.add<DigitalBoostInt>(kit(), std::to_string(owned), true);
     badge.setPosition(BADGE);
     badge.setScale(BADGE_SCALE);

@@ -14,6 +14,7 @@ namespace {
 constexpr Point STARS{DialogPage::CENTRE_X, 20};
 constexpr double STARS_SCALE = 0.86;
 constexpr Point HERO{265, 385};
+constexpr double HERO_SCALE = 0.85;
 constexpr Rect GOAL{510, 150, 650, 420};
 constexpr Point BOOSTERS{295, 775};
 constexpr Point PLAY{GOAL.centre().x + 20, 785};
@@ -57,7 +58,7 @@ void StartDialog::addGoal(DialogPage& page, const LevelData& data) {
     stars.setScale(STARS_SCALE);
     stars.light(data.stars(bestScore()));
     page.addText(goalText(kit().local, data), GOAL, text(strings::DIALOG_TARGET) + ":");
-    page.addHero(assets::DIALOG_STAR_HEROES_ANIM, HERO, 0.85);
+    page.addHero(assets::DIALOG_STAR_HEROES_ANIM, HERO, HERO_SCALE);
     boosters_ = page.add<StartBoosters>(kit(), stock_, levels().boostersStart(level()));
     boosters_->setPosition(BOOSTERS);
 }

@@ -15,6 +15,7 @@ constexpr double HEIGHT = 1280;
 constexpr Point STARS{DialogPage::CENTRE_X, 50};
 constexpr double SPARKS_SCALE = 4;
 constexpr Point HERO{270, 480};
+constexpr double HERO_SCALE = 0.86;
 constexpr Rect SCORE{510, 230, 650, 440};
 constexpr double BUTTONS_Y = 840;
 
@@ -35,7 +36,7 @@ void WinDialog::show(const rules::WinResult& result) {
     score.setTitleHeight(140);
     score.setTitleSize(110);
     score.setTextSize(90);
-    page.addHero(assets::DIALOG_WIN_HEROES_ANIM, HERO, 0.86);
+    page.addHero(assets::DIALOG_WIN_HEROES_ANIM, HERO, HERO_SCALE);
     addButtons(page, result.replay && levels().lastCompletedLevel() >= REPLAY_FROM_LEVEL);
     addStars(page, stars);
     LevelDialog::show(HEIGHT, animationDelay());

@@ -1,7 +1,6 @@
 #include "dialogs/notices/no_ads_dialog.hpp"
 
 #include "dialogs/parts/dialog_page.hpp"
-#include "display/plain_shapes.hpp"
 
 namespace lumora {
 namespace {
@@ -19,9 +18,7 @@ constexpr ButtonLook BUTTON_LOOK{.width = 600};
 
 void NoAdsDialog::show(const DialogShowOptions& options) {
     DialogPage& page = newPage();
-    auto& disc = page.add<Image>(roundedShape(SIGN_RADIUS).texture);
-    disc.centrePivot();
-    disc.setPosition(SIGN);
+    addDisc(page, SIGN, SIGN_RADIUS);
     kit().picture(page, assets::DIALOG_CONNECT_INTERNET_FAILED, SIGN);
     // In front of the sign's bar, which would hide most of so short a word.
     kit().label(page, text(strings::DIALOG_NOADS_ICON), centredOn(SIGN, SIGN_WORD), SIGN_STYLE);

@@ -8,9 +8,8 @@ namespace {
 /// At the usual scale of a small button, its sign has its own size.
 constexpr double ICON_SCALE = 1 / IconButtonLook{}.scale;
 
-constexpr double CONNECT_ICON_X = 150;
 constexpr double CONNECT_ICON_SCALE = 0.5;
-constexpr double CONNECT_CAPTION_SHIFT = 150;
+constexpr double CONNECT_ICON_ROOM = 170;
 constexpr double CONNECT_FONT_SIZE = 124;
 
 } // namespace
@@ -30,10 +29,12 @@ Button& addConnectButton(const UiKit& kit, Node& parent, std::string_view name, 
                                     assets::UI_COLOR_BLUECONNECT, CONNECT_FONT_SIZE);
     TextField& caption = *button.caption();
     const Size box = caption.size();
-    caption.setSize(box.width - CONNECT_CAPTION_SHIFT, box.height);
-    caption.setX(caption.x() + CONNECT_CAPTION_SHIFT);
-    kit.picture(button.face(), assets::MENU_BUTTON_CONNECT_ICON, {CONNECT_ICON_X, box.height / 2},
-                CONNECT_ICON_SCALE);
+    caption.setSize(box.width - CONNECT_ICON_ROOM, box.height);
+    caption.setX(caption.x() + CONNECT_ICON_ROOM);
+    // Next to the words, however short they are, so that the pair stands in the middle.
+    Image& icon = kit.picture(button.face(), assets::MENU_BUTTON_CONNECT_ICON, {}, CONNECT_ICON_SCALE);
+    const double left = caption.x() + caption.textBounds().x - CONNECT_ICON_ROOM;
+    icon.setPosition(left + icon.width() / 2, box.height / 2);
     return button;
 }
 

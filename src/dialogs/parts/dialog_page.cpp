@@ -1,6 +1,7 @@
 #include "dialogs/parts/dialog_page.hpp"
 
 #include "core/text/local.hpp"
+#include "display/plain_shapes.hpp"
 #include "resources/animation/anim_sprite.hpp"
 #include "ui/kit/product_multi_view.hpp"
 #include "ui/kit/product_view.hpp"
@@ -26,11 +27,17 @@ ProductMultiView::Item itemOf(ProductAmount amount) {
 
 Button& DialogPage::addButton(std::string_view name, std::string_view captionId, Point centre,
                               const ButtonLook& look, Action action) {
+    Button& button = addSilentButton(name, captionId, centre, look);
+    kit_.onClick(button, std::move(action));
+    return button;
+}
+
+Button& DialogPage::addSilentButton(std::string_view name, std::string_view captionId, Point centre,
+                                    const ButtonLook& look) {
     Button& button =
         kit_.textButton(*this, name, kit_.local.text(captionId), look.width, look.tint, look.fontSize);
     button.setPosition(centre);
     button.setScale(look.scale);
-    kit_.onClick(button, std::move(action));
     return button;
 }
 
@@ -81,6 +88,12 @@ void DialogPage::addPrize(ProductId id, std::string_view amount, Point centre, d
     auto& view = add<ProductView>(kit_, assets::boosterIcon(id), amount);
     view.setPosition(centre);
     view.setScale(scale);
+}
+
+void addDisc(Node& parent, Point centre, double radius) {
+    auto& disc = parent.add<Image>(roundedShape(radius).texture);
+    disc.centrePivot();
+    disc.setPosition(centre);
 }
 
 Image& addSpinner(const UiKit& kit, Node& parent, Point centre) {

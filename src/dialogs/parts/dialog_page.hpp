@@ -51,6 +51,9 @@ public:
 
     Button& addButton(std::string_view name, std::string_view captionId, Point centre, const ButtonLook& look,
                       Action action);
+    /// Without the click, and with nothing to do until it is given a listener.
+    Button& addSilentButton(std::string_view name, std::string_view captionId, Point centre,
+                            const ButtonLook& look);
     /// The notice's button, named "continue", moved down by `drop`.
     Button& addContinueButton(Action action, double drop = 0);
     FrameTextBig& addText(std::string_view text, const Rect& area, std::string_view title = {});
@@ -67,6 +70,8 @@ private:
     const UiKit& kit_;
 };
 
+/// A white one, to set a picture off.
+void addDisc(Node& parent, Point centre, double radius);
 /// The ring that turns while a dialog waits.
 Image& addSpinner(const UiKit& kit, Node& parent, Point centre);
 

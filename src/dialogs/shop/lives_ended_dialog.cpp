@@ -11,6 +11,7 @@ namespace {
 
 constexpr Size FRAME{1300, 1550};
 constexpr Point HERO{DialogPage::CENTRE_X, 185};
+constexpr double HERO_SCALE = 0.9;
 constexpr Point HEART{980, 130};
 constexpr Rect MESSAGE = DialogPage::across(390, {1050, 300});
 constexpr Point BUY{DialogPage::CENTRE_X, 850};
@@ -31,7 +32,7 @@ std::string lifeCountdown(Millis left) {
 void LivesEndedDialog::show(const BuyOfferData& offer) {
     DialogPage& page = newPage();
     countdown_ = page.addText("", MESSAGE);
-    page.addHero(assets::DIALOG_LOSS_HEROES_ANIM, HERO, 0.9);
+    page.addHero(assets::DIALOG_LOSS_HEROES_ANIM, HERO, HERO_SCALE);
     page.addHeart("0", HEART);
     const auto buy = [this, id = offer.id] {
         hideWith(LivesEndedDialogBuyClick{id, std::string(PURCHASE_LOCATION_MAP)});

@@ -8,37 +8,38 @@ namespace lumora {
 namespace {
 
 constexpr ProductId COIN_HEAP = PRODUCT_COIN + 3;
-constexpr double HEAP_SCALE = 0.88;
+constexpr double HEAP_SCALE = 0.76;
+
+constexpr double BUTTON_X = OfferRow::WIDTH - 252;
 
 constexpr double PLAIN_HEIGHT = 240;
-constexpr Point PLAIN_HEAP{160, 116};
-constexpr double PLAIN_HEAP_SCALE = 0.9;
-constexpr Rect PLAIN_QUANTITY{280, 50, 200, 140};
+constexpr Point PLAIN_HEAP{140, 116};
+constexpr double PLAIN_HEAP_SCALE = 0.8;
+constexpr Rect PLAIN_QUANTITY{240, 50, 200, 140};
 constexpr Point PLAIN_RIBBON{780, 116};
-constexpr double RIBBON_SHIFT_FOR_BADGE = 185;
-constexpr Point PLAIN_BADGE{OfferRow::WIDTH - 560, 118};
+constexpr double RIBBON_SHIFT_FOR_BADGE = 195;
+constexpr Point PLAIN_BADGE{OfferRow::WIDTH - 570, 118};
 
 constexpr double BUNDLE_HEIGHT = 440;
 constexpr double BAND_ROOM = 50;
 constexpr Rect BAND{30, -10, 1000, 124};
 // On a bundle's plaque.
 constexpr Rect TITLE{110, 24, 860, 100};
-constexpr Point BUNDLE_BADGE{OfferRow::WIDTH - 232, 84};
-constexpr double ITEMS_Y = 225;
+constexpr Point BUNDLE_BADGE{BUTTON_X, 72};
+constexpr double ITEMS_Y = 215;
 constexpr double EXTRA_SCALE = 0.45;
 constexpr double QUANTITIES_Y = 345;
 constexpr Size QUANTITY{200, 110};
 
 constexpr double BUTTON_HEIGHT = 380;
-constexpr double BUTTON_X = OfferRow::WIDTH - 232;
-constexpr double BUTTON_DROP_FOR_BADGE = 84;
+constexpr double BUTTON_DROP_FOR_BADGE = 58;
 // On the button's face, which is drawn at half size.
 constexpr Rect SOLE_PRICE = centredOn({384, 172}, {620, 190});
-constexpr Rect NEW_PRICE = centredOn({384, 226}, {620, 170});
-constexpr Point OLD_PRICE{384, 104};
-constexpr TextStyle OLD_PRICE_STYLE{.size = 110, .colour = assets::UI_COLOR_TEXT_BLACK, .wrap = false};
-constexpr double OLD_PRICE_ALPHA = 0.8;
-constexpr Size STRIKE{60, 10};
+constexpr Rect NEW_PRICE = centredOn({384, 236}, {620, 170});
+constexpr Point OLD_PRICE{384, 106};
+constexpr TextStyle OLD_PRICE_STYLE{.size = 120, .colour = assets::UI_COLOR_TEXT_BLACK, .wrap = false};
+constexpr double OLD_PRICE_ALPHA = 0.9;
+constexpr Size STRIKE{50, 6};
 
 struct ItemsLayout {
     double first;

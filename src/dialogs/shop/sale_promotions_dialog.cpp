@@ -31,6 +31,9 @@ constexpr double SPREAD_FOR_BADGE = 75;
 constexpr double PRICES_UNDER_Y = 560;
 constexpr double PRICES_UNDER_ROOM = 202;
 
+constexpr double PULSE_SECONDS = 0.3;
+constexpr double PULSE_SCALE = 1.085;
+
 Node& addPriceBlock(const UiKit& kit, Node& parent, std::string_view headerId, std::string_view price,
                     Rgb colour, Size header) {
     const double width = header.width;
@@ -52,7 +55,7 @@ void addPrices(const UiKit& kit, Node& page, const OfferTerms& offer, double y) 
     Node& today = addPriceBlock(kit, page, strings::SALE_PROMOTIONS_HEADER_TODAY, offer.price,
                                 assets::UI_COLOR_REDMAGENTA, header);
     today.setPosition(CENTRE_X - spread, y);
-    today.tween(0.3, ease::cosInOut).scale(1.085).forever().reverse();
+    today.tween(PULSE_SECONDS, ease::cosInOut).scale(PULSE_SCALE).forever().reverse();
     if (badge) {
         addDiscountBadge(kit, page, offer.discount, offer.isBundle() ? Point{CENTRE_X, y} : BADGE_BESIDE);
     }

@@ -8,11 +8,11 @@ namespace lumora {
 namespace {
 
 constexpr double RIBBON_WIDTH = 386;
-constexpr double RIBBON_SCALE = 0.76;
+constexpr double RIBBON_SCALE = 0.72;
 constexpr double RIBBON_TILT = radians(-28);
 
-constexpr double BADGE_SCALE = 0.7;
-constexpr Size BADGE_TEXT{180, 110};
+constexpr double BADGE_SCALE = 0.62;
+constexpr Size BADGE_TEXT{160, 100};
 
 constexpr double BAND_SCALE = 0.75;
 constexpr Point BAND_MARGIN{50, 8};

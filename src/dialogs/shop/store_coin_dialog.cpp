@@ -15,14 +15,16 @@ constexpr double DROP = 100;
 constexpr Rect FIRST_ROW = DialogPage::across(-45, {1050, 216});
 constexpr double ROW_STEP = 232;
 // From a row's top-left corner.
-constexpr Point PICTURE{115, 104};
-constexpr double PICTURE_SCALE = 0.74;
-constexpr Rect QUANTITY{212, 48, 140, 120};
-constexpr Point RIBBON{495, 104};
-constexpr Point BUTTON{840, 114};
+constexpr Point PICTURE{112, 104};
+constexpr double PICTURE_SCALE = 0.7;
+constexpr Rect QUANTITY{212, 48, 150, 120};
+constexpr TextStyle QUANTITY_STYLE{
+    .size = 84, .colour = assets::UI_COLOR_TEXT_INK, .hAlign = HAlign::Left, .wrap = false};
+constexpr Point RIBBON{492, 104};
+constexpr Point BUTTON{830, 114};
 
-constexpr Rect NO_ADS_LINE = DialogPage::across(1140, {1050, 120});
-constexpr TextStyle BROWN_LINE{.size = 100, .colour = assets::UI_COLOR_TEXT_INK, .wrap = false};
+constexpr Rect NO_ADS_LINE = DialogPage::across(1134, {980, 120});
+constexpr TextStyle NO_ADS_STYLE{.size = 100, .colour = assets::UI_COLOR_TEXT_INK, .wrap = false};
 
 } // namespace
 
@@ -36,7 +38,7 @@ void StoreCoinDialog::show(const StoreDialogData& data) {
     }
     const bool paying = account_.isPayingUser();
     if (!paying) {
-        addNoAdsLine(kit(), page, NO_ADS_LINE, BROWN_LINE);
+        addNoAdsLine(kit(), page, NO_ADS_LINE, NO_ADS_STYLE);
     }
     ModalDialog::show({text(strings::DIALOG_STORE_TITLE),
                        {DIALOG_WIDTH, paying ? PAYING_HEIGHT : HEIGHT_WITH_NO_ADS_LINE},
@@ -49,7 +51,7 @@ void StoreCoinDialog::addRow(DialogPage& page, int position, const Product& pack
     row.add<FrameBig>(kit(), FIRST_ROW.size(), false);
     // The heaps grow down the list, whatever the packs hold.
     kit().picture(row, assets::boosterIcon(PRODUCT_COIN + 1 + position), PICTURE, PICTURE_SCALE);
-    kit().label(row, std::to_string(pack.qty), QUANTITY, BROWN_LINE);
+    kit().label(row, std::to_string(pack.qty), QUANTITY, QUANTITY_STYLE);
     if (ribbon != Ribbon::None) {
         addRibbon(kit(), row, RibbonLook::of(kit().local, ribbon), RIBBON);
     }

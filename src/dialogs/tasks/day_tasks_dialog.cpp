@@ -12,13 +12,16 @@ constexpr Size SLOT{1090, 264};
 constexpr Size NO_TASKS{800, 200};
 constexpr Point RESET_OFFSET{520, -108};
 constexpr IconButtonLook RESET{
-    .icon = assets::DIALOG_CLOSE_ICON, .tint = assets::UI_COLOR_DIALOG_NO, .scale = 0.539 * 0.7};
+    .icon = assets::DIALOG_CLOSE_ICON, .tint = assets::UI_COLOR_DIALOG_NO, .scale = CLOSE_BUTTON.scale * 0.7};
 
 constexpr double FIRST_ENTRY_DELAY = 0.3;
 constexpr double ENTRY_STEP = 0.5;
 
+constexpr double FIRST_SLOT_Y = 368;
+constexpr double SLOT_STEP = 294;
+
 constexpr Point slotCentre(int slot) {
-    return {DialogPage::CENTRE_X, 395 + 300.0 * slot};
+    return {DialogPage::CENTRE_X, FIRST_SLOT_Y + SLOT_STEP * slot};
 }
 
 } // namespace

@@ -14,8 +14,9 @@ namespace {
 constexpr int FIRST_BOOSTER_TYPE = 7;
 
 // From the card's middle.
-constexpr Rect DESCRIPTION{-500, -116, 720, 150};
-constexpr TextStyle DESCRIPTION_STYLE{.size = 60, .colour = assets::UI_COLOR_TEXT_INK, .lineSpacing = -5};
+constexpr Rect DESCRIPTION{-500, -112, 720, 146};
+constexpr TextStyle DESCRIPTION_STYLE{
+    .size = 60, .colour = assets::UI_COLOR_TEXT_INK, .lineSpacing = -12, .balance = true};
 constexpr Point REWARD{385, -4};
 constexpr double REWARD_SCALE = 0.46;
 constexpr Rect COUNTER{-510, 34, 190, 70};

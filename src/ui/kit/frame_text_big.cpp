@@ -10,8 +10,8 @@ constexpr double BODY_TOP = 30;
 constexpr double BODY_BOTTOM = 40;
 constexpr double GAP_WITH_TITLE = 120;
 constexpr double GAP_WITHOUT_TITLE = 12;
-constexpr TextStyle TITLE_STYLE{.size = 90, .colour = assets::UI_COLOR_MAGENTADARK};
-constexpr TextStyle BODY_STYLE{.size = 76, .colour = assets::UI_COLOR_TEXT_INK};
+constexpr TextStyle TITLE_STYLE{.size = 90, .colour = assets::UI_COLOR_MAGENTADARK, .balance = true};
+constexpr TextStyle BODY_STYLE{.size = 76, .colour = assets::UI_COLOR_TEXT_INK, .balance = true};
 
 } // namespace
 

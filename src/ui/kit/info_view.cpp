@@ -26,7 +26,7 @@ InfoView::InfoView(const UiKit& kit, std::string_view text, Size size, Type type
     }
     field_ =
         kit.label(*this, text, {left, MARGIN.y, size.width - left - MARGIN.x, size.height - 2 * MARGIN.y},
-                  {.size = TEXT_SIZE, .colour = assets::UI_COLOR_INFO[type]});
+                  {.size = TEXT_SIZE, .colour = assets::UI_COLOR_INFO[type], .balance = true});
 }
 
 } // namespace lumora
