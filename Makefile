@@ -9,6 +9,7 @@
 #   make tidy                           runs clang-tidy, which you install yourself
 
 JOBS ?= $(shell scripts/jobs)
+export LUMORA_CONTENT_JOBS ?= $(JOBS)
 SOURCES = find src tests tools -name node_modules -prune -o -name '*.[ch]pp' -print0
 CTEST = server/with-server.sh \
 	ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 900 --test-dir

@@ -21,7 +21,8 @@ option(LUMORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitiz
 if(LUMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # Some kernels place a movable program inside GCC 12's sanitizer heap, and it then dies as it starts.
+    add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 option(LUMORA_FUZZ "Instrument the code for libFuzzer; needs Clang" OFF)

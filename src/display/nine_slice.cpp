@@ -10,6 +10,10 @@ struct Cuts {
 };
 
 Cuts cut(double textureLength, double centreStart, double centreEnd, double length) {
+    // A fallback picture may be smaller than the corners of the one that it stands in for.
+    if (centreEnd > textureLength) {
+        centreStart = centreEnd = textureLength / 2;
+    }
     const double head = std::clamp(centreStart, 0.0, textureLength);
     const double tail = textureLength - std::clamp(centreEnd, head, textureLength);
     const double shrink = head + tail > std::max(length, 0.0) ? length / (head + tail) : 1;

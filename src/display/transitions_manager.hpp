@@ -8,7 +8,7 @@
 
 namespace lumora {
 
-/// The easing curves by name, for data files. It starts with those of `ease` under their own names, and
+/// The easing curves by name. It starts with those of `ease` under their own names, and
 /// with the game's `COS_IN_OUT`.
 class TransitionsManager {
 public:

@@ -12,6 +12,7 @@ constexpr SettingInfo SETTINGS[] = {
     {"log.frames", Flag, "false", "Whether each frame's end and length, in milliseconds, are printed"},
     {"drive.seed", Number, "0", "For lumora-drive: unless 0, fixes chance and the date, so that runs repeat"},
 
+    {"drive.allow_missing", Flag, "false", "For lumora-drive: whether a run goes on when content is missing"},
     {"tester.enabled", Flag, "false", "Whether the level tester plays each level that is opened"},
     {"tester.fast", Flag, "false", "Whether the level tester's real moves take no time either"},
     {"tester.reports", Flag, "false",

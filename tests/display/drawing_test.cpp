@@ -99,6 +99,11 @@ std::vector<Feature> features() {
              tile.add<NineSlice>(frame(), Rect{10, 10, 10, 10}, 90, 90);
          },
          {{45, 8, RED}, {16, 16, GREEN}, {74, 74, GREEN}, {82, 45, RED}}},
+        {"nine-slice of a picture that is too small for its centre",
+         [](Node& tile) {
+             tile.add<NineSlice>(frame(), Rect{50, 25, 10, 10}, 90, 90);
+         },
+         {{5, 45, RED}, {45, 45, GREEN}, {85, 45, RED}, {45, 85, RED}}},
         {"nine-slice of a region",
          [](Node& tile) {
              tile.add<NineSlice>(frame().region({10, 0, 20, 30}), Rect{2, 12, 6, 6}, 90, 90);

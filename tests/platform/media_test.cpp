@@ -51,6 +51,7 @@ TEST(ImageCodec, RefusesWhatIsTooLargeCutShortOrNoPicture) {
         EXPECT_NEAR(pixelAt(decodeImage(bytes, 200).value(), 5, 5)[0], 200, 3);
         EXPECT_FALSE(decodeImage(bytes, 199));
         EXPECT_FALSE(decodeImage(bytes.substr(0, 40)));
+        EXPECT_FALSE(decodeImage(bytes.substr(0, bytes.size() - 6)));
     }
     EXPECT_FALSE(decodeImage("<html>"));
     EXPECT_FALSE(loadImage(dir.path() / "absent.png"));

@@ -13,12 +13,14 @@ from pipeline.errors import ContentError
 from pipeline.sources import SourceTree
 
 ROOT = Path(__file__).resolve().parents[2]
+# In a container, os.cpu_count() counts the whole host's.
+USABLE_CORES = len(os.sched_getaffinity(0))
 
 
 def parse_arguments() -> argparse.Namespace:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--root", type=Path, default=ROOT, help="the folder that holds art/ and sound/")
-    parser.add_argument("--jobs", type=int, default=os.environ.get("LUMORA_CONTENT_JOBS", os.cpu_count()))
+    parser.add_argument("--jobs", type=int, default=os.environ.get("LUMORA_CONTENT_JOBS", USABLE_CORES))
     commands = parser.add_subparsers(dest="command", required=True)
 
     building = commands.add_parser("build", help="bring a folder of assets up to date")

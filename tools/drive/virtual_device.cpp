@@ -52,8 +52,9 @@ VirtualDevice::VirtualDevice(const CommandLine& options)
     faults_.uncaught.connect(lifetime_, [this](const std::exception_ptr& fault) {
         noteTrouble("uncaught error: " + describe(fault));
     });
-    log_.written.connect(lifetime_, [this](Log::Severity severity, const std::string& line) {
-        if (severity == Log::Severity::MissingContent) {
+    const bool strict = !options.settings.flag("drive.allow_missing");
+    log_.written.connect(lifetime_, [this, strict](Log::Severity severity, const std::string& line) {
+        if (strict && severity == Log::Severity::MissingContent) {
             noteTrouble("missing content: " + line);
         }
     });

@@ -11,17 +11,24 @@ namespace {
 
 constexpr std::string_view PNG_START{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
 constexpr std::string_view JPEG_START = "\xFF\xD8";
+// The library does not notice a file that breaks off: it reads on past a PNG, and fills a JPEG with grey.
+constexpr std::string_view PNG_END{"\0\0\0\0IEND", 8};
+constexpr std::string_view JPEG_END = "\xFF\xD9";
 
 /// The library's set-up is not safe from two threads at once; a local static is.
 void prepareCodecs() {
     [[maybe_unused]] static const int READY = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+/// 0 if the file breaks off.
 std::uint64_t pngPixels(std::string_view bytes) {
+    if (bytes.rfind(PNG_END) == std::string_view::npos) {
+        return 0;
+    }
     return bigEndian(bytes, PNG_START.size(), 4) * bigEndian(bytes, PNG_START.size() + 4, 4);
 }
 
-/// Walks the segments up to the one that starts the frame; 0 if they break off before it.
+/// Walks the segments up to the one that starts the frame; 0 if the file breaks off.
 std::uint64_t jpegPixels(std::string_view bytes) {
     constexpr std::uint64_t MARK = 0xFF;
     constexpr std::size_t HEIGHT_OFFSET = 5;
@@ -37,8 +44,10 @@ std::uint64_t jpegPixels(std::string_view bytes) {
             at += 2 + bigEndian(bytes, at + 2, 2);
         } else {
             const bool isFrame = kind >= 0xC0 && kind <= 0xCF;
-            return isFrame ? bigEndian(bytes, at + HEIGHT_OFFSET, 2) * bigEndian(bytes, at + WIDTH_OFFSET, 2)
-                           : 0;
+            const bool ends = bytes.find(JPEG_END, at) != std::string_view::npos;
+            return isFrame && ends
+                       ? bigEndian(bytes, at + HEIGHT_OFFSET, 2) * bigEndian(bytes, at + WIDTH_OFFSET, 2)
+                       : 0;
         }
     }
     return 0;

@@ -1,0 +1,181 @@
+#include "asked_names.hpp"
+#include "core/avatar_id.hpp"
+#include "display/draw_list.hpp"
+#include "flow/map/map_template.hpp"
+#include "flow/story/storyboard.hpp"
+#include "resources/loading/asset_groups.hpp"
+#include "support/test_level.hpp"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+namespace lumora::test {
+namespace {
+
+using namespace assets;
+using Kind = AskedName::Kind;
+
+const std::vector<std::string> NOTHING;
+
+/// Clips that are kept ready, though no code names them.
+constexpr std::string_view SPARE_CLIPS = "AnimSmoke0 Anim{Hero,HeroWin,HeroLoss}Static";
+
+/// What the marks of the maps' templates name. The main map takes nothing but points from its own.
+std::vector<AskedName> namesInTheCave(const ClipLibrary& clips, int chests) {
+    const MapTemplate cave(clips, "BonusMapTemplate");
+    std::vector<AskedName> names;
+    const auto add = [&](Kind kind, const std::vector<MapTemplateEntry>& marks) {
+        for (const MapTemplateEntry& mark : marks) {
+            names.push_back({kind, mark.name, "the cave's template", {ASSETS_MAP_BONUS}});
+        }
+    };
+    for (int chest = 1; chest <= chests; ++chest) {
+        add(Kind::Picture, cave.objects(MapTemplate::MAP_SPRITE, chest));
+        add(Kind::Picture, cave.objects(MapTemplate::MAP_BONUS_CHEST, chest));
+        for (const std::string_view detail : {"", "0", "1"}) {
+            add(Kind::Clip, cave.objects(MapTemplate::MAP_ANIM_FX, chest, detail));
+        }
+    }
+    return names;
+}
+
+std::vector<LevelId> allLevels(const LevelsManager& levels) {
+    std::vector<LevelId> ids;
+    for (LevelId id = -levels.bonusLevelsTotal(); id <= levels.levelsTotal(); ++id) {
+        if (id != 0) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+std::vector<AskedName> namesInLessons(const LevelsManager& levels) {
+    std::vector<AskedName> names;
+    for (const LevelId id : allLevels(levels)) {
+        for (const TutorialStep& step : levels.layout(id).tutorial) {
+            for (const TutorialAnimation& animation : step.animations) {
+                names.push_back({Kind::Clip, animation.clip, fmt::format("level {}", id), {ASSETS_LEVEL}});
+            }
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> picturesOf(const AskedName& asked, const ClipLibrary& clips) {
+    if (asked.kind == Kind::Picture) {
+        return {asked.name};
+    }
+    auto clip = clips.require(asked.name);
+    if (!clip) {
+        return {};
+    }
+    AnimClassData data(asked.name, std::move(*clip));
+    for (int frame = 1; frame <= data.totalFrames(); ++frame) {
+        data.frame(frame);
+    }
+    EXPECT_NE(data.textureNames(), NOTHING) << asked.name << " draws no picture";
+    return data.textureNames();
+}
+
+/// The parameter is high definition.
+class Content : public testing::TestWithParam<bool> {
+protected:
+    [[nodiscard]] bool isAtHand(const TextureStore& textures, const std::string& picture,
+                                const std::vector<AssetGroup>& groups) const {
+        const auto page = textures.getTexture(picture).page();
+        return page && std::ranges::any_of(table_, [&](const AssetEntry& entry) {
+                   return (entry.permanent() || std::ranges::count(groups, entry.group) > 0) &&
+                          textures.getTexture(entry.file.name).page() == page;
+               });
+    }
+
+private:
+    std::vector<AssetEntry> table_ = assetTable(GetParam());
+};
+
+TEST_P(Content, EveryNameIsInAGroupThatIsLoadedWhereItIsAskedFor) {
+    TestLevel t({}, {.stage = {.highDefinition = GetParam()}});
+    std::vector<AskedName> names = askedNames();
+    std::ranges::copy(namesInTheCave(t.clips, t.levels.bonusLevelsTotal()), std::back_inserter(names));
+    std::ranges::copy(namesInLessons(t.levels), std::back_inserter(names));
+    for (const std::string& clip : spellOut(SPARE_CLIPS)) {
+        names.push_back({Kind::Clip, clip, "nobody", {ASSETS_LEVEL}});
+    }
+
+    std::map<Kind, std::set<std::string>> seen;
+    for (const AskedName& asked : names) {
+        seen[asked.kind].insert(asked.name);
+        if (asked.kind == Kind::Sound) {
+            const auto sound = t.store.sounds().getSound(asked.name);
+            EXPECT_TRUE(sound && sound->lengthMs() > 0) << asked.file << " asks for " << asked.name;
+            continue;
+        }
+        for (const std::string& picture : picturesOf(asked, t.clips)) {
+            EXPECT_TRUE(isAtHand(t.store.textures(), picture, asked.groups))
+                << asked.file << " asks for " << asked.name << ", which needs the picture " << picture;
+        }
+    }
+    for (const std::string& loose : spellOut(
+             fmt::format("window_icon avatar_{{frame,placeholder}} avatar_{{0..{}}}", AVATARS_COUNT - 1))) {
+        EXPECT_FALSE(t.store.loadPicture(loose).empty());
+    }
+    EXPECT_NE(t.images.font(), nullptr);
+    EXPECT_EQ(t.missing, NOTHING);
+
+    // Fewer would mean that the reading of the sources has gone blind.
+    EXPECT_GE(seen[Kind::Clip].size(), 137U);
+    EXPECT_GE(seen[Kind::Sound].size(), 71U);
+    EXPECT_GE(seen[Kind::Picture].size(), 290U);
+}
+
+TEST_P(Content, EveryLevelBringsItsOwnBackgroundStoryGuardianAndBlockers) {
+    TestLevel t({}, {.stage = {.highDefinition = GetParam(), .groups = {{ASSETS_START, ASSETS_MAIN}}}});
+    AssetGroups groups(t.store, GetParam());
+
+    // Levels that need the same files follow each other, so that few are read twice.
+    std::vector<LevelId> ids = allLevels(t.levels);
+    std::ranges::sort(ids, {}, [&t](LevelId id) {
+        const LevelData& data = t.levels.levelData(id);
+        return std::tuple(data.bossType, data.useBlockersA, data.useBlockersB, data.episode);
+    });
+
+    for (const LevelId id : ids) {
+        const LevelData& data = t.levels.levelData(id);
+        groups.load(data);
+        groups.freeMemory();
+        groups.beginLoading();
+        while (groups.busy()) {
+            t.time.scheduler.runDue();
+        }
+
+        t.level.show({.id = id, .cutscene = true});
+        t.frame();
+        DrawList picture;
+        t.stage.paint(picture);
+        // Those below the window too, which are drawn only once the field has scrolled.
+        for (const LayoutElement& element : t.levels.layout(id).elements) {
+            if (layout_code::isBlocker(element.code)) {
+                std::ignore = t.images.gemTexture(fmt::format("block_{}_{}", element.detail, element.code));
+            }
+        }
+        for (const int scene : {data.cutscene.value_or(0), data.cutsceneEnd.value_or(0)}) {
+            for (std::size_t page = 0; page < storyboard(scene).size(); ++page) {
+                std::ignore = t.images.cutsceneTexture(scene, std::to_string(page));
+            }
+        }
+
+        EXPECT_EQ(std::exchange(t.missing, {}), NOTHING) << "level " << id;
+        t.level.hide();
+        groups.unload(data);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Content, testing::Bool(),
+                         [](const auto& info) { return info.param ? "hd" : "md"; });
+
+} // namespace
+} // namespace lumora::test
