@@ -130,6 +130,41 @@ TEST_F(Census, ModesBeginWherePlannedAndEveryTwentiethLevelIsABoss) {
     EXPECT_EQ(levels.bonusVersion(), 120);
 }
 
+TEST_F(Census, TimeLevelsAndBossesHaveTheirPlannedLimits) {
+    const auto each = [&](std::string_view having, auto value) {
+        std::vector<double> values;
+        for (const LevelId id : levelsWith(having)) {
+            values.push_back(value(levels.data(id)));
+        }
+        return values;
+    };
+    const auto limit = [](const LevelData& data) {
+        return data.moveLimit ? *data.moveLimit : *data.timeLimit;
+    };
+
+    EXPECT_THAT(each("timeLimit", limit), ElementsAre(105, 60, 75, 100, 90, 90, 90, 120, 120, 60, 60, 60));
+    EXPECT_THAT(each("guardAttackMoves", limit),
+                ElementsAre(35, 28, 47, 28, 120, 48, 35, 40, 26, 50, 44, 35, 35, 45, 39, 33, 22));
+    EXPECT_THAT(each("bossLife", limit),
+                ElementsAre(30, 35, 42, 50, 120, 48, 32, 40, 20, 35, 60, 35, 44, 54, 33, 40, 45));
+    EXPECT_THAT(each("bossLife", [](const LevelData& data) { return *data.bossLife; }),
+                ElementsAre(85, 60, 55, 40, 45, 165, 80, 80, 70, 120, 165, 100, 180, 100, 100, 100, 100));
+    EXPECT_THAT(each("levelChestOpen", [](const LevelData& data) { return *data.levelChestOpen; }),
+                ElementsAre(10, 20, 40, 60, 80, 100, 120, 160, 220, 280, 20));
+    EXPECT_THAT(each("boostersFieldCount", [](const LevelData& data) { return *data.boostersFieldCount; }),
+                ElementsAre(0, 0, 0, 0, 0, 1, 2, 3, 3, 3));
+}
+
+TEST_F(Census, BackgroundsAndStoryFollowTheRoad) {
+    const std::map<LevelId, int> returnVisits{{125, 4}, {145, 4}, {165, 4}, {323, 1}};
+    for (const LevelId id : levels.ids()) {
+        const int usual = id < 0 ? 0 : std::min(5, (id + 19) / 20);
+        EXPECT_EQ(levels.data(id).episode, returnVisits.contains(id) ? returnVisits.at(id) : usual) << id;
+    }
+    EXPECT_THAT(levelsWith("cutscene"), ElementsAre(1));
+    EXPECT_THAT(levelsWith("cutsceneEnd"), ElementsAre(10, 20));
+}
+
 TEST_F(Census, MostLevelsHaveFourColoursAndAMiddlingLength) {
     std::map<std::string, int> forms;
     std::vector<int> moves;

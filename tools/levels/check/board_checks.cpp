@@ -64,6 +64,18 @@ void checkWater(const Examination& exam, const Terrain& terrain) {
     }
 }
 
+void checkBoss(const Examination& exam, const Terrain& terrain) {
+    const auto& boss = exam.play.board().plan().boss;
+    exam.require(boss.has_value(), "its boss is missing");
+    bool exposed = !boss;
+    for (int y = 0; y < FIELD_SIZE_H && !exposed; ++y) {
+        for (int x = 0; x < FIELD_SIZE_W && !exposed; ++x) {
+            exposed = boss->cells.contains({x, y}) && terrain.canBeHit({x, y});
+        }
+    }
+    exam.require(exposed, "nothing can hit its boss");
+}
+
 void checkGoal(const Examination& exam, const Terrain& terrain) {
     const BoardPlan& plan = exam.play.board().plan();
     exam.require(!exam.play.goal().met(), "its goal is missing, or met at the start");
@@ -76,7 +88,7 @@ void checkGoal(const Examination& exam, const Terrain& terrain) {
     case GameMode::Tags: checkTags(exam); break;
     case GameMode::Colors: checkWantedColors(exam); break;
     case GameMode::Guards: checkTotemRows(exam); break;
-    case GameMode::Boss: exam.require(plan.boss.has_value(), "its boss is missing"); break;
+    case GameMode::Boss: checkBoss(exam, terrain); break;
     case GameMode::Water: checkWater(exam, terrain); break;
     default: break;
     }

@@ -11,6 +11,7 @@ namespace {
 constexpr int BOSS_KINDS = 3;
 constexpr int BOSS_COLORINGS = 5;
 constexpr int BLOCKER_SKINS = 2;
+constexpr int GUARD_PLANTS_BOMB = 9;
 
 bool isFloor(int code) {
     return code == WATER || isOf(code, ICE);
@@ -53,6 +54,17 @@ void checkRecord(const Examination& exam) {
                  "its thresholds do not rise");
     exam.require(data.moveLimit.has_value() != data.timeLimit.has_value(),
                  "it needs either a move limit or a time limit");
+}
+
+/// Bombs also come onto the board during play, where they would silently be plain gems.
+void checkBombSources(const Examination& exam) {
+    const LevelData& data = exam.level.data;
+    const bool planted =
+        data.guardAttackTypes && std::ranges::count(*data.guardAttackTypes, GUARD_PLANTS_BOMB) > 0;
+    exam.require(isEnabled(BOMB, data) || (!planted && data.bombsDropRatio.value_or(0) == 0),
+                 "the bombs that it drops or plants are not enabled");
+    exam.require(isEnabled(BLACK_BOMB, data) || data.blackBombsDropRatio.value_or(0) == 0,
+                 "the black bombs that it drops are not enabled");
 }
 
 void checkElement(const Examination& exam, const LayoutElement& element) {
@@ -110,6 +122,7 @@ void checkPlatforms(const Examination& exam) {
 
 void checkElements(const Examination& exam) {
     checkRecord(exam);
+    checkBombSources(exam);
     std::map<std::pair<int, int>, std::vector<LayoutElement>> stacks;
     for (const LayoutElement& element : exam.level.layout.elements) {
         checkElement(exam, element);
