@@ -29,7 +29,6 @@ Game::Game(const Machine& machine)
     content_.store.textures().registerTexture("avatar_texture", avatars_.texture());
     services_.start();
     startApplication();
-    services_.main.activation.startDisplay();
 }
 
 Game::~Game() {

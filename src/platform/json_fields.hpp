@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,9 +59,22 @@ inline void putUnlessEmpty(Json& object, const std::string& name, const std::str
     }
 }
 
-/// Discarded (`is_discarded`) when the text is not JSON.
+/// Far more than any document of the game has.
+inline constexpr int MAX_JSON_DEPTH = 32;
+
+/// Reading a bottomless value is safe, but copying it or writing it out would exhaust the stack.
+[[nodiscard]] inline bool nestsTooDeep(const Json& value, int levelsLeft = MAX_JSON_DEPTH) {
+    const auto tooDeep = [levelsLeft](const Json& inner) { return nestsTooDeep(inner, levelsLeft - 1); };
+    return value.is_structured() && (levelsLeft == 0 || std::any_of(value.begin(), value.end(), tooDeep));
+}
+
+/// Discarded (`is_discarded`) when the text is not JSON, or nests too deep.
 [[nodiscard]] inline Json parseJson(std::string_view text) {
-    return Json::parse(text, nullptr, false);
+    Json value = Json::parse(text, nullptr, false);
+    if (nestsTooDeep(value)) {
+        return Json::value_t::discarded;
+    }
+    return value;
 }
 
 /// Names and error texts come from outside, so bytes that are not UTF-8 are replaced, not thrown at.

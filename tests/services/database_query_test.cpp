@@ -53,6 +53,8 @@ TEST_F(DatabaseQueryTest, SendsAQueryTextInTheAddressAndAnythingElseAsTheBody) {
 }
 
 TEST_F(DatabaseQueryTest, SortsRepliesIntoErrorKinds) {
+    const std::string bottomless =
+        R"({"error":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
     const struct {
         int status;
         const char* body;
@@ -70,6 +72,7 @@ TEST_F(DatabaseQueryTest, SortsRepliesIntoErrorKinds) {
         {403, "{}", Expect::Anything, Kind::Database, "HTTP status 403"},
         {200, "<html>", Expect::Anything, Kind::Database, "JSON.parse error. "},
         {200, "1e999", Expect::Anything, Kind::Database},
+        {200, bottomless.c_str(), Expect::Anything, Kind::Database, "The reply nests too deep"},
         {200, "null", Expect::Anything, Kind::Database},
         {200, "{}", Expect::Results, Kind::Database},
         {200, R"({"results":[7]})", Expect::Results, Kind::Database},

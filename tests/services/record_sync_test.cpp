@@ -286,6 +286,41 @@ TEST_P(RecordOnline, ASpendWhoseLastReplyIsLostStillBringsItsGoods) {
     EXPECT_EQ(balanceOnServer(anna), START_COINS - 30);
 }
 
+TEST_P(RecordOnline, ASpendThatBringsNoGoodsCostsNothing) {
+    TestSave& anna = player();
+    const auto expectNothingPaid = [&] {
+        anna->coins.getCoins({});
+        anna.settle();
+        EXPECT_EQ(anna->coins.getCoinsLocal(), START_COINS);
+        EXPECT_EQ(balanceOnServer(anna), START_COINS);
+    };
+    server.nextFaults = {Fault::LoseReply, Fault::LoseRequest};
+    anna->coins.changeCoins(-30, 0, noteAnswer(), false);
+    anna.settle();
+    EXPECT_THAT(answers, ElementsAre(false));
+    expectNothingPaid();
+
+    for (const Fault fault : {Fault::DelayReply, Fault::LoseRequest}) {
+        server.nextFaults = {fault};
+        anna->coins.changeCoins(-30, RETRIES, {}, false);
+        anna.restart();
+        expectNothingPaid();
+    }
+}
+
+TEST_P(RecordOnline, APaymentReachesTheDiskTogetherWithItsGoods) {
+    TestSave& anna = player();
+    Json beforeGoods;
+    const auto giveGoods = [&](int /*balance*/, bool /*success*/) {
+        beforeGoods = anna.stored();
+        anna->boosters.add(BOOSTER_HAMMER, 1);
+    };
+    anna->coins.changeCoins(-30, RETRIES, giveGoods, false);
+    anna.settle();
+    EXPECT_EQ(beforeGoods["moneyDec"], 0);
+    EXPECT_EQ(anna.stored()["moneyDec"], -30);
+}
+
 TEST_P(RecordOnline, AGainInFlightWhenTheGameEndsCountsOnceInTheNextRun) {
     TestSave& anna = player();
     int expected = START_COINS;
@@ -481,6 +516,17 @@ TEST_P(RecordOnline, AFailedSearchResetsNothing) {
     EXPECT_THAT(answers, ElementsAre(true, false));
     EXPECT_EQ(anna->scores.lastLevel(), 3);
     EXPECT_EQ(anna.analytics.count("ERROR", {"SaveManager", "SetFBID_FindYes"}), 1);
+}
+
+TEST_P(RecordOnline, ReturningToTheLinkedIdCallsOffTheSearchForAnother) {
+    TestSave& anna = player();
+    link(anna, "fb1");
+    server.nextFaults = {Fault::DelayReply};
+    link(anna, "fb2");
+    link(anna, "fb1");
+    time.run(2 * test::TestDatabase::DELAY);
+    EXPECT_THAT(answers, ElementsAre(true, false, true));
+    EXPECT_EQ(anna->account.fbID(), "fb1");
 }
 
 TEST_P(RecordOnline, ALinkWhoseWriteFailedIsWrittenAtTheNextMerge) {

@@ -110,18 +110,18 @@ struct Keys<GameConfig> {
 namespace lumora {
 
 std::string encodeConfigData(const ConfigDocument& document, const std::vector<Product>& products) {
-    codec::Json json = codec::write(document.values);
+    Json json = codec::write(document.values);
     json["dataXml"] = document.xml;
     json["productsArray"] = codec::write(products);
     for (const Os os : {Os::Windows, Os::Ios, Os::Android}) {
         json["productsVisibilityArray"][osName(os)] = document.values.productsVisibility.contains(os);
     }
-    return codec::dump(json);
+    return jsonText(json);
 }
 
 std::string decodeConfigXml(const std::string& json) {
     std::string xml;
-    codec::read(codec::Json::parse(json)["dataXml"], xml);
+    codec::read(Json::parse(json)["dataXml"], xml);
     return xml;
 }
 

@@ -8,24 +8,12 @@
 namespace lumora {
 namespace {
 
-using codec::Json;
-
 constexpr std::string_view EMPTY_DOCUMENT = R"(<?xml version="1.0" encoding="utf-8"?><data version="0"/>)";
 constexpr std::string_view LEVELSTYPE_BONUS = "bonus";
-/// No field of a level nests more than a little; writing out a bottomless one would exhaust the stack.
-constexpr int MAX_DEPTH = 8;
 
 std::optional<Json> parseNumbersAndArrays(std::string_view text) {
-    bool tooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t /*event*/, Json& /*value*/) {
-        tooDeep = tooDeep || depth > MAX_DEPTH;
-        return !tooDeep;
-    };
-    Json value = Json::parse(text, watchDepth, false);
-    if (tooDeep || !(value.is_number() || value.is_array())) {
-        return std::nullopt;
-    }
-    return std::make_optional<Json>(std::move(value));
+    Json value = parseJson(text);
+    return value.is_number() || value.is_array() ? std::make_optional<Json>(std::move(value)) : std::nullopt;
 }
 
 std::string fieldsOf(pugi::xml_node level) {
@@ -35,7 +23,7 @@ std::string fieldsOf(pugi::xml_node level) {
             fields[attribute.name()] = std::move(*value);
         }
     }
-    return codec::dump(fields);
+    return jsonText(fields);
 }
 
 LevelOverrides parseOverrides(pugi::xml_node root) {
@@ -101,7 +89,7 @@ void LevelOverrideStore::levelsFlush() {
     for (const auto& [level, fields] : levels_) {
         json["levels"][std::to_string(level)] = Json::parse(fields);
     }
-    stored_ = store_.write(codec::dump(json));
+    stored_ = store_.write(jsonText(json));
 }
 
 } // namespace lumora

@@ -26,6 +26,11 @@ void setPending(CoinCounters& counters, CoinTotals pending) {
     counters.moneyDecTemp = pending.moneyDec;
 }
 
+/// The change that was to count only on success.
+int unbookedOf(const CoinTransfer& sent) {
+    return sum(sent.amounts.moneyInc, sent.amounts.moneyDec, -sent.pending.moneyInc, -sent.pending.moneyDec);
+}
+
 /// A column that the increment left alone says nothing about it: another device may have moved that.
 bool wasCounted(const CoinTransfer& sent, CoinTotals totals) {
     const auto moved = [](int before, int amount, int now) {
@@ -46,10 +51,14 @@ void settle(CoinCounters& counters, CoinTotals totals, bool counted) {
 }
 
 /// The same for totals that were only read. Answers whether they show the unconfirmed increment.
-bool settleByReading(SharedUserData& data, CoinTotals totals) {
-    const auto& sent = data.moneySent;
+bool settleByReading(SharedUserData& data, CoinTotals totals, bool callerWaits) {
+    const std::optional<CoinTransfer> sent = data.moneySent;
     const bool counted = sent && sent->baseId == data.baseId && wasCounted(*sent, totals);
     settle(data, totals, counted);
+    if (counted && !callerWaits) {
+        // Nobody is left to hand over the goods, so their price goes back to the player.
+        setPending(data, plus(pendingOf(data), -unbookedOf(*sent)));
+    }
     return counted;
 }
 
@@ -110,7 +119,7 @@ void Coins::stop() {
 void Coins::mergeMoney(const PlayerRow& row) {
     // A total that the row lacks becomes pending: the balance holds, and the next increment gives it the row.
     const CoinTotals missing{row.moneyInc ? 0 : store_->moneyInc, row.moneyDec ? 0 : store_->moneyDec};
-    settleByReading(store_.data(), {row.moneyInc.value_or(0), row.moneyDec.value_or(0)});
+    settleByReading(store_.data(), {row.moneyInc.value_or(0), row.moneyDec.value_or(0)}, false);
     setPending(store_.data(), plus(plus(pendingOf(store_.data()), missing.moneyInc), missing.moneyDec));
 }
 
@@ -158,7 +167,6 @@ void Coins::onSent(const DatabaseResult<std::optional<CoinTotals>>& result) {
     const DatabaseErrorKind error = result.errorKind();
     if (result && result->has_value()) {
         settle(store_.data(), **result, true);
-        store_.flush();
         finish(true);
     } else if (current_->unbooked != 0 && current_->retriesMade >= current_->retries &&
                worthRetrying(error)) {
@@ -176,11 +184,11 @@ void Coins::resolveDoubt(std::function<void()> ifNotDone) {
                 retryOrFail(totals.errorKind());
                 return;
             }
-            const bool counted = settleByReading(store_.data(), *totals);
-            store_.flush();
-            if (std::exchange(current_->inDoubt, false) && counted) {
+            const bool own = std::exchange(current_->inDoubt, false);
+            if (settleByReading(store_.data(), *totals, own) && own) {
                 finish(true);
             } else {
+                store_.flush();
                 ifNotDone();
             }
         }));
@@ -200,7 +208,10 @@ void Coins::finish(bool success) {
     if (done.callback) {
         done.callback(getCoinsLocal(), success);
     }
-    if (!success) {
+    if (success) {
+        // Only now, so that no write holds the payment without the goods that the caller gives for it.
+        store_.flush();
+    } else {
         reportFailure(done);
     }
     startNext();

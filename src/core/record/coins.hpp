@@ -14,7 +14,7 @@ namespace lumora {
 ///
 /// Requests go out one at a time, and each caller is answered exactly once. Nothing is sent twice blindly: an
 /// increment is written down before it leaves, and if its reply is lost the row is read to see whether it was
-/// counted, be it in the next run.
+/// counted, be it in the next run. A spend that proves to be counted after its caller has gone is refunded.
 class Coins {
 public:
     /// May be empty. Comes before the call returns when there is nothing to send, or nowhere to send it.

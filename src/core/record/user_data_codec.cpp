@@ -117,7 +117,7 @@ namespace lumora {
 namespace {
 
 /// The two message lists always change together, and say which they are once they have been loaded.
-void labelMessageLists(const SharedUserData& data, codec::Json& json) {
+void labelMessageLists(const SharedUserData& data, Json& json) {
     if (data.messagesData.timestamp != 0) {
         json["messagesData"]["type"] = "base";
         json["messagesDataSocial"]["type"] = "social";
@@ -127,13 +127,13 @@ void labelMessageLists(const SharedUserData& data, codec::Json& json) {
 } // namespace
 
 std::string encodeUserData(const SharedUserData& data) {
-    codec::Json json = codec::write(data);
+    Json json = codec::write(data);
     labelMessageLists(data, json);
-    return codec::dump(json);
+    return jsonText(json);
 }
 
 void decodeUserData(const std::string& json, SharedUserData& data) {
-    codec::Json stored = codec::Json::parse(json);
+    Json stored = Json::parse(json);
     // These keys start afresh together with the one that leads them.
     const auto dropWithout = [&](const char* leader, std::initializer_list<const char*> followers) {
         if (stored[leader].is_null()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/json_fields.hpp"
 
 #include <array>
 #include <cmath>
@@ -19,8 +19,6 @@
 ///
 /// Reading forgives: a value of the wrong type leaves its target as it was, and so costs that value only.
 namespace lumora::codec {
-
-using Json = nlohmann::json;
 
 template <typename Record>
 struct Keys;
@@ -56,11 +54,6 @@ template <typename Value>
 template <typename Value>
 bool read(const Json& json, Value& value) {
     return Codec<Value>::read(json, value);
-}
-
-/// Bytes that are not UTF-8, say in another player's name, are replaced: they must not fail a flush.
-[[nodiscard]] inline std::string dump(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 template <typename Plain>

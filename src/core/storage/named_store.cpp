@@ -1,8 +1,7 @@
 #include "core/storage/named_store.hpp"
 
 #include "core/build_info.hpp"
-
-#include <nlohmann/json.hpp>
+#include "platform/json_fields.hpp"
 
 namespace lumora {
 
@@ -15,7 +14,7 @@ NamedStore::NamedStore(Storage& storage, const CorePorts& ports, std::string_vie
 
 std::optional<std::string> NamedStore::read() {
     auto text = storage_.read(name_);
-    if (text && !nlohmann::json::parse(*text, nullptr, false).is_object()) {
+    if (text && !parseJson(*text).is_object()) {
         storage_.setAside(name_);
         return std::nullopt;
     }

@@ -6,12 +6,20 @@ namespace lumora {
 
 void SocialLink::setFbID(const SocialProfile& profile, Callback callback) {
     // A search for no id would find somebody else's row.
-    if (profile.fbId.empty() || profile.fbId == store_->fbId) {
-        callback(!profile.fbId.empty());
+    if (profile.fbId.empty()) {
+        callback(false);
         return;
     }
-    link_.renew();
-    answer(false);
+    const bool linked = profile.fbId == store_->fbId;
+    // A link that has stored this very id is only finishing its write.
+    if (!linked || profile.fbId != profile_.fbId) {
+        link_.renew();
+        answer(false);
+    }
+    if (linked) {
+        callback(true);
+        return;
+    }
     profile_ = profile;
     callback_ = std::move(callback);
     abandonRequests();

@@ -70,6 +70,9 @@ DatabaseResult<DatabaseReply> decode(const HttpResponse& response, Expect expect
     } catch (const Json::exception& error) {
         return DatabaseError{Kind::Database, std::string("JSON.parse error. ") + error.what()};
     }
+    if (nestsTooDeep(reply.json)) {
+        return DatabaseError{Kind::Database, "The reply nests too deep"};
+    }
     if (reply.json.contains("error") || response.status >= FIRST_ERROR_STATUS) {
         return serverError(reply.json, response.status);
     }
