@@ -82,7 +82,7 @@ Modules::Modules(const ApplicationServices& services, const Shell& shell)
       report_(services.save, services.levels, services.analytics, services.wallClock),
       switcher_(shell.root, screens_,
                 {shell.curtain, services.kit.sounds, services.levels, services.save.scores,
-                 services.save.sync, services.analytics}),
+                 services.save.sync, services.analytics, services.serverTime}),
       dialogFlow_(shell.root, shell.dialogLayer, shell.lifecycle, services.kit.scheduler),
       connectionWait_(shell.root, services.kit, shell.time, services.main.backKey, dialogs_.error),
       ads_(shell.root,

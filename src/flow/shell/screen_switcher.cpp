@@ -1,6 +1,7 @@
 #include "flow/shell/screen_switcher.hpp"
 
 #include "core/application_events.hpp"
+#include "core/entry/server_time.hpp"
 #include "core/ports/analytics.hpp"
 #include "core/record/scores.hpp"
 #include "core/sync/database_sync.hpp"
@@ -88,7 +89,12 @@ void ScreenSwitcher::hideShown() {
 
 template <typename Screen, typename... Arguments>
 void ScreenSwitcher::present(Screen& screen, const Arguments&... arguments) {
-    hide_ = [&screen] { screen.hide(); };
+    hide_ = [this, &screen] {
+        screen.hide();
+        if constexpr (!std::same_as<Screen, MainMap>) {
+            services_.serverTime.update();
+        }
+    };
     screen.show(arguments...);
 }
 

@@ -21,6 +21,7 @@ class MainMap;
 class Menu;
 class Node;
 class Scores;
+class ServerTime;
 class SoundManager;
 
 /// The four screens. They last for the whole run, and build their scenes anew for every showing.
@@ -44,6 +45,7 @@ public:
         Scores& scores;
         DatabaseSync& sync;
         Analytics& analytics;
+        ServerTime& serverTime;
     };
 
     struct ToMenu {};
