@@ -10,7 +10,7 @@ inline constexpr std::string_view APP_NAME = "Lumora";
 inline constexpr std::uint32_t APP_VERSION = 0x01040000;
 inline constexpr std::string_view APP_VERSION_STRING = "1.4.0.0";
 
-/// Switches the debug console and the renderer's statistics on.
+/// Switches the debug console on.
 inline constexpr bool DEBUG_BUILD = false;
 /// Lets purchases start without a network.
 inline constexpr bool PURCHASE_OFFLINE = false;
