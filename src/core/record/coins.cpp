@@ -26,9 +26,10 @@ void setPending(CoinCounters& counters, CoinTotals pending) {
     counters.moneyDecTemp = pending.moneyDec;
 }
 
-/// The change that was to count only on success.
-int unbookedOf(const CoinTransfer& sent) {
-    return sum(sent.amounts.moneyInc, sent.amounts.moneyDec, -sent.pending.moneyInc, -sent.pending.moneyDec);
+/// Undoes the share of an increment that was to count only on success.
+int refundOf(const CoinTransfer& sent) {
+    const auto net = [](CoinTotals totals) { return static_cast<double>(totals.moneyInc) + totals.moneyDec; };
+    return toInt(net(sent.pending) - net(sent.amounts));
 }
 
 /// A column that the increment left alone says nothing about it: another device may have moved that.
@@ -57,7 +58,7 @@ bool settleByReading(SharedUserData& data, CoinTotals totals, bool callerWaits) 
     settle(data, totals, counted);
     if (counted && !callerWaits) {
         // Nobody is left to hand over the goods, so their price goes back to the player.
-        setPending(data, plus(pendingOf(data), -unbookedOf(*sent)));
+        setPending(data, plus(pendingOf(data), refundOf(*sent)));
     }
     return counted;
 }
