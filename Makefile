@@ -6,7 +6,7 @@
 #   make server                         runs the hosted database on loopback (see server/run.sh)
 #   make sanitize                       runs the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make format, make check-format      formats the C++ sources, or fails if that would change them
-#   make tidy                           runs clang-tidy, which you install yourself
+#   make tidy                           runs clang-tidy over the game and its tools, and fails on any finding
 
 JOBS ?= $(shell scripts/jobs)
 export LUMORA_CONTENT_JOBS ?= $(JOBS)
@@ -43,7 +43,8 @@ check-format: packages
 	$(SOURCES) | xargs -0 -n 50 -P $(JOBS) clang-format --dry-run --Werror
 
 tidy: build/build.ninja
-	run-clang-tidy -p build -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/'
+	@scripts/install-packages clang-tidy-19
+	scripts/tidy --jobs $(JOBS) src tools
 
 clean:
 	rm -rf build
