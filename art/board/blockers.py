@@ -7,8 +7,8 @@ import math
 import random
 
 from ..kit.material import EMBER, LEAF, Material, shine, solid
-from ..kit.svg import (alpha, at, between, circle, clip, group, inner_edge, line, linear, path, polygon, radial, ring,
-                       rounded, smooth, sparkle)
+from ..kit.svg import (alpha, at, between, circle, clip, group, heading, inner_edge, line, linear, path, polygon,
+                       radial, ring, rounded, smooth, sparkle)
 from .canvas import centred
 from .ground import FROST_LINE, ice_sheen
 from .materials import DARK_WOOD, HONEY, ICE, ROPE, crack, leaf, rivet, rod, square
@@ -29,15 +29,11 @@ def _wavy(start, end, sway, phase, steps=8):
     ]
 
 
-def _heading(start, end):
-    return math.degrees(math.atan2(end[1] - start[1], end[0] - start[0]))
-
-
 def vine(start, end):
     """Two stems twisted round each other, with leaves near their ends."""
     stems = (rod(smooth(_wavy(start, end, 7, math.pi), closed=False), 10, DARK_WOOD)
              + rod(smooth(_wavy(start, end, 7, 0), closed=False), 14, LEAF))
-    leaves = "".join(leaf(*between(start, end, share), _heading(start, end) + turn, size)
+    leaves = "".join(leaf(*between(start, end, share), heading(start, end) + turn, size)
                      for share, turn, size in ((0.08, 52, 0.8), (0.14, -62, 0.66), (0.92, 232, 0.8), (0.86, 118, 0.66)))
     return leaves + stems
 
@@ -63,7 +59,7 @@ def ice_block(layers):
     bevels = "".join(at(0, 0, polygon(((-far, -far), (far, -far), (near, -near), (-near, -near)), colour), turn=turn)
                      for turn, colour in ((0, ICE.highlight), (90, ICE.body), (180, ICE.dark), (270, ICE.light)))
     frost = path(outer, radial(alpha(ICE.body, 0.1 + 0.06 * layers), alpha(ICE.light, 0.4 + 0.11 * layers), radius=0.6))
-    cracks = "".join(crack(x, y, heading, 92, FROST_LINE, seed, 4) for seed, (x, y, heading) in
+    cracks = "".join(crack(x, y, turn, 92, FROST_LINE, seed, 4) for seed, (x, y, turn) in
                      enumerate(((100, -70, 150), (-104, 30, -20), (-50, -104, 70), (104, 50, 190))[:5 - layers]))
     icicle = polygon(((-12, 0), (12, 0), (0, 30)), linear("#fff", ICE.body), alpha(ICE.rim, 0.5), 2)
     icicles = "".join(at(x, -near - 2, icicle, (1, length * layers / 28))
@@ -95,7 +91,7 @@ def thorn_branch(start, end, seed):
     rng = random.Random(seed)
     points = _wavy(start, end, 6, rng.uniform(0, 6), steps=7)
     thorn = path("M-8 0Q-2-12 5-27Q5-10 9 0Z", linear("#ffe0b0", BARK.body), BARK.rim, 3)
-    thorns = "".join(at(x, y, thorn, rng.uniform(0.8, 1.05), _heading(start, end) + 180 * (i % 2))
+    thorns = "".join(at(x, y, thorn, rng.uniform(0.8, 1.05), heading(start, end) + 180 * (i % 2))
                      for i, (x, y) in enumerate(points[1:-1]))
     return thorns + rod(smooth(points, closed=False), 17, BARK)
 
@@ -104,7 +100,7 @@ def thorns(layers):
     strands = (((-98, 62), (98, 30)), ((-98, -36), (98, -66)), ((-70, -98), (-52, 98)), ((54, -98), (72, 98)),
                ((-92, -90), (92, 92)))
     autumn = EMBER
-    return "".join(leaf(*between(*strand, 0.2), _heading(*strand) - 50, 0.75, autumn) + thorn_branch(*strand, seed)
+    return "".join(leaf(*between(*strand, 0.2), heading(*strand) - 50, 0.75, autumn) + thorn_branch(*strand, seed)
                    for seed, strand in enumerate(strands[:layers]))
 
 

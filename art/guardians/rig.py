@@ -43,11 +43,6 @@ def guardian(kind, colourings, parts, face):
         yield picture(f"boss_{kind}_{mood}", "face", face(mood))
 
 
-def symmetric(right_side):
-    """The clockwise outline whose right side, from top to bottom, is given."""
-    return right_side + [(-x, y) for x, y in reversed(right_side) if x]
-
-
 def boulder(corners, rock, detail=""):
     """A hewn stone with the clockwise `corners`: a flat face, chamfers lit by their angle, and pits."""
     middle = tuple(sum(corner[axis] for corner in corners) / len(corners) - 9 for axis in (0, 1))

@@ -2,8 +2,8 @@
 
 from ..interface.ornaments import crystal, crystal_cluster, leaf
 from ..kit.material import AQUA, EMBER, GOLD, LEAF, ROSE, SILVER, VIOLET, Material, solid
-from ..kit.svg import alpha, at, glow, line, mirrored, path, ring, rounded
-from .rig import INK, TOOTH, Colouring, boulder, eyes, guardian, maw, symmetric, vein
+from ..kit.svg import alpha, at, glow, line, mirrored, path, ring, rounded, symmetric
+from .rig import INK, TOOTH, Colouring, boulder, eyes, guardian, maw, vein
 
 COLOURINGS = (
     Colouring(Material("#dcdcf4", "#9a9ac4", "#5c568e", "#221a48"), AQUA, LEAF),

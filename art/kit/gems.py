@@ -8,7 +8,7 @@ import math
 from functools import cache
 
 from .svg import (LIGHT, alpha, at, between, clip, drop_shadow, ellipse, glow, inner_edge, line, linear, moved, path,
-                  polygon, ramp, ring, rounded, sparkle, straight)
+                  polygon, ramp, ring, rounded, sparkle, straight, symmetric)
 
 RED, YELLOW, GREEN, BLUE, ORANGE, CYAN, MAGENTA = COLOURS = range(1, 8)
 
@@ -23,19 +23,14 @@ RAMPS = {
 }
 
 
-def _symmetric(right_side):
-    """The outline whose right side, from top to bottom, is given."""
-    return right_side + [(-x, y) for x, y in reversed(right_side) if x]
-
-
 OUTLINES = {
-    RED: _symmetric([(54, -84), (84, -54), (84, 54), (54, 84)]),
+    RED: symmetric([(54, -84), (84, -54), (84, 54), (54, 84)]),
     YELLOW: moved(ring(10, 107, inner=65), dy=8),
-    GREEN: _symmetric([(0, -99), (82, -50), (82, 50), (0, 99)]),
+    GREEN: symmetric([(0, -99), (82, -50), (82, 50), (0, 99)]),
     BLUE: ring(10, 95, phase=-72),
-    ORANGE: _symmetric([(17, -90), (100, 56), (84, 84)]),
-    CYAN: _symmetric([(0, -104), (48, -46), (77, 14), (70, 64), (30, 96)]),
-    MAGENTA: _symmetric([(0, -56), (32, -85), (72, -80), (98, -42), (86, 12), (0, 96)]),
+    ORANGE: symmetric([(17, -90), (100, 56), (84, 84)]),
+    CYAN: symmetric([(0, -104), (48, -46), (77, 14), (70, 64), (30, 96)]),
+    MAGENTA: symmetric([(0, -56), (32, -85), (72, -80), (98, -42), (86, 12), (0, 96)]),
 }
 
 _TABLE_CENTRES = {YELLOW: (0, 4), ORANGE: (0, 20), CYAN: (0, 16), MAGENTA: (0, -10)}
@@ -109,7 +104,7 @@ _PRISM_PAVILION = ((-102, -58, MAGENTA), (-58, -28, RED), (-28, 0, YELLOW), (0, 
 @cache
 def diamond():
     """The rainbow diamond, seen from the side."""
-    edge = rounded(_symmetric([(56, -72), (102, -18), (0, 98)]), 6)
+    edge = rounded(symmetric([(56, -72), (102, -18), (0, 98)]), 6)
     crown = "".join(_facet(corners, RAMPS[colour], level) + line(straight(corners), "#fffd", 2)
                     for corners, colour, level in _PRISM_CROWN)
     pavilion = "".join(polygon(((left, -18), (right, -18), (0, 98)), linear(*RAMPS[colour][2:]), "#fffb", 1.8)

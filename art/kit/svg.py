@@ -82,6 +82,11 @@ def between(start, end, share=0.5):
     return lerp(start[0], end[0], share), lerp(start[1], end[1], share)
 
 
+def heading(start, end):
+    """The direction from `start` to `end`, in degrees."""
+    return math.degrees(math.atan2(end[1] - start[1], end[0] - start[0]))
+
+
 def polar(radius, degrees):
     return radius * math.cos(math.radians(degrees)), radius * math.sin(math.radians(degrees))
 
@@ -94,6 +99,11 @@ def ring(count, radius, phase=-90, inner=None):
 def moved(points, dx=0.0, dy=0.0, scale=1.0):
     """`points` scaled about the origin, then shifted."""
     return [(x * scale + dx, y * scale + dy) for x, y in points]
+
+
+def symmetric(right_side):
+    """The clockwise outline whose right side, from top to bottom, is given."""
+    return right_side + [(-x, y) for x, y in reversed(right_side) if x]
 
 
 def number(value):

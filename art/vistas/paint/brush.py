@@ -2,7 +2,7 @@
 
 import math
 
-from ...kit.svg import at, between, clamp, define, element, group, lerp, mix, path, polar, ramp, straight
+from ...kit.svg import at, between, clamp, define, element, group, heading, lerp, mix, path, polar, ramp, straight
 
 SIDE = 1024
 
@@ -55,10 +55,6 @@ def arc(start, pull, end, count):
     """`count` points along the curve from `start` to `end` that bends towards `pull`."""
     shares = (i / (count - 1) for i in range(count))
     return [between(between(start, pull, share), between(pull, end, share), share) for share in shares]
-
-
-def heading(start, end):
-    return math.degrees(math.atan2(end[1] - start[1], end[0] - start[0]))
 
 
 def tapered(spine, first, last):

@@ -2,9 +2,9 @@
 
 import math
 
-from ...kit.svg import (alpha, at, between, circle, clip, contact_shadow, ellipse, glow, lerp, line, linear, mix, path,
-                        polar, radial, ramp, straight)
-from .brush import Strokes, arc, dab, heading, height_at, tapered
+from ...kit.svg import (alpha, at, between, circle, clip, contact_shadow, ellipse, glow, heading, lerp, line, linear,
+                        mix, path, polar, radial, ramp, straight)
+from .brush import Strokes, arc, dab, height_at, tapered
 
 
 def foliage(rng, x, y, radius, tones, leaf=10, light=0.0):
