@@ -26,7 +26,7 @@ struct Channels {
 /// Channels outside 0 to 1 are clamped.
 [[nodiscard]] constexpr Rgb rgbOf(Channels channels) {
     const auto byte = [](double channel) {
-        return static_cast<Rgb>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
+        return static_cast<Rgb>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5); // NOLINT(*-roundings): clamped
     };
     return byte(channels.red) << 16 | byte(channels.green) << 8 | byte(channels.blue);
 }

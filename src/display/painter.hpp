@@ -31,14 +31,14 @@ public:
     /// A rectangle of plain colour.
     void fill(const Rect& area, const CornerShades& shades);
     /// Stretches the texture over the area.
-    void picture(const Texture& texture, const Rect& area, Shade shade);
+    void picture(const Texture& texture, const Rect& area, Shade tint);
     void picture(const Texture& texture, const Rect& area, const CornerShades& shades);
     /// Stretches one part of the texture over the area.
-    void picture(const Texture& texture, const Rect& part, const Rect& area, Shade shade);
+    void picture(const Texture& texture, const Rect& part, const Rect& area, Shade tint);
 
     /// For nodes that place many loose pieces, as clips and particles do. No blend means the node's.
-    void piece(const Texture& texture, const Matrix& placement, Shade shade, std::optional<Blend> blend = {});
-    void plainPiece(Size size, const Matrix& placement, Shade shade, std::optional<Blend> blend = {});
+    void piece(const Texture& texture, const Matrix& placement, Shade tint, std::optional<Blend> blend = {});
+    void plainPiece(Size size, const Matrix& placement, Shade tint, std::optional<Blend> blend = {});
 
 private:
     struct State {

@@ -107,7 +107,8 @@ void Tween::advance(double seconds) {
         if (elapsed_ < duration || !life_.alive()) {
             return;
         }
-        if (runsLeft_ != ENDLESS && --runsLeft_ <= 0) {
+        const bool counted = runsLeft_ != ENDLESS;
+        if (counted && --runsLeft_ <= 0) {
             life_.end();
             if (onComplete_) {
                 onComplete_();

@@ -56,6 +56,7 @@ void LevelSet::add(LevelId id, std::string text, std::string name) {
 
 std::vector<LevelId> LevelSet::ids() const {
     std::vector<LevelId> ids;
+    ids.reserve(files_.size());
     for (const auto& [id, file] : files_) {
         ids.push_back(id);
     }

@@ -122,7 +122,7 @@ void Commands::swap(ScriptLine& line) {
         return rules::Cell{column, toInt(line.number())};
     };
     const rules::Cell start = cell();
-    pilot_.swap({start, cell()});
+    pilot_.makeSwap({start, cell()});
 }
 
 void Commands::level(ScriptLine& line) {

@@ -42,7 +42,7 @@ Level* LevelPilot::level() {
     return level != nullptr && level->play() != nullptr ? level : nullptr;
 }
 
-void LevelPilot::swap(rules::Swap swap) {
+void LevelPilot::makeSwap(rules::Swap swap) {
     const Level* shown = level();
     if (shown == nullptr) {
         throw StepFailure("there is no board");
@@ -85,7 +85,7 @@ bool LevelPilot::act() {
     }
     const std::optional<rules::Swap> choice = bot_.choose(*shown->play());
     if (choice) {
-        swap(*choice);
+        makeSwap(*choice);
     }
     return choice.has_value();
 }
@@ -120,7 +120,7 @@ bool LevelPilot::followLesson(Level& level) {
     const auto* lesson = findShown<Tutorial>(level, "Tutorial");
     const TutorialWait wait = lesson != nullptr ? lesson->waitsFor() : Nothing{};
     if (const auto* move = std::get_if<tutorial_wait::Swap>(&wait)) {
-        swap({cellOf(move->from), cellOf(move->to)});
+        makeSwap({cellOf(move->from), cellOf(move->to)});
     } else if (const auto* button = std::get_if<tutorial_wait::BoosterButton>(&wait)) {
         finger_.tap(button->onStage);
     } else if (const auto* target = std::get_if<TargetCell>(&wait)) {

@@ -15,7 +15,7 @@ public:
     explicit LevelPilot(VirtualDevice& device) : device_(device), finger_(device) {}
 
     /// Drags one gem onto another.
-    void swap(rules::Swap swap);
+    void makeSwap(rules::Swap swap);
     /// Through story, lessons and moves, until a dialog opens.
     /// Asked for stars, it looks ahead for a way to win them, so that a script need not rely on luck.
     void playToResult(int stars = 0);

@@ -5,6 +5,8 @@
 #include "flow/tutorial/tutorial.hpp"
 #include "level/view/level.hpp"
 
+#include <ranges>
+
 namespace lumora::drive {
 namespace {
 
@@ -34,8 +36,8 @@ void collectButtons(Stage& stage, Node& node, std::vector<Point>& points) {
 Node* findShown(Node& root, std::string_view path) {
     const std::size_t slash = path.find('/');
     const auto children = root.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        Node& node = **child;
+    for (const auto& child : std::views::reverse(children)) {
+        Node& node = *child;
         if (!node.attached() || !node.visible()) {
             continue;
         }

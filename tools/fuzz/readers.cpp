@@ -29,7 +29,7 @@ void configuration(std::string_view xml) {
 
 void levelOverrides(std::string_view xml) {
     constexpr int MOVES = 3;
-    static const LevelSet shipped = LevelSet::load(test::sourceDir() / "data/levels");
+    static const LevelSet SHIPPED = LevelSet::load(test::sourceDir() / "data/levels");
 
     MemoryStorage storage;
     RecordRig rig(storage);
@@ -37,7 +37,7 @@ void levelOverrides(std::string_view xml) {
     if (!save.levelOverrides.setLevelsData(std::string(xml))) {
         return;
     }
-    LevelsManager levels(shipped, save.scores, save.config, save.levelOverrides, rig.log);
+    LevelsManager levels(SHIPPED, save.scores, save.config, save.levelOverrides, rig.log);
     levels.updateLevelsData();
     for (const auto& [id, fields] : save.levelOverrides.getLevelsDataObject()) {
         rules::Play play(bots::firstTry(id, {levels.levelData(id), levels.layout(id)}, 1));

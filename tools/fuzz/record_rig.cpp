@@ -8,8 +8,8 @@ namespace {
 /// Read once: a fuzzer's worth is in its number of runs.
 const Local& texts() {
     static Log log;
-    static const Local local(test::dataFile("strings.xml"), {"en"}, log);
-    return local;
+    static const Local TEXTS(test::dataFile("strings.xml"), {"en"}, log);
+    return TEXTS;
 }
 
 constexpr Millis ROUND_TRIPS = 10 * test::VirtualTime::TURN;
@@ -17,8 +17,8 @@ constexpr Millis ROUND_TRIPS = 10 * test::VirtualTime::TURN;
 } // namespace
 
 const ConfigDocument& shippedConfiguration() {
-    static const ConfigDocument document = parseConfig(test::dataFile("config.xml"));
-    return document;
+    static const ConfigDocument DOCUMENT = parseConfig(test::dataFile("config.xml"));
+    return DOCUMENT;
 }
 
 RecordRig::RecordRig(Storage& storage)

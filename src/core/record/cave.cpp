@@ -17,6 +17,7 @@ int lastStep(const std::vector<int>& quantities) {
 
 std::vector<PrizeLadder> initBonusPrizes(const std::vector<Award>& awards, CosmeticRandom& random) {
     std::vector<PrizeLadder> ladders;
+    ladders.reserve(awards.size());
     for (const Award& award : awards) {
         ladders.push_back(drawLadder(award, random));
     }

@@ -107,6 +107,7 @@ std::vector<std::string> ClipElement::repeatValues() const {
         throw ClipError(fmt::format("a <repeat> may count to {} at most", MAX_REPEATS));
     }
     std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(std::max(0.0, count)));
     for (int index = 0; index < count; ++index) {
         values.push_back(std::to_string(index));
     }

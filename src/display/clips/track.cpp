@@ -70,7 +70,7 @@ double mix(double from, double to, double ratio) {
     return from + (to - from) * ratio;
 }
 
-const std::string& mix(const std::string& from, const std::string& /*to*/, double /*ratio*/) {
+std::string mix(const std::string& from, const std::string& /*to*/, double /*ratio*/) {
     return from;
 }
 

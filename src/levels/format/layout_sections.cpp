@@ -128,7 +128,7 @@ std::vector<LayoutElement> LayoutSections::elements() const {
 
 void LayoutSections::readBoard(const Section& section) {
     allowKeys(section, {"spawners", "upward", "boss", "platform"});
-    forEachCell(section, [this](auto... cell) { readBoardCell(cell...); });
+    forEachCell(section, [this](const auto&... cell) { readBoardCell(cell...); });
 
     if (const Line* spawners = findKey(section, "spawners")) {
         readColumnMarks(*spawners, layout_code::SPAWNER, above_);

@@ -51,11 +51,10 @@ void FullscreenAds::releaseWaiting() {
 void FullscreenAds::request(AdLocation location, Millis timeout) {
     stop();
     location_ = location;
-    if (config_.paid || !enabled_ || services_.purchases.purchaseInProgress()) {
-        answer(false);
-    } else if (!configured_) {
+    const bool wanted = !config_.paid && enabled_ && !services_.purchases.purchaseInProgress();
+    if (wanted && !configured_) {
         waiting_ = true;
-    } else if (const auto rule = ruleAllowingNow(location)) {
+    } else if (const auto rule = wanted ? ruleAllowingNow(location) : std::nullopt) {
         timer_.after(static_cast<double>(timeout), [this] { promoteInstead("fsAdTimeout"); });
         const int chain = services_.random.generateRandom(0, static_cast<int>(rule->networks.size()));
         chain_.start(rule->networks[chain], location);

@@ -167,6 +167,7 @@ std::vector<PromoGame> readPromoGames(const Json& config) {
     auto storeIds = readList(member(config, "promoIDs"), readText);
     storeIds.resize(names.size());
     std::vector<PromoGame> games;
+    games.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         games.push_back({names[i], storeIds[i]});
     }

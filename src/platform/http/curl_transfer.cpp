@@ -67,7 +67,7 @@ void CurlTransfer::configure() {
 void CurlTransfer::configureMessage() {
     headers_ = curl_slist_append(headers_, "Expect:");
     for (const auto& [name, value] : request_.headers) {
-        headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+        headers_ = curl_slist_append(headers_, std::string(name).append(": ").append(value).c_str());
     }
     curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
 

@@ -157,7 +157,7 @@ Transaction::~Transaction() {
     }
     try {
         connection_.execute("ROLLBACK");
-    } catch (const Error&) {
+    } catch (const Error&) { // NOLINT(bugprone-empty-catch)
         // After a full disk or an I/O error SQLite has rolled back by itself.
     }
 }

@@ -32,7 +32,7 @@ std::optional<std::string> errorOf(const HttpResponse& response) {
     if (reply.is_discarded()) {
         return "JSON parse error";
     }
-    if (const Json& error = member(reply, "error"); !error.is_null() && error != "") {
+    if (const Json& error = member(reply, "error"); !error.is_null() && error != Json("")) {
         return valueOf<std::string>(error).value_or(jsonText(error));
     }
     // A proxy's or a server's failure need not carry an `error`, and must not cost the rows.

@@ -74,16 +74,17 @@ void PlayerSearch::create() {
 
 void PlayerSearch::lookUp(DatabaseRequest request, Reader read, std::function<void(PlayerRow)> found,
                           Step otherwise) {
-    slot_.start(std::move(request), [=, this](const DatabaseResult<DatabaseReply>& reply) {
-        // After any other failure the row may well exist, and going on would make a second one.
-        if (!reply && reply.errorKind() != DatabaseErrorKind::NotFound) {
-            tell(reply.error());
-        } else if (auto row = reply ? read(*reply) : std::nullopt) {
-            found(*std::move(row));
-        } else {
-            (this->*otherwise)();
-        }
-    });
+    slot_.start(std::move(request),
+                [=, this, found = std::move(found)](const DatabaseResult<DatabaseReply>& reply) {
+                    // After any other failure the row may well exist, and going on would make a second one.
+                    if (!reply && reply.errorKind() != DatabaseErrorKind::NotFound) {
+                        tell(reply.error());
+                    } else if (auto row = reply ? read(*reply) : std::nullopt) {
+                        found(*std::move(row));
+                    } else {
+                        (this->*otherwise)();
+                    }
+                });
 }
 
 void PlayerSearch::answer(InitAnswer::Result result, PlayerRow row) {

@@ -13,7 +13,11 @@ public:
     void start(Millis limit, Scheduler::Callback expired) {
         left_ = limit;
         ticks_.every(INTERVAL_STEP, [this, expired = std::move(expired)] {
-            if (active_ && (left_ -= INTERVAL_STEP) <= 0) {
+            if (!active_) {
+                return;
+            }
+            left_ -= INTERVAL_STEP;
+            if (left_ <= 0) {
                 cancel();
                 expired();
             }

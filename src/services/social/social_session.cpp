@@ -52,7 +52,7 @@ void SocialSession::loginSocial(Done done) {
         endLogin(outcome == Outcome::Finished, outcome == Outcome::Cancelled ? "cancel by user" : "failed",
                  done);
     });
-    loginTimeout_.start(LOGIN_TIMEOUT_DELAY, [this, done] {
+    loginTimeout_.start(LOGIN_TIMEOUT_DELAY, [this, done = std::move(done)] {
         // Should the network still come through, the game must not show as connected with nothing loaded.
         awaitAutoLogin();
         endLogin(false, "timeout", done);
@@ -71,7 +71,7 @@ void SocialSession::logoutSocial(Done done) {
         return done(true);
     }
     network_.loggedOut.connect(logout_, [this, done] { endLogout(true, done); });
-    logoutTimeout_.start(LOGOUT_TIMEOUT_DELAY, [this, done] { endLogout(false, done); });
+    logoutTimeout_.start(LOGOUT_TIMEOUT_DELAY, [this, done = std::move(done)] { endLogout(false, done); });
     network_.logout();
 }
 
@@ -115,6 +115,7 @@ bool SocialSession::prepare(std::string_view step) {
     return true;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives the listener that this ends.
 void SocialSession::endLogin(bool success, std::string_view reason, Done done) {
     login_.end();
     loginTimeout_.cancel();
@@ -124,6 +125,7 @@ void SocialSession::endLogin(bool success, std::string_view reason, Done done) {
     done(success);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives the listener that this ends.
 void SocialSession::endLogout(bool success, Done done) {
     logout_.end();
     logoutTimeout_.cancel();

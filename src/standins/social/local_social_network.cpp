@@ -63,7 +63,8 @@ void LocalSocialNetwork::request(Responder& responder, const Lifetime& owner, Va
         const auto [account, error] = authenticated_ ? readAccount() : Account{.error = "not logged in"};
         callback({account ? std::optional((*account).*part) : std::nullopt, error});
     };
-    responder.answer(owner.guard(read), owner.guard([callback] { callback({.error = REFUSAL}); }));
+    responder.answer(owner.guard(read),
+                     owner.guard([callback = std::move(callback)] { callback({.error = REFUSAL}); }));
 }
 
 void LocalSocialNetwork::requestProfile(const Lifetime& owner, std::string_view /*fields*/,

@@ -48,7 +48,11 @@ GravityHint::GravityHint(const PlayViewKit& kit) : Node("GravityHint") {
 }
 
 void GravityHint::update(FrameTime time) {
-    if (wait_ && (*wait_ -= time.step) <= 0) {
+    if (!wait_) {
+        return;
+    }
+    *wait_ -= time.step;
+    if (*wait_ <= 0) {
         wait_ = GRAVITY_DELAY_NEXT;
         playWave();
     }
