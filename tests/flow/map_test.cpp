@@ -239,7 +239,7 @@ TEST_F(Maps, ADragThatStartsOnALevelDoesNotChooseIt) {
 }
 
 TEST_F(Maps, ThePromotionOpensItsGame) {
-    maps.promoPicture = Texture::fromBitmap(Bitmap(200, 100));
+    maps.promoPicture = Bitmap(200, 100);
     open(cave);
     EXPECT_NEAR(find(root, "promo")->width(), 250, 10);
     tap("promo");

@@ -196,7 +196,7 @@ TEST_F(AdvertsTest, PicturesThatDecodeAreCachedForAWeek) {
     time.wallClock.skip(6 * MS_PER_DAY);
     startPromoting();
     EXPECT_TRUE(urls().empty());
-    EXPECT_TRUE(layer().promotion.getPromoImage());
+    EXPECT_FALSE(layer().promotion.getPromoImage().empty());
     time.wallClock.skip(2 * MS_PER_DAY);
     startPromoting();
     EXPECT_EQ(urls().size(), 2U);
@@ -213,7 +213,7 @@ TEST_F(AdvertsTest, TheMapPromotesOnlyAGameThatHasAPicture) {
     EXPECT_EQ(tracked("event promoImageClicked game=sea"), 1);
 
     startPromoting(R"({"promoGames": ["one", "sea"], "promoIDs": ["1"]})");
-    EXPECT_TRUE(layer().promotion.getPromoImage());
+    EXPECT_FALSE(layer().promotion.getPromoImage().empty());
     layer().promotion.showPromoGame();
     EXPECT_TRUE(mobile->desktop.opened.empty());
 }

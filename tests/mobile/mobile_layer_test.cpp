@@ -140,7 +140,7 @@ TEST_F(MobileLayerTest, ANonsensicalConfigurationDoesNoHarm) {
             "promoIDs": {}, "iappush": [4, [], {}], "iapsale": {"start": "soon"}, "version": "x"})"}) {
         start(text);
         EXPECT_FALSE(layer().currentSale());
-        EXPECT_FALSE(layer().promotion.getPromoImage());
+        EXPECT_TRUE(layer().promotion.getPromoImage().empty());
         EXPECT_EQ(mobile->alert(), "");
     }
 }

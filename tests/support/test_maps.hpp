@@ -40,7 +40,7 @@ public:
 
     BackKey backKey;
     LevelsManager levels;
-    Texture promoPicture;
+    Bitmap promoPicture;
     int promoOpened = 0;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/texture.hpp"
+#include "platform/bitmap.hpp"
 
 #include <functional>
 
@@ -17,7 +17,7 @@ struct UiKit;
 /// The advert for another of our games, in the corner of a map.
 struct MapPromotion {
     /// Settles on a game, and gives its picture; empty while there is none.
-    std::function<Texture()> picture;
+    std::function<Bitmap()> picture;
     std::function<void()> open;
 };
 

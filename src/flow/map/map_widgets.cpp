@@ -45,8 +45,8 @@ void MapWidgets::updateState() {
 }
 
 void MapWidgets::addPromotion(const MapServices& services) {
-    auto& promo =
-        add<PromoSprite>(services.time, PROMO_BOX, services.promotion.picture(), services.promotion.open);
+    auto& promo = add<PromoSprite>(services.kit.images, services.time, PROMO_BOX,
+                                   services.promotion.picture(), services.promotion.open);
     promo.setPivot(PROMO_BOX.width / 2, PROMO_BOX.height / 2);
     promo.setPosition(viewport_.totalWidth - PROMO_INSET, viewport_.totalBottom - PROMO_INSET);
 }

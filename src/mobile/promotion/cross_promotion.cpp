@@ -17,7 +17,7 @@ void CrossPromotion::setGames(std::vector<PromoGame> games) {
     }
 }
 
-Texture CrossPromotion::getPromoImage() {
+const Bitmap& CrossPromotion::getPromoImage() {
     settled_ = draw(Small);
     return services_.pictures.find(settled_.name, Small);
 }
@@ -31,14 +31,14 @@ void CrossPromotion::showPromoGame() {
 
 bool CrossPromotion::showPromoInterstitial() {
     const PromoGame game = draw(Fullscreen);
-    const Texture texture = services_.pictures.find(game.name, Fullscreen);
-    if (!texture) {
+    const Bitmap& bitmap = services_.pictures.find(game.name, Fullscreen);
+    if (bitmap.empty()) {
         return false;
     }
 
     const Size screen = services_.stage.size();
     auto& overlay = services_.stage.topLayer().add<FullscreenOverlay>("PromoInterstitial", screen);
-    auto& picture = overlay.content().add<Image>(texture);
+    auto& picture = overlay.content().add<Image>(Texture::fromBitmap(bitmap, {.mipmaps = true}));
     picture.setSize(screen.width, screen.height);
     overlay.tapped.connect(lifetime_, [this, game, &overlay] {
         onInterstitialTapped(game);
@@ -62,7 +62,7 @@ PromoGame CrossPromotion::draw(PromoPictures::Kind kind) {
     const int count = static_cast<int>(games_.size());
     const int first = services_.random.generateRandom(0, count);
     PromoGame game;
-    for (int tried = 0; tried < count && !services_.pictures.find(game.name, kind); ++tried) {
+    for (int tried = 0; tried < count && services_.pictures.find(game.name, kind).empty(); ++tried) {
         game = games_[(first + tried) % count];
     }
     return game;

@@ -31,7 +31,7 @@ public:
     void setGames(std::vector<PromoGame> games);
 
     /// Settles on a game at random, and gives its small picture; empty while no game has one.
-    [[nodiscard]] Texture getPromoImage();
+    [[nodiscard]] const Bitmap& getPromoImage();
     /// Opens the store page of the game that was settled on.
     void showPromoGame();
 

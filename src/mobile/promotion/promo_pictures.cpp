@@ -40,9 +40,10 @@ void PromoPictures::load(const std::string& game, Kind kind) {
     }
 }
 
-Texture PromoPictures::find(const std::string& game, Kind kind) const {
+const Bitmap& PromoPictures::find(const std::string& game, Kind kind) const {
+    static const Bitmap NONE;
     const auto found = pictures_.find({game, kind});
-    return found != pictures_.end() ? found->second : Texture();
+    return found != pictures_.end() ? found->second : NONE;
 }
 
 // A fullscreen picture is a JPEG, but it is cached under a PNG's name like the small one.
@@ -87,7 +88,7 @@ void PromoPictures::download(const Key& key) {
 
 void PromoPictures::keep(const Key& key, std::optional<Bitmap> picture) {
     if (picture) {
-        pictures_[key] = Texture::fromBitmap(std::move(*picture), {.mipmaps = true});
+        pictures_[key] = std::move(*picture);
     } else {
         services_.log.warning("A picture of {} does not decode.", key.first);
     }

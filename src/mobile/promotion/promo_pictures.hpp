@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/texture.hpp"
 #include "mobile/screen_metrics.hpp"
+#include "platform/bitmap.hpp"
 #include "platform/device/device_facts.hpp"
 #include "platform/http/http_client.hpp"
 #include "platform/workers.hpp"
@@ -33,7 +33,7 @@ public:
     /// Only the first call for a picture does anything.
     void load(const std::string& game, Kind kind);
     /// Empty until it has arrived.
-    [[nodiscard]] Texture find(const std::string& game, Kind kind) const;
+    [[nodiscard]] const Bitmap& find(const std::string& game, Kind kind) const;
 
 private:
     using Key = std::pair<std::string, Kind>;
@@ -48,7 +48,7 @@ private:
     const DeviceFacts& device_;
     const ScreenMetrics& screen_;
     std::string baseUrl_;
-    std::map<Key, Texture> pictures_;
+    std::map<Key, Bitmap> pictures_;
     Lifetime lifetime_;
 };
 

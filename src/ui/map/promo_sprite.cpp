@@ -17,15 +17,16 @@ void fit(Image& image, Size box) {
 
 } // namespace
 
-PromoSprite::PromoSprite(const TimeController& time, Size box, const Texture& picture,
-                         std::function<void()> open)
+PromoSprite::PromoSprite(const ImageFactory& images, const TimeController& time, Size box,
+                         const Bitmap& picture, std::function<void()> open)
     : Node("promo") {
-    if (!picture) {
+    Image* image = images.promoImage(*this, picture, PROMO_TEXTURE_ID, PROMO_TEXTURE_SIZE_MAX);
+    if (image == nullptr) {
         setVisible(false);
         return;
     }
-    fit(add<Image>(picture), box);
-    glow_ = add<Image>(picture);
+    fit(*image, box);
+    glow_ = *images.promoImageCopy(*this, picture, PROMO_TEXTURE_ID, PROMO_TEXTURE_SIZE_MAX);
     glow_->setBlend(Blend::Add);
     glow_->setAlpha(0);
     fit(*glow_, box);
