@@ -12,6 +12,8 @@ namespace {
 constexpr double SCALE = 0.8;
 constexpr Rgb UNDEFINED_TINT = 0xFF6060;
 constexpr double CLOSED_ALPHA = 0.35;
+/// A closed button that faded instead would be lost in the scenery.
+constexpr double CLOSED_BRIGHTNESS = 0.7;
 
 constexpr Point SHADOW_OFFSET{0, 65};
 constexpr double SHADOW_SCALE = SCALE * 8.3;
@@ -39,6 +41,7 @@ MapButton::MapButton(const UiKit& kit, Point position, Node& shadows, Node& numb
     setPivot(PIVOT);
     setPosition(position);
     setScale(SCALE);
+    setDisabledAlpha(1);
     for (Image*& star : stars_) {
         star = &kit.picture(*this, assets::MAP_BUTTON_LEVEL_STAR, {}, STAR_SCALE);
     }
@@ -51,6 +54,7 @@ void MapButton::setState(const LevelState& state) {
     setName("level" + number);
     setEnabled(state.open);
     setTouchable(state.open);
+    setBrightness(state.open ? 1 : CLOSED_BRIGHTNESS);
     setTint(state.defined ? WHITE : UNDEFINED_TINT);
     shadow_.setAlpha(state.open ? SHADOW_ALPHA : CLOSED_ALPHA);
     digits_.setAlpha(state.open ? 1 : CLOSED_ALPHA);
