@@ -140,7 +140,8 @@ void Commands::level(ScriptLine& line) {
 }
 
 void Commands::autoplay(ScriptLine& line) {
-    pilot_.playToResult(line.finished() ? 0 : toInt(line.number()));
+    const int stars = line.finished() ? 0 : toInt(line.number());
+    pilot_.playToResult(stars, line.finished() ? "" : line.word());
 }
 
 void Commands::random(ScriptLine& line) {

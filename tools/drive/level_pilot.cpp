@@ -50,11 +50,14 @@ void LevelPilot::makeSwap(rules::Swap swap) {
     finger_.drag(shown->cellCentre(swap.start), shown->cellCentre(swap.end));
 }
 
-void LevelPilot::playToResult(int stars) {
+void LevelPilot::playToResult(int stars, std::string_view stopAt) {
     starsWanted_ = stars;
     Stage& stage = device_.game().stage();
     Millis lastAction = device_.now();
-    for (int actions = 0; openDialogs(stage).empty(); device_.frame()) {
+    const auto arrived = [&] {
+        return !openDialogs(stage).empty() || (!stopAt.empty() && findShown(stage, stopAt) != nullptr);
+    };
+    for (int actions = 0; !arrived(); device_.frame()) {
         if (act()) {
             lastAction = device_.now();
             ++actions;

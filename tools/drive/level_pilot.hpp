@@ -16,9 +16,9 @@ public:
 
     /// Drags one gem onto another.
     void makeSwap(rules::Swap swap);
-    /// Through story, lessons and moves, until a dialog opens.
+    /// Through story, lessons and moves, until a dialog opens or what is named `stopAt` shows.
     /// Asked for stars, it looks ahead for a way to win them, so that a script need not rely on luck.
-    void playToResult(int stars = 0);
+    void playToResult(int stars = 0, std::string_view stopAt = {});
     /// Does the next thing that the story, the lesson or the board waits for; false if none of them waits.
     bool act();
 

@@ -68,6 +68,10 @@ void Level::hide() {
     showing_.renew();
     banner_.hideBanner();
     setVisible(false);
+    if (story_) {
+        story_.remove();
+        services_.host.applicationResume();
+    }
     if (scene_) {
         slideDirection_ = scene_->play().slideDirection();
         scene_->silence();
@@ -149,6 +153,7 @@ bool Level::showIntro() {
         services_.log.warning("WARNING! CutScene class not finded!");
         return false;
     }
+    story_ = *story;
     story->once<CutSceneHide>(showing_, [this] {
         services_.host.applicationPause();
         createScene();
@@ -171,6 +176,7 @@ bool Level::showOutro(const rules::WinResult& result) {
         services_.log.warning("WARNING! CutScene outro class not finded!");
         return false;
     }
+    story_ = *story;
     const auto pauseAndShow = [this](bool visible) {
         setVisible(visible);
         services_.host.applicationPause();

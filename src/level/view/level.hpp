@@ -60,6 +60,8 @@ private:
     BannerSlot banner_;
     LevelStartRequest request_;
     Handle<PlayScene> scene_;
+    /// The story scene that is playing, which is not a child of the level.
+    Handle<Node> story_;
     /// Each play sweeps its slides on from where the last one stopped.
     bool slideDirection_ = false;
     /// From `show` to `hide`.
