@@ -8,4 +8,8 @@ void Links::showAppInStore(std::string_view appId) {
     opener_.open(std::string(LinkOpener::STORE_PAGE) + percentEncode(appId));
 }
 
+void Links::openPrivacyPolicy() {
+    opener_.open(privacyUrl_.empty() ? std::string(LinkOpener::PRIVACY_NOTICE) : privacyUrl_);
+}
+
 } // namespace lumora

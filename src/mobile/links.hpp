@@ -12,7 +12,7 @@ public:
 
     void showAppInStore(std::string_view appId);
     void openStoreForRating() { rating_.openRatingPage(); }
-    void openPrivacyPolicy() { opener_.open(privacyUrl_); }
+    void openPrivacyPolicy();
 
 private:
     LinkOpener& opener_;

@@ -51,7 +51,7 @@ constexpr SettingInfo SETTINGS[] = {
     {"ads.a.publisher_id", Text, "test", "The maker's account with advert network A"},
     {"promo.picture_url", Url, "", "Where pictures of promoted games lie; {game} stands for this one's id"},
     {"promo.site_url", Url, "", "Scheme and host of the site that counts clicks on promotions"},
-    {"links.privacy_url", Url, "", "The privacy policy"},
+    {"links.privacy_url", Url, "", "The privacy policy; by default a short notice is shown in the game"},
     {"links.payments_url", Url, "https://store.example/payments", "The store's list of a player's payments"},
     {"mail.support", Text, "support@lumora.example", "Where support requests go"},
     {"mail.feedback", Text, "feedback@lumora.example", "Whom to tell of a purchase that did not arrive"},

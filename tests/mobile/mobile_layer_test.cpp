@@ -222,6 +222,7 @@ TEST_F(MobileLayerTest, AlertsWaitForTheFontAndTakeTurns) {
     Font font;
     options.device.font = [&font] { return font; };
     options.settings.set("links.privacy_url", "https://site.test/privacy");
+    options.settings.set("store.url", "https://store.test/");
     start();
     mobile->desktop.canOpen = false;
     layer().links.openStoreForRating();
@@ -234,7 +235,19 @@ TEST_F(MobileLayerTest, AlertsWaitForTheFontAndTakeTurns) {
     mobile->tap("yes");
     EXPECT_TRUE(mobile->alert().ends_with("https://site.test/privacy"));
     mobile->tap("yes");
-    EXPECT_EQ(mobile->alert(), ": This edition of the game has no such page.");
+    EXPECT_TRUE(mobile->alert().ends_with("https://store.test/" + config.googleid));
+}
+
+TEST_F(MobileLayerTest, AnEditionWithoutWebPagesAnswersInTheGame) {
+    start();
+    layer().links.openPrivacyPolicy();
+    mobile->settle();
+    EXPECT_TRUE(mobile->alert().starts_with("Privacy: Lumora keeps your progress"));
+    mobile->tap("yes");
+
+    layer().links.openStoreForRating();
+    mobile->settle();
+    EXPECT_EQ(mobile->alert(), ": This edition of the game has no store page.");
 }
 
 } // namespace

@@ -13,9 +13,11 @@ class LinkOpener {
 public:
     /// Followed by an app's id, the address of its page in the platform's store.
     static constexpr std::string_view STORE_PAGE = "market://details?id=";
+    /// A few lines on the player's data, for an edition that has no privacy policy on the web.
+    static constexpr std::string_view PRIVACY_NOTICE = "about:privacy";
 
     virtual ~LinkOpener() = default;
-    /// A web page or a store page.
+    /// A web page, a store page or the privacy notice.
     virtual void open(const std::string& url) = 0;
 };
 

@@ -73,13 +73,14 @@ void Store::useBoosters(ProductId id, BoosterUse fromLocation, bool freeUse) {
 void Store::buyWithCoins(ProductId id, int additional, int forceQuantity) {
     const int price = catalogue_.getStorePrice(id);
     const auto product = catalogue_.getProductForLocalID(id);
-    dispatch(StoreConnectionStart{});
     if (!product) {
+        dispatch(StoreConnectionStart{});
         return dispatch(StoreConnectionError{});
     }
     const int quantity = forceQuantity > 0 ? forceQuantity : product->qty;
     const CoinPurchase purchase{*product, quantity, toInt(static_cast<double>(price) * quantity), additional};
     report("BUY_BOOSTER", purchase);
+    dispatch(StoreConnectionStart{});
     services_.save.coins.getCoins(lifetime().guard(
         [this, purchase](int balance, bool confirmed) { onBalance(purchase, balance, confirmed); }));
 }

@@ -26,8 +26,10 @@ DesktopLaunchers::DesktopLaunchers(Desktop& desktop, NativeDialogs& dialogs, con
 
 void DesktopLaunchers::open(const std::string& url) {
     const auto address = webAddressOf(url);
-    if (!isWebUrl(address)) {
-        dialogs_.showAlert("", texts_.noSuchPage);
+    if (url == PRIVACY_NOTICE) {
+        dialogs_.showAlert(texts_.privacy, texts_.privacyNotice);
+    } else if (!isWebUrl(address)) {
+        dialogs_.showAlert("", texts_.noStorePage);
     } else if (!desktop_.openUrl(address)) {
         dialogs_.showAlert("", fmt::format("{}\n{}", texts_.openInBrowser, address));
     }
@@ -55,6 +57,11 @@ void DesktopLaunchers::configure(std::string appId, std::string title, std::stri
 }
 
 void DesktopLaunchers::openRatingPage() {
+    // Nobody is asked for a rating that there is no place to give.
+    if (storeUrl_.empty()) {
+        dialogs_.showAlert("", texts_.noStorePage);
+        return;
+    }
     dialogs_.ask(lifetime_, ratingAlert_, [this](bool agreed) {
         if (agreed) {
             open(std::string(STORE_PAGE) + percentEncode(appId_));

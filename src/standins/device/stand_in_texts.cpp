@@ -13,7 +13,11 @@ constexpr StandInTexts ENGLISH = {
     .noMoneyCharged = "This is a test store.\nNo money is charged.",
     .testAdvert = "Test advert",
     .advertPlace = "An advert would show here.",
-    .noSuchPage = "This edition of the game has no such page.",
+    .noStorePage = "This edition of the game has no store page.",
+    .privacy = "Privacy",
+    .privacyNotice = "Lumora keeps your progress on this computer. If it is set up to use a server, it sends "
+                     "that server your profile, progress, purchases, messages, play statistics and details "
+                     "of this device.",
     .openInBrowser = "Please open this address in your browser:",
     .writeTo = "Please write to us at:",
 };
@@ -28,7 +32,11 @@ constexpr StandInTexts RUSSIAN = {
     .noMoneyCharged = "Это тестовый магазин.\nДеньги не списываются.",
     .testAdvert = "Тестовая реклама",
     .advertPlace = "Здесь была бы реклама.",
-    .noSuchPage = "В этой версии игры такой страницы нет.",
+    .noStorePage = "У этой версии игры нет страницы в магазине.",
+    .privacy = "Ваши данные",
+    .privacyNotice = "Lumora хранит ваш прогресс на этом компьютере. Если игра подключена к серверу, она "
+                     "передаёт ему ваш профиль, прогресс, покупки, сообщения, статистику и сведения об "
+                     "устройстве.",
     .openInBrowser = "Откройте этот адрес в браузере:",
     .writeTo = "Напишите нам по адресу:",
 };

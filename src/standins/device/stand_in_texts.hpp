@@ -15,7 +15,9 @@ struct StandInTexts {
     const char* noMoneyCharged;
     const char* testAdvert;
     const char* advertPlace;
-    const char* noSuchPage;
+    const char* noStorePage;
+    const char* privacy;
+    const char* privacyNotice;
     const char* openInBrowser;
     const char* writeTo;
 
