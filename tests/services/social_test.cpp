@@ -40,7 +40,8 @@ struct SocialPhone : Phone {
 
     void launch(const std::function<void(LocalSocialNetwork&)>& prepare = nullptr) {
         restart();
-        standIn.emplace(folder.path(), mobileRun->device.dialogs, time.scheduler, random, log);
+        standIn.emplace(folder.path(), mobileRun->device.dialogs, StandInTexts::in("en"), time.scheduler,
+                        random, log);
         if (prepare) {
             prepare(*standIn);
         }

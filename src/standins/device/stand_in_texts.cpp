@@ -20,6 +20,9 @@ constexpr StandInTexts ENGLISH = {
                      "of this device.",
     .openInBrowser = "Please open this address in your browser:",
     .writeTo = "Please write to us at:",
+    .testNetwork = "Test social network",
+    .noInvitation = "This is a local test account, so no invitation is sent. Its friends are listed in the "
+                    "game's data folder, in:",
 };
 
 constexpr StandInTexts RUSSIAN = {
@@ -39,6 +42,9 @@ constexpr StandInTexts RUSSIAN = {
                      "устройстве.",
     .openInBrowser = "Откройте этот адрес в браузере:",
     .writeTo = "Напишите нам по адресу:",
+    .testNetwork = "Тестовая соцсеть",
+    .noInvitation = "Это тестовый аккаунт, приглашения не отправляются. Список друзей лежит в папке с "
+                    "данными игры, в файле:",
 };
 
 } // namespace

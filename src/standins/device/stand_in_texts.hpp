@@ -20,6 +20,9 @@ struct StandInTexts {
     const char* privacyNotice;
     const char* openInBrowser;
     const char* writeTo;
+    const char* testNetwork;
+    /// Followed by the name of the account's file.
+    const char* noInvitation;
 
     /// Russian for "ru", and English for any other code.
     [[nodiscard]] static const StandInTexts& in(std::string_view language);

@@ -4,6 +4,7 @@
 #include "platform/device/native_dialogs.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
+#include "standins/device/stand_in_texts.hpp"
 
 namespace lumora {
 namespace {
@@ -21,7 +22,8 @@ std::string freshAccountId(CosmeticRandom& random) {
 } // namespace
 
 LocalSocialNetwork::LocalSocialNetwork(const std::filesystem::path& dataFolder, NativeDialogs& dialogs,
-                                       Scheduler& scheduler, CosmeticRandom& random, Log& log)
+                                       const StandInTexts& texts, Scheduler& scheduler,
+                                       CosmeticRandom& random, Log& log)
     : loggingIn(scheduler),
       loggingOut(scheduler),
       readingProfile(scheduler),
@@ -30,6 +32,7 @@ LocalSocialNetwork::LocalSocialNetwork(const std::filesystem::path& dataFolder, 
       requesting(scheduler),
       file_(dataFolder / FILE_NAME),
       dialogs_(dialogs),
+      texts_(texts),
       random_(random),
       log_(log) {}
 
@@ -89,10 +92,7 @@ void LocalSocialNetwork::showGameRequest(const Lifetime& owner, const GameReques
 }
 
 void LocalSocialNetwork::showAppInvite(const std::string& /*appLink*/, const std::string& /*imageUrl*/) {
-    dialogs_.showAlert("Test social network",
-                       fmt::format("This is a local test account, so no invitation is sent. "
-                                   "Its friends are listed in {}, in the game's data folder.",
-                                   FILE_NAME));
+    dialogs_.showAlert(texts_.testNetwork, fmt::format("{}\n{}", texts_.noInvitation, FILE_NAME));
 }
 
 Account LocalSocialNetwork::readAccount() const {

@@ -10,6 +10,7 @@ namespace lumora {
 class CosmeticRandom;
 class Log;
 class NativeDialogs;
+struct StandInTexts;
 
 /// Stands in for the social network: one test account, whose profile and friends are in a file that the
 /// first login writes and that is read anew for every request. Nothing leaves the machine.
@@ -17,8 +18,8 @@ class LocalSocialNetwork final : public SocialNetwork {
 public:
     static constexpr std::string_view FILE_NAME = "social_account.json";
 
-    LocalSocialNetwork(const std::filesystem::path& dataFolder, NativeDialogs& dialogs, Scheduler& scheduler,
-                       CosmeticRandom& random, Log& log);
+    LocalSocialNetwork(const std::filesystem::path& dataFolder, NativeDialogs& dialogs,
+                       const StandInTexts& texts, Scheduler& scheduler, CosmeticRandom& random, Log& log);
 
     [[nodiscard]] bool isSupported() const override { return supported; }
     void init(const std::string& applicationId) override;
@@ -55,6 +56,7 @@ private:
 
     std::filesystem::path file_;
     NativeDialogs& dialogs_;
+    const StandInTexts& texts_;
     CosmeticRandom& random_;
     Log& log_;
     bool authenticated_ = false;
