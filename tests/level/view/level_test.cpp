@@ -127,8 +127,9 @@ TEST(Level, AStoryThatIsUnknownOrLeftHoldsNothingUp) {
     EXPECT_EQ(t.results.size(), 1U);
 
     t.level.show({2});
+    ASSERT_TRUE(t.host.cutScene);
     t.level.hide();
-    t.host.cutScene->dispatch(CutSceneHide{});
+    EXPECT_FALSE(t.host.cutScene);
     EXPECT_EQ(t.level.play(), nullptr);
 }
 
