@@ -15,6 +15,8 @@ namespace {
 
 /// No level needs that many; a pilot that does is touching something that does not answer.
 constexpr int MOST_ACTIONS = 2000;
+/// On a board of three colours, one cascade can run for minutes.
+constexpr Millis LONGEST_WAIT = 10 * PATIENCE;
 
 rules::Cell cellOf(HelpTile tile) {
     return {tile.x, tile.y};
@@ -62,8 +64,7 @@ void LevelPilot::playToResult(int stars, std::string_view stopAt) {
             lastAction = device_.now();
             ++actions;
         }
-        // The finale of a level that was won with many moves to spare is the longest wait.
-        if (actions > MOST_ACTIONS || device_.now() - lastAction > 3 * PATIENCE) {
+        if (actions > MOST_ACTIONS || device_.now() - lastAction > LONGEST_WAIT) {
             throw StepFailure("the level does not go on; the game is at {}", describeGame(device_.game()));
         }
     }
