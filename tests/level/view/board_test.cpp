@@ -230,6 +230,15 @@ TEST(ScreenShake, AStrongerShakeRaisesARunningOneButDoesNotProlongIt) {
     shake.createJitter();
     shake.update(100, true);
     EXPECT_EQ(shake.offset(), Point{});
+
+    // A scroll holds the board where the shake has put it, and the shake ends once the field is still.
+    EXPECT_DOUBLE_EQ(after(100), 6);
+    const Point held = shake.offset();
+    shake.update(500, true);
+    shake.createJitter(2, 600);
+    shake.update(100, true);
+    EXPECT_EQ(shake.offset(), held);
+    EXPECT_EQ(after(16), 0);
 }
 
 } // namespace

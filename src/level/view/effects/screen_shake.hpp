@@ -15,7 +15,8 @@ public:
 
     /// A shake that is running grows to the stronger of the two, but lasts no longer.
     void createJitter(double power = 1, double time = 400);
-    /// While `held`, as when the field scrolls, it runs out without moving anything.
+    /// While `held`, as when the field scrolls, the board stays where the shake has put it, and a shake whose
+    /// time has run out ends at the first update after.
     void update(double step, bool held = false);
 
     [[nodiscard]] Point offset() const { return offset_; }
