@@ -32,7 +32,7 @@ void addLocale(std::vector<std::string>& tags, std::string_view locale) {
 
 } // namespace
 
-std::vector<std::string> preferredLanguages(const Settings& settings) {
+std::vector<std::string> reportedLanguages(const Settings& settings) {
     std::vector<std::string> tags;
     addLocale(tags, settings.text("language"));
     if (tags.empty()) {
@@ -41,6 +41,11 @@ std::vector<std::string> preferredLanguages(const Settings& settings) {
         }
         addLocale(tags, messagesLocale());
     }
+    return tags;
+}
+
+std::vector<std::string> preferredLanguages(const Settings& settings) {
+    std::vector<std::string> tags = reportedLanguages(settings);
     if (tags.empty()) {
         tags.emplace_back("en");
     }

@@ -81,6 +81,7 @@ TEST(Languages, ComeFromTheLocaleUnlessOneIsSet) {
     setenv("LANGUAGE", "", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
     EXPECT_EQ(preferredLanguages(settings), Tags{"en"});
+    EXPECT_EQ(reportedLanguages(settings), Tags{});
     setenv("LANGUAGE", "uk:ru", 1);
     setenv("LC_ALL", "ru_RU.UTF-8", 1);
     EXPECT_EQ(preferredLanguages(settings), (Tags{"uk", "ru", "ru-RU"}));

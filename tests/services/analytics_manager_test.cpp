@@ -63,6 +63,7 @@ protected:
 
 TEST_F(AnalyticsManagerTest, TheFirstStartIsTheInstallationAndLaterOnesCountDays) {
     analytics->event("TOO_EARLY");
+    player.settings.set("language", "ru-RU");
     analytics->init(1);
     analytics->init(2);
     analytics->start();
@@ -71,6 +72,7 @@ TEST_F(AnalyticsManagerTest, TheFirstStartIsTheInstallationAndLaterOnesCountDays
     EXPECT_EQ(first[0]["event"], "INSTALL");
     EXPECT_EQ(first[0]["version"], 1);
     EXPECT_EQ(first[0]["param1i"], 800);
+    EXPECT_EQ(first[0]["param1s"], "ru-RU");
     EXPECT_EQ(first[0]["param3s"], "android");
 
     const struct {

@@ -16,7 +16,8 @@ constexpr ButtonLook LINK{.tint = assets::UI_COLOR_DIALOG_NO, .width = 860, .sca
 constexpr double SPINNER_DELAY = 0.75;
 constexpr double SPINNER_ALPHA = 0.5;
 constexpr double SPINNER_FADE_IN = 0.5;
-constexpr double SPINNER_FADE_OUT = 0.3;
+/// Seconds, for a spinner that is fully faded in.
+constexpr double SPINNER_FADE_OUT = 0.6;
 
 } // namespace
 
@@ -41,7 +42,13 @@ void HelpDialog::loadPages(DialogPage& page) {
     assets_.once<Assets::LoadingComplete>(page.lifetime(), [this, &page, &waiting] {
         page.add<HelpCarousel>(kit()).setPosition(PAGES);
         waiting.stopTweens();
-        waiting.tween(SPINNER_FADE_OUT).alpha(0).onComplete([&waiting] { waiting.remove(); });
+        if (waiting.alpha() > 0) {
+            waiting.tween(SPINNER_FADE_OUT * waiting.alpha()).alpha(0).onComplete([&waiting] {
+                waiting.remove();
+            });
+        } else {
+            waiting.remove();
+        }
     });
     assets_.load(assets::ASSETS_LEVEL);
     // The loader gives the back key back only as it hides, and must do so even if this dialog has closed.

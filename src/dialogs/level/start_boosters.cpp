@@ -2,6 +2,7 @@
 
 #include "core/application_events.hpp"
 #include "core/record/boosters.hpp"
+#include "resources/animation/anim_manager.hpp"
 #include "services/store/purchase_location.hpp"
 #include "ui/boosters/booster_button.hpp"
 
@@ -50,6 +51,8 @@ std::vector<ProductId> StartBoosters::chosen() const {
 
 void StartBoosters::addSlot(Node& place, ProductId booster) {
     auto& button = place.add<BoosterButton>(kit_, booster);
+    // Before a level, the boosters bounce more than they do in the bar beside the board.
+    AnimManager::createButtonAnimation(button, 1);
     Image& tick =
         kit_.picture(button.face(), assets::BOOSTERS_YES_PUSH, button.pivot() + TICK_OFFSET, TICK_SCALE);
     tick.setVisible(false);

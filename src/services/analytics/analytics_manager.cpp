@@ -79,8 +79,9 @@ void AnalyticsManager::report(AnalyticsEvent event) {
 }
 
 void AnalyticsManager::reportInstall() {
+    const auto languages = reportedLanguages(services_.settings);
     event("INSTALL", {stage_.width, stage_.height, 0, 0},
-          {services_.device.getDeviceOS().value_or(""), preferredLanguages(services_.settings).front(),
+          {services_.device.getDeviceOS().value_or(""), languages.empty() ? "?" : languages.front(),
            PROCESS_BITS, osName(os_)});
 }
 
