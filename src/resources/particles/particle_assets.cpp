@@ -7,17 +7,18 @@
 namespace lumora {
 namespace {
 
-// One line each for emission, the start box, scale, rotation, motion, drift, and life with colour.
+// One line each for emission, the start box, scale, rotation, motion, drift with the magnet, and life with
+// colour.
 // clang-format off
 const std::array<ParticlePreset, 9> PRESETS{{
     // GEM_DELETE_PARTS
     {
         .file = "fx_gempart0", .frq = 3,
         .rxy = true, .x0 = -20, .y0 = -20, .x1 = 20, .y1 = 20,
-        .sr = true, .sc = 0.45, .sc1 = 0.65, .dsc = -0.002,
+        .sr = true, .sc = 0.45, .sc1 = 0.65, .dsc = -0.002, .pu = 0.5,
         .rr = true, .r = radians(-180), .r1 = radians(180), .rdr = true, .dr = radians(-6), .dr1 = radians(6),
         .ra = true, .a = -120, .a1 = 120, .rs = true, .s = 3, .s1 = 1.5,
-        .rt = true, .ty = -1.5, .ty1 = -2, .dty = 0.35,
+        .rt = true, .ty = -1.5, .ty1 = -2, .dty = 0.35, .mg0 = 0.001, .mg1 = 0.001,
         .lq = 30, .lq0 = 50, .ck = 0.6,
     },
     // GEM_DELETE_STARS
@@ -27,12 +28,14 @@ const std::array<ParticlePreset, 9> PRESETS{{
         .sr = true, .sc = 0.3, .sc1 = 0.15, .dsr = true, .puf = true, .pu = 0.5,
         .rr = true, .r = radians(-180), .r1 = radians(180), .rdr = true, .dr = radians(2), .dr1 = radians(6),
         .ra = true, .a = -180, .a1 = 180, .rs = true, .s = 1.3, .s1 = 0.75, .rds = true,
+        .mg0 = 0.013, .mg1 = 0.9,
         .lq = 38, .lq0 = 45, .ck = 0.3,
     },
     // GEM_DELETE_CIRCLE
     {
         .file = "fx_ringsmall",
-        .sc = 0.4, .sc1 = 0.4, .dsc = 0.02, .dsc1 = 0.02,
+        .sc = 0.4, .sc1 = 0.4, .dsc = 0.02, .dsc1 = 0.02, .pu = 0.5,
+        .mg0 = 0.013, .mg1 = 0.9,
         .lq = 30, .lq0 = 30, .ck = 0.5, .ca1 = 0.5,
     },
     // GEM_SHOWTASK_STARS
@@ -42,12 +45,14 @@ const std::array<ParticlePreset, 9> PRESETS{{
         .sr = true, .sc = 0.3, .sc1 = 0.15, .dsr = true, .puf = true, .pu = 0.5,
         .rr = true, .r = radians(-180), .r1 = radians(180), .rdr = true, .dr = radians(2), .dr1 = radians(6),
         .ra = true, .a = -180, .a1 = 180, .rs = true, .s = 1.3, .s1 = 0.75, .rds = true,
+        .mg0 = 0.013, .mg1 = 0.9,
         .lq = 45, .lq0 = 45, .ck = 0.3, .ca = 0,
     },
     // GEM_SHOWTASK_CIRCLE
     {
         .file = "fx_ringsmall", .elq = 80, .frq = 0.05,
-        .sc = 0.4, .sc1 = 0.4, .dsc = 0.04, .dsc1 = 0.04,
+        .sc = 0.4, .sc1 = 0.4, .dsc = 0.04, .dsc1 = 0.04, .pu = 0.5,
+        .mg0 = 0.013, .mg1 = 0.9,
         .lq = 40, .lq0 = 40, .ck = 0.5, .ca = 0, .ca1 = 0.75,
     },
     // MENU_STARS
@@ -57,16 +62,17 @@ const std::array<ParticlePreset, 9> PRESETS{{
         .sr = true, .sc = 0.3, .sc1 = 0.2, .dsc = -0.0005, .dsc1 = -0.0003, .puf = true, .pu = 0.75,
         .rr = true, .r = radians(-180), .r1 = radians(180), .rdr = true, .dr = radians(-2), .dr1 = radians(2),
         .ra = true, .a = 4, .a1 = -4, .rs = true, .s = 0.25, .s1 = 0.35, .rds = true, .ds = 0.003, .ds1 = 0.005,
+        .mg0 = 0.013, .mg1 = 0.9,
         .lq = 160, .lq0 = 160, .ck = 0.25, .cg = 0.3, .cb = 0.3, .ca = 0, .ca1 = 0.8, .cb2 = 0.3,
     },
     // WIN_STARS
     {
         .file = "fx_starcross2", .bl = Blend::Add, .elq = 6,
         .rxy = true, .x0 = -10, .y0 = -10, .x1 = 10, .y1 = 10,
-        .sr = true, .sc = 0.15, .sc1 = 0.3, .dsc = -0.002,
+        .sr = true, .sc = 0.15, .sc1 = 0.3, .dsc = -0.002, .pu = 0.5,
         .rr = true, .r = radians(-180), .r1 = radians(180), .rdr = true, .dr = radians(-12), .dr1 = radians(12),
         .ra = true, .a = -180, .a1 = 180, .rs = true, .s = 2.5, .s1 = 1.5,
-        .rt = true, .ty = -2, .ty1 = -1, .dty = 0.1,
+        .rt = true, .ty = -2, .ty1 = -1, .dty = 0.1, .mg0 = 0.001, .mg1 = 0.001,
         .lq = 53, .lq0 = 53, .ck = 0.2, .ca = 0, .cb1 = 0, .cg2 = 0.5, .cb2 = 0,
     },
     // GEM_SPREAD_WATER
