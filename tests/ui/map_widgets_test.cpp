@@ -132,5 +132,15 @@ TEST_F(MapWidgets, ToastsLeaveOneAfterAnother) {
     EXPECT_TRUE(toasts.children().empty());
 }
 
+TEST_F(MapWidgets, ToastsRiseFromTheBottomOfTheWindowAsItIsWhenTheyCome) {
+    Viewport window = Viewport::fitting({768, 1024});
+    const UiKit resizable{screen.images, screen.animations,     screen.sounds,
+                          player.local,  screen.time.scheduler, window};
+    auto& toasts = root.add<DayTasksProgressInfo>(resizable);
+    window = Viewport::fitting({1024, 768});
+    toasts.show(std::vector<DayTask>{{.id = 0}});
+    EXPECT_EQ(toasts.y(), window.totalBottom);
+}
+
 } // namespace
 } // namespace lumora

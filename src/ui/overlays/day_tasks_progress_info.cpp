@@ -32,11 +32,12 @@ constexpr double ENTRY_SCALE = 0.5;
 
 DayTasksProgressInfo::DayTasksProgressInfo(const UiKit& kit) : Node("DayTasksProgressInfo"), kit_(kit) {
     setTouchable(false);
-    setPosition(DESIGN_CENTRE.x, kit.viewport.totalBottom);
 }
 
 void DayTasksProgressInfo::show(std::span<const DayTask> tasks) {
     hide();
+    // The window may have changed its shape since the last time.
+    setPosition(DESIGN_CENTRE.x, kit_.viewport.totalBottom);
     bringToFront();
     for (int place = 0; const DayTask& task : tasks) {
         Node& toast = addToast(task);
