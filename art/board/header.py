@@ -120,13 +120,15 @@ def goal_icons():
     return icons | {f"6_{colour}": gems.gem(colour) for colour in gems.COLOURS}
 
 
-def digit(value, size, rim, paint):
+def digit(value, size, rim, paint, squeeze=1.0):
+    """`squeeze` narrows the glyph, so that the widest digit keeps its outline inside its box."""
     def glyph(**style):
         return element("text", str(value), y=size * 0.35, font_family="'Lobster Two'", font_weight="bold",
                        font_size=size, text_anchor="middle", stroke_linejoin="round", **style)
 
     outline = glyph(fill=SHADOW, stroke=SHADOW, stroke_width=rim + 4)
-    return at(0, rim / 4, outline) + outline + glyph(fill=paint, stroke=paint, stroke_width=3)
+    body = at(0, rim / 4, outline) + outline + glyph(fill=paint, stroke=paint, stroke_width=3)
+    return at(0, 0, body, (squeeze, 1))
 
 
 def pictures():
@@ -147,5 +149,5 @@ def pictures():
     for suffix, icon in goal_icons().items():
         yield centred(f"level_mode_icon{suffix}", at(0, 0, icon, ICON / CELL), ICON, atlas=ALWAYS_LOADED)
     for value in range(10):
-        yield centred(f"font_0_{value}", digit(value, 60, 4, "#fff"), 44, 60)
-        yield centred(f"font_1_{value}", digit(value, 164, 17, linear("#fff", "#fff", "#d8d8d8")), 104, 168)
+        yield centred(f"font_0_{value}", digit(value, 56, 7, "#fff", 0.9), 44, 60)
+        yield centred(f"font_1_{value}", digit(value, 160, 17, linear("#fff", "#fff", "#d8d8d8"), 0.84), 104, 168)

@@ -1,9 +1,9 @@
 """The board's border, the signs that are shown on it, and the small board of the help pages."""
 
-from ..kit.material import GOLD, LEAF, PEARL, RUBY, VIOLET, box, oval, solid
+from ..kit.material import AQUA, GOLD, LEAF, PEARL, RUBY, VIOLET, box, oval, solid
 from ..kit.picture import Picture
 from ..kit.svg import (SHADOW, at, blur, circle, clip, drop_shadow, inner_edge, line, linear, path, polygon, rect, ring,
-                       rounded)
+                       rounded, sparkle)
 from .canvas import ALWAYS_LOADED, CELL, GEMS, HALF, centred
 from .materials import raised, rivet, square
 from .ornaments import chevron, skull
@@ -28,15 +28,22 @@ def _nook(reach):
 
 
 def selector():
-    corner = "M-98-50V-74Q-98-98-74-98H-50"
-    corners = "".join(at(0, 0, line(corner, "#fff", 11), turn=turn) for turn in range(0, 360, 90))
-    return blur(line(square(98, 26), "#ffc840", 14), 6, 0.9) + line(square(98, 26), "#ffe890", 4) + corners
+    """Gold brackets with a violet edge, so that they stand out on the palest gem as on the darkest tile."""
+    corner = "M-98-46V-74Q-98-98-74-98H-46"
+    brackets = "".join(at(0, 0, line(corner, "#3a1870", 19) + line(corner, GOLD.body, 12)
+                          + at(-1.5, -1.5, line(corner, "#fff8d0", 5)), turn=turn) for turn in range(0, 360, 90))
+    return (blur(line(square(98, 26), "#ffc840", 14), 6, 0.9) + line(square(98, 26), "#ffe890", 4)
+            + brackets + "".join(sparkle(x, y, 13) for x, y in ((-90, -90), (90, 90))))
 
 
 def crosshair():
-    quarter = line("M22-86A89 89 0 0 1 86-22", "#fff", 9) + polygon([(-13, -110), (13, -110), (0, -62)], "#fff")
-    sight = "".join(at(0, 0, quarter, turn=turn) for turn in range(0, 360, 90))
-    return blur(sight + circle(0, 0, 89, "none", "#ff8030", 16), 5) + sight
+    """An aim, edged in the dark of its own glow so that it holds on light gems."""
+    arc, tip = "M22-86A89 89 0 0 1 86-22", [(-14, -112), (14, -112), (0, -60)]
+    edge = line(arc, "#7a1c10", 15) + polygon(tip, "#7a1c10", "#7a1c10", 7)
+    quarter = line(arc, linear("#fff", "#ffd0a0"), 9) + polygon(tip, "#fff")
+    sight = "".join(at(0, 0, body, turn=turn) for body in (edge, quarter) for turn in range(0, 360, 90))
+    return (blur(sight + circle(0, 0, 89, "none", "#ff8030", 18), 6) + sight
+            + circle(0, 0, 10, "#fff", "#7a1c10", 4))
 
 
 def no_entry():
@@ -47,8 +54,10 @@ def no_entry():
 
 
 def gravity_arrow():
+    """A glowing chevron of ice, lit from the upper left like the board."""
     arrow = rounded([(-66, -46), (0, -4), (66, -46), (66, 0), (0, 50), (-66, 0)], 10)
-    return blur(path(arrow, "#40c8ff", "#40c8ff", 16), 8) + path(arrow, linear("#80e0ff", "#fff"))
+    return (blur(path(arrow, "#40c8ff", "#40c8ff", 18), 9) + solid(arrow, AQUA, 4, 6)
+            + line("M-54-28L0 6", "#fffc", 5) + sparkle(-40, -16, 12))
 
 
 def down_arrow(material):

@@ -2,12 +2,13 @@
 
 import random
 
-from ..kit.material import EMBER, LEAF, plump, shine, solid
-from ..kit.svg import at, blob, circle, glow, line, path, polygon, radial, ring, rounded, smooth, sparkle, straight
+from ..kit.material import EMBER, LEAF, Material, plump, shine, solid
+from ..kit.svg import (at, blob, blur, circle, glow, line, path, polygon, radial, ring, rounded, smooth, sparkle,
+                       straight)
 from .blockers import BARK, rope
 from .canvas import ALWAYS_LOADED, GEMS, centred
 from .effects import shockwave
-from .materials import HONEY, ICE, PINE, STEEL, WHITE, leaf, rod
+from .materials import HONEY, ICE, PINE, STEEL, WHITE, leaf, rivet, rod
 
 SIZE = 56
 SHARDS = ([(-4, -24), (19, -8), (12, 20), (-18, 12)], [(-20, -14), (22, -18), (-2, 24)])
@@ -30,9 +31,28 @@ def lump(variant, material):
     return plump(smooth(blob(random.Random(variant), 17, 14, 6, 0.3)), material, 2, 3) + shine(-5, -5, 6, 3)
 
 
+def cinder(variant):
+    """A clot of cooling lava: a dark crust split by glowing seams."""
+    outline = smooth(blob(random.Random(variant + 7), 19, 15, 7, 0.28))
+    seams = ("M-12-6L-2 0L4-9M-2 0L2 10L12 6", "M-14 2L-4-4L6 2L14-6M-4-4L-6-12")[variant]
+    return (plump(outline, Material("#b07460", "#7c4438", "#4c2420", "#200c10"), 2, 3)
+            + blur(line(seams, "#ff8a22", 6), 2) + line(seams, "#ffe07a", 2.5) + shine(-6, -7, 5, 2.5, opacity=0.5))
+
+
+def honey_drop(variant):
+    """A drop with its pointed tail, or a round bead, each shining like the syrup it came from."""
+    outline = ("M-2-22C6-10 18-4 16 8A16 15 0 0 1-16 8C-17-4-6-10-2-22Z" if variant
+               else smooth(blob(random.Random(variant + 2), 17, 13, 6, 0.18)))
+    return plump(outline, HONEY, 2, 3) + shine(-6, -2 if variant else -5, 5, 3) + circle(7, 6, 2.5, "#fff8")
+
+
+def cage_bolt(variant):
+    """A bar of the cage snapped off at one end, with its rivet still on."""
+    return rod("M-18 10L14-8", 8, STEEL) + line("M14-8l6-3M14-8l4 5", STEEL.rim, 3) + rivet(-16, 9, 6)
+
+
 def cage_scrap(variant):
-    return (rod("M-19 8L0-5L19 0", 8, STEEL) if variant else solid(rounded(ring(6, 15), 3), STEEL, 2, 3)
-            + circle(0, 0, 6, STEEL.rim))
+    return rod("M-19 8L0-5L19 0", 8, STEEL) if variant else cage_bolt(variant)
 
 
 def twig(variant, wood, foliage):
@@ -46,12 +66,12 @@ def net_scrap(variant):
 FRAGMENTS = {
     "fx_gempart": (GEMS, lambda variant: shard(variant, WHITE._replace(rim="#787878"))),
     "fx_icepart": (GEMS, lambda variant: shard(variant, ICE)),
-    "fx_lavapart": (GEMS, lambda variant: lump(variant, EMBER._replace(body="#ffb070", light="#fff4d0"))),
+    "fx_lavapart": (GEMS, cinder),
     "fx_woodpart": (GEMS, splinter),
     "fx_cagepart": (GEMS, cage_scrap),
     "fx_branchpart": (GEMS, lambda variant: twig(variant, LEAF, LEAF)),
     "fx_block_a_0_": ("blockers_a", lambda variant: at(0, 0, shard(variant, ICE._replace(rim="#fff")), turn=90)),
-    "fx_block_a_1_": ("blockers_a", lambda variant: lump(variant + 2, HONEY)),
+    "fx_block_a_1_": ("blockers_a", honey_drop),
     "fx_block_b_0_": ("blockers_b", lambda variant: twig(variant, BARK, EMBER)),
     "fx_block_b_1_": ("blockers_b", net_scrap),
 }

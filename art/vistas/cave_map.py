@@ -53,12 +53,16 @@ def _wall(rng, side):
     return growths + land.crag(rng, edge + outside, ROCK, 58, 1.8)
 
 
-def _stepping_stones(rng, start, end):
-    """They float between two ledges, and show the way."""
+def _stepping_stones(start, end):
+    """Two slabs float between a pair of ledges, held up by a little light of their own, and show the way."""
+    rng = random.Random(f"stones {start[1]}")
     body = ""
-    for share in (0.38, 0.5, 0.62):
+    for share in (0.4, 0.6):
         x, y = start[0] + (end[0] - start[0]) * share, start[1] + 46 + (end[1] - start[1]) * (share - 0.5) * 2.2 - 80
-        body += at(x, y + 26, stalactite(rng, 46, ROCK), (2.1, 0.55)) + ellipse(x, y + 9, 25, 10, ROCK[3], ROCK[1], 2)
+        top = linear(ROCK[3], "#a890e0", ROCK[2], start=(0, 0), end=(0.6, 1))
+        body += (glow(x, y + 34, 44, "#80e8ff", 0.3) + at(x, y + 22, stalactite(rng, 40, ROCK), (2.3, 0.5))
+                 + ellipse(x, y + 9, 30, 11, top, ROCK[0], 2.5) + ellipse(x - 8, y + 6, 13, 4, "#d8c8ff80")
+                 + planted(lambda size: plants.mushrooms(size, rng.choice((AQUA, ROSE))), (x + 14, y + 8, 16)))
     return body
 
 
@@ -94,11 +98,15 @@ def _shaft():
     body = (depths + water.lake(rng, SIDE, POOL, HEIGHT, ("#181860", "#2458b0", "#58d0f0"))
             + sky.mist(512, POOL, 420, 46, "#b0f0ff") + sky.sunbeams(rng, 420, -80, 900, range(66, 110, 9), "#c0f0ff", 0.3))
     for below, above in zip(LEDGES, LEDGES[1:]):
-        body += _stepping_stones(rng, below, above)
+        body += _stepping_stones(below, above)
     for x, y, wood, stone in reversed(LEDGES):
         body += _ledge(rng, x, y) + tinted(_treasure(x, y, wood, stone), "#5848a0")
     body += _wall(rng, -1) + _wall(rng, 1)
-    body += "".join(at(x, 0, stalactite(rng, rng.uniform(70, 150), ROCK)) for x in range(80, SIDE, 72))
+    # The roof's icicles of stone, in uneven rows, long ones among short.
+    roof = random.Random("cave roof")
+    body += "".join(at(x + roof.uniform(-22, 22), roof.uniform(-20, 10),
+                       stalactite(roof, roof.choice((60, 90, 120, 190)) * roof.uniform(0.8, 1.2), ROCK))
+                    for x in range(60, SIDE, 58))
     body += planted(lambda size: landmarks.crystals(size, AQUA), (800, 2030, 170, -8))
     body += planted(lambda size: land.rock(rng, size, ROCK), (860, 2050, 80), (720, 2054, 44), (170, 2056, 70))
     return body + sky.fireflies(rng, (100, 60, 924, 2000), 130, ("#90f0ff", "#ffa0f0"), 8)

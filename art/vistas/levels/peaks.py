@@ -4,7 +4,7 @@ import random
 
 from ...kit.material import AQUA, SKY, VIOLET
 from ...kit.picture import Picture
-from ...kit.svg import at
+from ...kit.svg import alpha, at, line
 from ..paint import land, landmarks, plants, sky, water
 from ..paint.brush import SIDE, hazed, planted
 from ..paint.tones import LADEN_FIRS, SLATE, SNOW
@@ -32,6 +32,16 @@ def _summits(rng):
             + plants.woods(rng, ridge, 80, 44, lambda size: plants.pine(rng, size, hazed(LADEN_FIRS, AIR, 0.4))))
 
 
+def _wind_ripples(rng):
+    """The wind's combing of the near snow: each ripple is shaded below and caught by the light above."""
+    body = ""
+    for _ in range(9):
+        x, y, reach = rng.uniform(80, 940), rng.uniform(960, 1016), rng.uniform(50, 110)
+        crest = f"M{x - reach} {y}Q{x} {y - 10} {x + reach} {y + 2}"
+        body += line(crest, alpha(SNOW[1], 0.55), 5) + at(-1, -3, line(crest, alpha("#fff", 0.8), 2.5))
+    return body
+
+
 def _drifts(rng):
     return (land.hill(rng, [(0, 770), (200, 800), (480, 890), (760, 820), (SIDE, 770)], SIDE + 60, SNOW)
             + at(716, 868, landmarks.cottage(92, SKY._replace(light="#fff", body=SNOW[2], dark=SNOW[1])))
@@ -39,6 +49,8 @@ def _drifts(rng):
             + planted(lambda size: plants.pine(rng, size, LADEN_FIRS), (250, 860, 170), (820, 870, 200),
                       (150, 910, 360), (910, 920, 400), (30, 950, 500))
             + land.hill(rng, [(0, 900), (260, 925), (560, 968), (820, 940), (SIDE, 905)], SIDE + 70, SNOW)
+            + _wind_ripples(rng)
+            + planted(lambda size: plants.bush(rng, size, LADEN_FIRS[1:], 12), (470, 1010, 46), (618, 996, 34))
             + at(310, 975, landmarks.crystals(124, AQUA), 1, -6) + at(760, 1000, landmarks.crystals(84, VIOLET), 1, 8)
             + planted(lambda size: land.rock(rng, size, (*SLATE[:3], "#fff")), (256, 992, 36), (366, 990, 20),
                       (806, 1010, 28)))
