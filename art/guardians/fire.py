@@ -32,13 +32,13 @@ def flame(fire):
 def body(colours):
     """A chest that tapers, below a belt, into a tail of flame: he has no feet, and floats."""
     hide, fire = colours.hide, colours.accent
-    tail = at(0, 90, flame(fire), (1.5, -1.0), 6)
+    tail = at(0, 90, flame(fire), (1.6, -1.1), 6) + at(0, 110, flame(fire), (0.9, -0.7), -10)
     muscles = mirrored(line("M0-60Q10-6 70-10Q130-14 150-70M6 40Q40 52 66 36", alpha(hide.rim, 0.6), 6))
     cracks = mirrored(vein("M30-6L56 20L92 14L104-8M150-96L116-76L120-48", fire, 6))
     chest = plump("M-186-130Q0-200 186-130C200-40 120 20 96 96Q0 150-96 96C-120 20-200-40-186-130Z",
                   hide, 6, 13, muscles + cracks + glow(0, 150, 130, fire.body, 0.8))
     belt = solid("M-100 74Q0 100 100 74L92 110Q0 136-92 110Z", colours.trim, 5, 5) + at(0, 104, cabochon(22, fire))
-    licks = mirrored(at(150, -100, flame(fire), 0.45, 30) + at(96, 120, flame(fire), 0.5, 150))
+    licks = mirrored(at(128, -104, flame(fire), 0.45, 26) + at(96, 120, flame(fire), 0.5, 150))
     return licks + tail + chest + belt
 
 
@@ -95,7 +95,7 @@ def face(mood):
 
 
 def pictures():
-    parts = {"body": (body, (440, 560, 220, 215)), "head": (head, (420, 380, 210, 210)),
+    parts = {"body": (body, (460, 600, 230, 215)), "head": (head, (420, 380, 210, 210)),
              "hand": (hand, (220, 340, 100, 240)), "crest": (crest, (160, 270, 80, 255)),
              "brow": (brow, (150, 100, 75, 55))}
     yield from guardian("fire", COLOURINGS, parts, face)

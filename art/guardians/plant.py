@@ -64,8 +64,8 @@ def head(colours):
 def vine(colours):
     """One length of a limb, round its root; three hang one from another, and the last holds the trap."""
     green = colours.trim
-    return (tube("M0 0C30 40 10 90 30 140", green, 34, 6) + _thorn(32, 40, 70, 0.8) + _thorn(6, 96, -80, 0.7)
-            + at(12, 60, leaf(70, green), 1, -30))
+    return (tube("M0 0C30 40 10 90 30 140", green, 46, 7) + _thorn(38, 40, 70, 0.9) + _thorn(2, 96, -80, 0.8)
+            + at(16, 60, leaf(86, green), 1, -30))
 
 
 def trap(colours):
@@ -73,7 +73,8 @@ def trap(colours):
     jaw = "M0 0C56-14 92 50 46 118C40 80 22 44 0 0Z"
     fangs = "".join(_thorn(x, y, -116, 0.7) for x, y in ((25, 40), (37, 66), (46, 92)))
     jaws = mirrored(fangs + plump(jaw, colours.hide, 5, 6, line("M0 0C22 44 40 80 46 118", colours.accent.body, 14)))
-    return at(0, 10, jaws) + plump(oval(0, 4, 28, 22), colours.trim, 5, 4) + at(-8, -2, leaf(60, colours.trim), 1, -150)
+    return at(0, 0, at(0, 10, jaws) + plump(oval(0, 4, 28, 22), colours.trim, 5, 4)
+              + at(-8, -2, leaf(60, colours.trim), 1, -150), 1.25)
 
 
 def crest(colours):
@@ -106,6 +107,6 @@ def face(mood):
 def pictures():
     parts = {"roots": (roots, (500, 150, 250, 100)), "stalk": (stalk, (180, 210, 90, 190)),
              "collar": (collar, (480, 230, 240, 110)), "head": (head, (420, 380, 210, 210)),
-             "vine": (vine, (140, 190, 50, 20)), "trap": (trap, (200, 180, 100, 40)),
+             "vine": (vine, (170, 210, 64, 30)), "trap": (trap, (250, 220, 125, 50)),
              "crest": (crest, (160, 270, 80, 255)), "brow": (brow, (150, 100, 75, 55))}
     yield from guardian("plant", COLOURINGS, parts, face)

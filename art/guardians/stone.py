@@ -35,9 +35,9 @@ def torso(colours):
 def leg(colours):
     """A pillar of a leg, round the hip."""
     rock = colours.hide
-    toes = line("M-4 108v-26M34 108v-26", alpha(rock.rim, 0.7), 5)
-    knee = line("M-52 40L-10 52L30 40", alpha(rock.rim, 0.6), 5)
-    return boulder([(-64, -8), (36, -14), (54, 44), (80, 70), (76, 110), (-66, 110), (-76, 58)], rock, toes + knee)
+    toes = line("M-4 124v-26M34 124v-26", alpha(rock.rim, 0.7), 5)
+    knee = line("M-52 56L-10 68L30 56", alpha(rock.rim, 0.6), 5)
+    return boulder([(-64, -8), (36, -14), (54, 60), (80, 86), (76, 126), (-66, 126), (-76, 74)], rock, toes + knee)
 
 
 def head(colours):
@@ -107,7 +107,7 @@ def face(mood):
 
 
 def pictures():
-    parts = {"torso": (torso, (440, 370, 220, 210)), "leg": (leg, (180, 140, 90, 24)),
+    parts = {"torso": (torso, (440, 370, 220, 210)), "leg": (leg, (180, 156, 90, 24)),
              "head": (head, (420, 380, 210, 210)), "upper": (upper, (270, 250, 80, 110)),
              "fist": (fist, (220, 240, 114, 40)), "crest": (crest, (160, 270, 80, 255)),
              "chip": (chip, (90, 80, 45, 40)), "brow": (brow, (160, 70, 16, 44))}

@@ -29,7 +29,7 @@ def giant(mood, arms=(0, 0), frown=14, nod=0):
     colours = stone.COLOURINGS[0]
     crest = "".join(at(turn * 1.6, abs(turn) * 0.5 - 100, stone.crest(colours), 1.04 - abs(turn) / 400, turn * 0.85)
                     for turn in (-62, 62, -40, 40, -17, 17))
-    legs = mirrored(at(92, 215, stone.leg(colours)))
+    legs = mirrored(at(104, 199, stone.leg(colours)))
     limbs = "".join(at(side * 178, -60, stone.upper(colours) + at(70, 112, stone.fist(colours), 1, -turn * 0.25),
                        (side, 1), -turn)
                     for side, turn in zip((-1, 1), arms))
