@@ -95,7 +95,7 @@ def face(mood):
 
 
 def pictures():
-    parts = {"body": (body, (460, 600, 230, 215)), "head": (head, (420, 380, 210, 210)),
+    parts = {"body": (body, (460, 630, 230, 245)), "head": (head, (420, 380, 210, 210)),
              "hand": (hand, (220, 340, 100, 240)), "crest": (crest, (160, 270, 80, 255)),
              "brow": (brow, (150, 100, 75, 55))}
     yield from guardian("fire", COLOURINGS, parts, face)
