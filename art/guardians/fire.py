@@ -1,11 +1,11 @@
-"""The fire guardian: a horned brute of cooling lava who rises from a crater in a mane of flame."""
+"""The fire guardian: a horned brute of cooling lava, a body of flame with no feet who floats in a mane of fire
+and strikes with fists that fly free."""
 
 from ..interface.ornaments import cabochon, stud
 from ..kit.material import EMBER, GOLD, SILVER, Material, box, oval, plump, shine, solid
 from ..kit.svg import alpha, at, ellipse, glow, line, linear, mirrored, path
-from .rig import INK, TOOTH, Colouring, boulder, eyes, guardian, maw, vein
+from .rig import INK, TOOTH, Colouring, eyes, guardian, maw, vein
 
-BASALT = Material("#8a70a0", "#54406c", "#32244c", "#160a28")
 COLOURINGS = (
     Colouring(Material("#ff9a78", "#dc3c3c", "#8c1840", "#380824"),
               Material("#fff6a0", "#ffb020", "#f8501c", "#7c1810"), GOLD),
@@ -29,19 +29,17 @@ def flame(fire):
             + at(0, -6, path(_FLAME, linear(fire.light, "#fff")), (0.42, 0.56)))
 
 
-def torso(colours):
+def body(colours):
+    """A chest that tapers, below a belt, into a tail of flame: he has no feet, and floats."""
     hide, fire = colours.hide, colours.accent
-    blaze = mirrored(at(128, 176, flame(fire), 0.62, 24) + at(70, 180, flame(fire), 0.8, 8))
+    tail = at(0, 90, flame(fire), (1.6, -1.1), 6) + at(0, 110, flame(fire), (0.9, -0.7), -10)
     muscles = mirrored(line("M0-60Q10-6 70-10Q130-14 150-70M6 40Q40 52 66 36", alpha(hide.rim, 0.6), 6))
     cracks = mirrored(vein("M30-6L56 20L92 14L104-8M150-96L116-76L120-48", fire, 6))
-    chest = plump("M-186-130Q0-200 186-130C200-40 110 10 86 110L60 180H-60L-86 110C-110 10-200-40-186-130Z",
+    chest = plump("M-186-130Q0-200 186-130C200-40 120 20 96 96Q0 150-96 96C-120 20-200-40-186-130Z",
                   hide, 6, 13, muscles + cracks + glow(0, 150, 130, fire.body, 0.8))
-    belt = solid("M-98 74Q0 100 98 74L90 110Q0 136-90 110Z", colours.trim, 5, 5) + at(0, 104, cabochon(22, fire))
-    rocks = mirrored(boulder([(130, 168), (168, 138), (214, 160), (226, 200), (126, 200)], BASALT)
-                     + boulder([(44, 164), (92, 144), (144, 164), (150, 202), (40, 202)], BASALT))
-    return (blaze + chest + belt + rocks
-            + boulder([(-50, 170), (0, 154), (52, 172), (56, 203), (-54, 203)], BASALT,
-                      vein("M-10 160l12 16l-8 22", fire, 4)))
+    belt = solid("M-100 74Q0 100 100 74L92 110Q0 136-92 110Z", colours.trim, 5, 5) + at(0, 104, cabochon(22, fire))
+    licks = mirrored(at(128, -104, flame(fire), 0.45, 26) + at(96, 120, flame(fire), 0.5, 150))
+    return licks + tail + chest + belt
 
 
 def head(colours):
@@ -61,20 +59,17 @@ def head(colours):
             + shine(-62, -88, 28, 10, -28, 0.5) + snout)
 
 
-def arm(colours):
+def hand(colours):
+    """A fist that floats free of the body, with its cuff and the flame that trails from its wrist; round its
+    middle."""
     hide, fire = colours.hide, colours.accent
-    limb = plump("M0 0C60-20 120 30 116 90C150 130 140 180 126 210H30C20 170 30 130 34 106C0 80-20 30 0 0Z",
-                 hide, 6, 10, vein("M84 60L66 90L86 112L74 140", fire, 5))
     claws = "".join(at(x, y, solid("M-13 0Q-12 26-6 40Q10 24 13 0Z", TOOTH, 4, 3), 1, turn)
                     for x, y, turn in ((40, 250, 6), (78, 254, 6), (114, 246, 8), (12, 222, 44)))
     paw = plump("M28 190H126C150 220 140 260 114 260Q100 262 96 250Q80 276 60 254Q36 272 22 244C-6 236 0 200 28 190Z",
-                hide, 5, 7)
+                hide, 5, 7, vein("M84 204L70 224L86 236", fire, 4))
     cuff = solid(box(18, 154, 124, 44, 14), colours.trim, 5, 5) + "".join(stud(x, 176, 8, fire) for x in (46, 80, 114))
-    spikes = "".join(at(x, y, solid("M-18 6Q-10-24 4-46Q12-20 18 6Z", TOOTH, 4, 4), 1, turn)
-                     for x, y, turn in ((44, -36, 22), (90, -6, 62)))
-    guard = boulder([(-48, -30), (16, -52), (82, -28), (108, 34), (50, 56), (-30, 36)], BASALT,
-                    vein("M-10-30L20-4L56-6L70 30", fire, 5))
-    return limb + claws + paw + cuff + spikes + guard
+    wrist = at(80, 170, flame(fire), (0.72, 0.8), -12) + at(50, 168, flame(fire), 0.46, -40)
+    return at(-76, -214, wrist + claws + paw + cuff)
 
 
 def crest(colours):
@@ -100,5 +95,7 @@ def face(mood):
 
 
 def pictures():
-    parts = {"torso": torso, "head": head, "arm": arm, "crest": crest, "brow": brow}
+    parts = {"body": (body, (460, 630, 230, 245)), "head": (head, (420, 380, 210, 210)),
+             "hand": (hand, (220, 340, 100, 240)), "crest": (crest, (160, 270, 80, 255)),
+             "brow": (brow, (150, 100, 75, 55))}
     yield from guardian("fire", COLOURINGS, parts, face)

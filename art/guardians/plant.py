@@ -1,4 +1,4 @@
-"""The plant guardian: a grinning, snapping flower on a trunk of twisted vines."""
+"""The plant guardian: a grinning flower on a swaying stalk, who whips with vines that end in snapping jaws."""
 
 from ..interface.ornaments import leaf
 from ..kit.material import EMBER, GOLD, LEAF, ROSE, RUBY, SILVER, SKY, VIOLET, Material, oval, plump, shine, solid, tube
@@ -21,19 +21,32 @@ def _thorn(x, y, turn, size=1.0):
     return at(x, y, solid("M-12 4Q-8-20 6-36Q6-14 13 4Z", TOOTH, 3.5, 3), size, turn)
 
 
-def torso(colours):
+def roots(colours):
+    """Where the stalk grips the ground: a knot of roots in a skirt of leaves, round the foot of the stalk."""
     green = colours.trim
-    roots = mirrored(tube("M40 130C100 150 130 192 206 176", BARK, 30)
-                     + tube("M20 140C40 168 60 186 104 186", BARK, 30))
-    grain = line("M-44-80C-20-10-70 70-60 170M44-80C20-10 70 70 60 170M0 60V190", alpha(BARK.rim, 0.5), 5)
-    trunk = solid("M-150-140Q0-190 150-140C150-90 70-70 70 20C70 90 100 130 110 170Q0 214-110 170C-100 130-70 90-70 20"
-                  "C-70-70-150-90-150-140Z", BARK, 6, 12, detail=grain)
-    vines = tube("M-74 10C-30 60 50 50 80 84", green, 20) + tube("M-90 110C-30 140 40 130 98 146", green, 18)
-    skirt = mirrored(at(60, 160, leaf(120, green), 1, -34))
-    collar = (mirrored(at(10, -90, leaf(190, green), 1, 8) + at(6, -84, leaf(160, green), 1, 42))
-              + at(0, -84, leaf(128, green), 1, 90))
-    berries = "".join(plump(oval(x, y, 15), colours.accent, 4, 3) for x, y in ((-52, 122), (-30, 134), (60, 70)))
-    return skirt + roots + trunk + vines + _thorn(-10, 44, -14, 0.8) + _thorn(34, 128, 6, 0.8) + berries + collar
+    spread = mirrored(tube("M20-40C80-30 120 10 196 0", BARK, 30) + tube("M10-30C40-4 60 10 104 14", BARK, 28))
+    knot = solid("M-84 10C-80-40-60-60-40-70Q0-80 40-70C60-60 80-40 84 10Q0 34-84 10Z", BARK, 6, 8,
+                 detail=line("M-40-60C-30-20-50 0-44 20M40-60C30-20 50 0 44 20", alpha(BARK.rim, 0.5), 5))
+    skirt = mirrored(at(60, -10, leaf(124, green), 1, -34) + at(110, 0, leaf(100, green), 1, -70))
+    berries = "".join(plump(oval(x, y, 15), colours.accent, 4, 3) for x, y in ((-52, -8), (-28, 2), (62, -14)))
+    return skirt + spread + knot + berries
+
+
+def stalk(colours):
+    """One length of the twisted trunk, round the middle of its foot; two stand one on the other."""
+    green = colours.trim
+    grain = line("M-30 0C-10-50-40-100-26-160M30 0C10-50 40-100 26-160", alpha(BARK.rim, 0.5), 5)
+    trunk = solid("M-60 6C-54-60-50-110-46-170Q0-184 46-170C50-110 54-60 60 6Q0 22-60 6Z", BARK, 6, 10,
+                  detail=grain)
+    vine = tube("M-58-24Q0-4 54-74", green, 16) + tube("M-52-104Q0-84 48-154", green, 16)
+    return trunk + vine + _thorn(44, -60, 70, 0.8) + _thorn(-48, -110, -70, 0.7)
+
+
+def collar(colours):
+    """The ruff of leaves under the flower."""
+    green = colours.trim
+    return (mirrored(at(10, 0, leaf(190, green), 1, 8) + at(6, 6, leaf(160, green), 1, 42))
+            + at(0, 6, leaf(128, green), 1, 90))
 
 
 def head(colours):
@@ -48,15 +61,20 @@ def head(colours):
             + shine(-72, -84, 30, 12, -38, 0.6) + nostrils)
 
 
-def arm(colours):
+def vine(colours):
+    """One length of a limb, round its root; three hang one from another, and the last holds the trap."""
     green = colours.trim
-    thorns = _thorn(78, 24, 48) + _thorn(108, 78, 84) + _thorn(106, 132, 104, 0.8)
+    return (tube("M0 0C30 40 10 90 30 140", green, 46, 7) + _thorn(38, 40, 70, 0.9) + _thorn(2, 96, -80, 0.8)
+            + at(16, 60, leaf(86, green), 1, -30))
+
+
+def trap(colours):
+    """The snapping jaws at the end of a limb, round where they join it."""
     jaw = "M0 0C56-14 92 50 46 118C40 80 22 44 0 0Z"
     fangs = "".join(_thorn(x, y, -116, 0.7) for x, y in ((25, 40), (37, 66), (46, 92)))
-    trap = mirrored(fangs + plump(jaw, colours.hide, 5, 6, line("M0 0C22 44 40 80 46 118", colours.accent.body, 14)))
-    return (thorns + tube("M-30 0C70-20 130 70 78 170", green, 38, 6)
-            + at(72, 168, trap + plump(oval(0, 0, 26, 20), green, 5, 4), 1, 4)
-            + at(-20, -6, leaf(120, green), 1, -26) + at(-24, 0, leaf(104, green), 1, 30))
+    jaws = mirrored(fangs + plump(jaw, colours.hide, 5, 6, line("M0 0C22 44 40 80 46 118", colours.accent.body, 14)))
+    return at(0, 0, at(0, 10, jaws) + plump(oval(0, 4, 28, 22), colours.trim, 5, 4)
+              + at(-8, -2, leaf(60, colours.trim), 1, -150), 1.25)
 
 
 def crest(colours):
@@ -87,5 +105,8 @@ def face(mood):
 
 
 def pictures():
-    parts = {"torso": torso, "head": head, "arm": arm, "crest": crest, "brow": brow}
+    parts = {"roots": (roots, (500, 150, 250, 100)), "stalk": (stalk, (180, 210, 90, 190)),
+             "collar": (collar, (480, 230, 240, 110)), "head": (head, (420, 380, 210, 210)),
+             "vine": (vine, (170, 210, 64, 30)), "trap": (trap, (250, 220, 125, 50)),
+             "crest": (crest, (160, 270, 80, 255)), "brow": (brow, (150, 100, 75, 55))}
     yield from guardian("plant", COLOURINGS, parts, face)

@@ -1,6 +1,7 @@
-"""What the three guardians share: the same joints, the same moods, and the names and boxes of their parts.
+"""What the three guardians share: their moods, their faces' box, and the stone, eyes and mouths they are made of.
 
-A guardian fills three cells by three. Every part is drawn round its own joint, the limbs as the right-hand ones.
+A guardian fills three cells by three. Each kind has a skeleton of its own, whose parts are drawn round their own
+joints, the limbs as the right-hand ones; data/clips/guardians.xml moves them.
 """
 
 import math
@@ -17,9 +18,8 @@ MOODS = ("calm", "blink", "roar", "hurt", "beaten")
 INK = "#1c0a2c"
 TOOTH = Material("#ffffff", "#fff6dc", "#d8bc98", INK)
 
-# Width, height, and where the joint lies in the picture.
-BOXES = {"torso": (480, 420, 240, 210), "head": (420, 380, 210, 210), "arm": (270, 390, 100, 90),
-         "crest": (160, 270, 80, 255), "brow": (150, 100, 75, 55), "face": (300, 250, 150, 90)}
+# A face's width, height, and where the joint lies in it.
+FACE = (300, 250, 150, 90)
 
 
 class Colouring(NamedTuple):
@@ -31,16 +31,17 @@ class Colouring(NamedTuple):
 
 
 def guardian(kind, colourings, parts, face):
-    """The pictures of one guardian: `parts` by name for each colouring, and a face for each mood."""
-    def picture(name, part, body):
-        width, height, x, y = BOXES[part]
+    """The pictures of one guardian: for each colouring its `parts`, each a name and its (drawing, box), and a face
+    for each mood. A box is a width, a height, and where the joint lies in it."""
+    def picture(name, box, body):
+        width, height, x, y = box
         return Picture(name, width, height, at(x, y, body), ATLAS)
 
     for number, colouring in enumerate(colourings):
-        for part, draw in parts.items():
-            yield picture(f"boss_{kind}{number}_{part}", part, draw(colouring))
+        for part, (draw, box) in parts.items():
+            yield picture(f"boss_{kind}{number}_{part}", box, draw(colouring))
     for mood in MOODS:
-        yield picture(f"boss_{kind}_{mood}", "face", face(mood))
+        yield picture(f"boss_{kind}_{mood}", FACE, face(mood))
 
 
 def boulder(corners, rock, detail=""):

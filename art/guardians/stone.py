@@ -1,4 +1,4 @@
-"""The stone guardian: a mossy giant with crystals on his back and fists like millstones."""
+"""The stone guardian: a mossy giant with crystals on his back, pillars for legs and slabs for arms."""
 
 from ..interface.ornaments import crystal, crystal_cluster, leaf
 from ..kit.material import AQUA, EMBER, GOLD, LEAF, ROSE, SILVER, VIOLET, Material, solid
@@ -15,22 +15,29 @@ COLOURINGS = (
 )
 
 
-def torso(colours):
-    rock, light = colours.hide, colours.accent
-    toes = line("M92 198v-26M130 198v-26", alpha(rock.rim, 0.7), 5)
-    leg = boulder([(36, 90), (130, 84), (150, 140), (176, 162), (172, 200), (34, 200), (26, 150)], rock, toes)
-    belly = boulder(symmetric([(110, 20), (124, 84), (70, 140)]), rock,
-                    line("M-90 92L-30 104L0 94L34 106L92 92", rock.rim, 4))
-    runes = mirrored(vein("M44-10L84-26L120-4L150-40M26 26L52 58", light, 6))
-    chest = boulder(symmetric([(110, -190), (200, -140), (196, -36), (130, 56), (50, 84)]), rock, runes)
-    heart = (path(rounded(ring(6, 58), 8), rock.rim) + glow(0, 0, 90, light.body, 0.7)
-             + boulder(ring(6, 44), light, glow(0, 4, 40, "#fff")))
-    return mirrored(leg) + belly + chest + at(0, 4, heart)
-
-
 def _moss(colours):
     tuft = "M-70 10Q-60-26-10-26Q50-30 72 4Q66 24 50 12Q42 40 24 16Q8 28-4 12Q-22 44-36 14Q-56 30-70 10Z"
     return solid(tuft, colours.trim, 4, 5)
+
+
+def torso(colours):
+    """The chest and belly, round the navel; the legs stand apart."""
+    rock, light = colours.hide, colours.accent
+    belly = boulder(symmetric([(116, 20), (130, 96), (74, 150)]), rock,
+                    line("M-96 100L-30 114L0 104L34 116L98 100", rock.rim, 4))
+    runes = mirrored(vein("M44-10L84-26L120-4L150-40M26 26L52 58", light, 6))
+    chest = boulder(symmetric([(114, -196), (206, -144), (202, -36), (134, 56), (52, 86)]), rock, runes)
+    heart = (path(rounded(ring(6, 58), 8), rock.rim) + glow(0, 0, 90, light.body, 0.7)
+             + boulder(ring(6, 44), light, glow(0, 4, 40, "#fff")))
+    return belly + chest + at(0, 4, heart) + at(-120, -150, _moss(colours), 0.9, -14)
+
+
+def leg(colours):
+    """A pillar of a leg, round the hip."""
+    rock = colours.hide
+    toes = line("M-4 124v-26M34 124v-26", alpha(rock.rim, 0.7), 5)
+    knee = line("M-52 56L-10 68L30 56", alpha(rock.rim, 0.6), 5)
+    return boulder([(-64, -8), (36, -14), (54, 60), (80, 86), (76, 126), (-66, 126), (-76, 74)], rock, toes + knee)
 
 
 def head(colours):
@@ -46,18 +53,31 @@ def head(colours):
             + at(0, -70, boulder(ring(4, 19), colours.accent)))
 
 
-def arm(colours):
+def upper(colours):
+    """The shoulder and the upper arm, a slab that hangs from the shoulder."""
     rock = colours.hide
-    upper = boulder([(10, 30), (92, 20), (116, 110), (36, 128)], rock)
-    band = vein("M40 142L66 156L88 136L116 150", colours.accent, 6)
-    forearm = boulder([(24, 108), (112, 88), (150, 130), (152, 210), (6, 214), (0, 150)], rock, band)
-    fingers = "".join(boulder([(x, 214), (x + 44, 212), (x + 46, 272), (x + 32, 288), (x + 2, 284)], rock)
-                      for x in (104, 58, 12))
-    hand = (boulder([(0, 186), (150, 180), (158, 232), (4, 240)], rock)
-            + boulder([(-24, 196), (16, 190), (22, 254), (-14, 262)], rock))
-    shoulder = boulder([(-56, -36), (10, -66), (86, -44), (116, 20), (70, 66), (-34, 52)], rock)
-    return (upper + forearm + fingers + hand + at(78, -10, crystal_cluster(84, colours.accent), 1, 42) + shoulder
-            + at(10, -46, _moss(colours), 0.8, 6))
+    slab = boulder([(6, 20), (100, 6), (128, 118), (28, 136)], rock,
+                   line("M30 70L64 80L96 66", alpha(rock.rim, 0.6), 5))
+    shoulder = boulder([(-60, -40), (12, -72), (92, -48), (124, 22), (74, 70), (-36, 56)], rock)
+    return (slab + at(82, -14, crystal_cluster(84, colours.accent), 1, 42) + shoulder
+            + at(10, -50, _moss(colours), 0.8, 6))
+
+
+def fist(colours):
+    """The forearm and the fist, one block that hangs from the elbow."""
+    rock = colours.hide
+    band = vein("M-36 50L-10 64L12 44L40 58", colours.accent, 6)
+    forearm = boulder([(-52, -6), (44, -24), (84, 22), (86, 110), (-70, 116), (-76, 50)], rock, band)
+    fingers = "".join(boulder([(x, 116), (x + 46, 114), (x + 48, 176), (x + 34, 192), (x + 2, 188)], rock)
+                      for x in (34, -14, -62))
+    hand = (boulder([(-76, 88), (82, 82), (90, 136), (-72, 144)], rock)
+            + boulder([(-102, 98), (-60, 92), (-54, 160), (-92, 168)], rock))
+    return forearm + fingers + hand
+
+
+def chip(colours):
+    """A flake of him, knocked off by a blow or shed as he crumbles."""
+    return boulder([(-30, -20), (12, -30), (34, -4), (22, 24), (-24, 22)], colours.hide)
 
 
 def crest(colours):
@@ -65,7 +85,10 @@ def crest(colours):
 
 
 def brow(colours):
-    return boulder([(-56, -14), (50, -30), (62, 4), (-52, 20)], colours.hide)
+    """Half of the lintel over his eyes, round its inner end: the two halves meet in a frown."""
+    rock = colours.hide
+    return boulder([(-6, -34), (70, -34), (128, -22), (136, 12), (60, 6), (-6, 8)], rock,
+                   line("M64-32l10 14l-6 12", alpha(rock.rim, 0.7), 4))
 
 
 def face(mood):
@@ -84,5 +107,8 @@ def face(mood):
 
 
 def pictures():
-    parts = {"torso": torso, "head": head, "arm": arm, "crest": crest, "brow": brow}
+    parts = {"torso": (torso, (440, 370, 220, 210)), "leg": (leg, (180, 156, 90, 24)),
+             "head": (head, (420, 380, 210, 210)), "upper": (upper, (270, 250, 80, 110)),
+             "fist": (fist, (220, 240, 114, 40)), "crest": (crest, (160, 270, 80, 255)),
+             "chip": (chip, (90, 80, 45, 40)), "brow": (brow, (160, 70, 16, 44))}
     yield from guardian("stone", COLOURINGS, parts, face)

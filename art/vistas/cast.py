@@ -27,9 +27,11 @@ def prisoner(coat, chain=0):
 def giant(mood, arms=(0, 0), frown=14, nod=0):
     """The stone giant, jointed as in his clips: his feet stand at y = 325. `arms` are raised by so many degrees."""
     colours = stone.COLOURINGS[0]
-    crest = "".join(at(turn * 1.7, abs(turn) * 0.5 - 90, stone.crest(colours), 1.04 - abs(turn) / 400, turn * 0.85)
+    crest = "".join(at(turn * 1.6, abs(turn) * 0.5 - 100, stone.crest(colours), 1.04 - abs(turn) / 400, turn * 0.85)
                     for turn in (-62, 62, -40, 40, -17, 17))
-    limbs = "".join(at(side * 168, 10, at(0, 0, stone.arm(colours), 1, -turn), (side, 1))
+    legs = mirrored(at(104, 199, stone.leg(colours)))
+    limbs = "".join(at(side * 178, -60, stone.upper(colours) + at(70, 112, stone.fist(colours), 1, -turn * 0.25),
+                       (side, 1), -turn)
                     for side, turn in zip((-1, 1), arms))
-    head = stone.head(colours) + at(0, -20, stone.face(mood)) + mirrored(at(66, -52, stone.brow(colours), 1, 6 - frown))
-    return crest + at(0, 125, stone.torso(colours)) + limbs + at(0, -90, head, 1, nod)
+    head = stone.head(colours) + at(0, -20, stone.face(mood)) + mirrored(at(0, -60, stone.brow(colours), 1, 6 - frown))
+    return crest + legs + at(0, 80, stone.torso(colours)) + limbs + at(0, -160, head, 0.9, nod)
