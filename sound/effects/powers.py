@@ -55,7 +55,8 @@ def beam(note: str) -> Layers:
 
 def beam_storm() -> Layers:
     for index, note in enumerate(BEAM_STORM_NOTES):
-        at, pan = 0.02 + index * BEAM_STORM_STEP, 0.4 * (-1) ** index
+        # The first note falls on the seam, so that its onset covers the loop's restart.
+        at, pan = index * BEAM_STORM_STEP, 0.4 * (-1) ** index
         yield place(strike(GLASS, note, 0.3, attack=0.004), at, 0.6, pan)
         yield place(zap((hertz(note) / 4, hertz(note) / 2, hertz(note) / 2), 0.12), at, 0.3, -pan)
 
