@@ -86,12 +86,12 @@ def moves_added() -> Layers:
 
 
 def sounds() -> Iterator[Sound]:
-    yield effect("sfx_flash_booster", line, NORMAL + 1)
-    yield effect("sfx_fire_booster", fire, NORMAL + 1)
+    yield effect("sfx_flash_booster", line, NORMAL)
+    yield effect("sfx_fire_booster", fire, NORMAL)
     yield effect("sfx_dynamite_booster", partial(blast, 1), LOUD - 1)
     yield effect("sfx_dynamite_booster2", great_blast, LOUD, HALL)
     for number, note in enumerate(("C6", "E6", "G6"), start=1):
-        yield effect(f"sfx_flash_short_{number}", partial(beam, note), SOFT)
+        yield effect(f"sfx_flash_short_{number}", partial(beam, note), SOFT + 1.5)
     yield looping_effect("sfx_flash_shortloop", beam_storm, len(BEAM_STORM_NOTES) * BEAM_STORM_STEP, SOFT)
     yield effect("sfx_booster_drum", gong, LOUD, HALL)
     yield effect("sfx_booster_backward", rewind, NORMAL, HALL)
