@@ -82,14 +82,14 @@ def goal_reached() -> Layers:
 
 
 def sounds() -> Iterator[Sound]:
-    yield effect("sfx_swap_short", swap, FAINT, DRY)
+    yield effect("sfx_swap_short", swap, FAINT + 1, DRY)
     yield effect("sfx_swap_long", swap_refused, SOFT - 1, DRY)
     yield effect("sfx_stone_short", stone_slide, SOFT - 2, DRY)
     yield effect("sfx_stone_long", stone_refused, SOFT - 2, DRY)
     yield effect("sfx_platform", platform, SOFT - 1)
     for step, note in enumerate(pentatonic("G4", CASCADE_STEPS)):
-        yield effect(f"sfx_drop_{step + 1}", partial(drop, note), FAINT, DRY)
+        yield effect(f"sfx_drop_{step + 1}", partial(drop, note), FAINT + 2, DRY)
         yield effect(f"sfx_combo_destruct_{step + 1}", partial(match, step), NORMAL)
     yield effect("sfx_create_booster", special_made, NORMAL, HALL)
-    yield effect("sfx_shuffle", shuffle)
+    yield effect("sfx_shuffle", shuffle, NORMAL - 1.5)
     yield effect("sfx_task_complete", goal_reached)

@@ -68,14 +68,14 @@ def coins() -> Layers:
 
 
 def sounds() -> Iterator[Sound]:
-    yield effect("sfx_click", click, FAINT + 1, DRY)
+    yield effect("sfx_click", click, FAINT + 2, DRY)
     yield looping_effect("sfx_clock", clock, len(CLOCK_BEATS) * CLOCK_BEAT, FAINT - 7)
-    yield effect("sfx_window_open", partial(window, (450, 2400), ("C5", "G5", "C6")), SOFT - 1)
-    yield effect("sfx_window_close", partial(window, (2000, 400), ("G5", "C5")), SOFT - 3)
-    yield effect("sfx_setuppanel_open", partial(panel, (400, 1500), ("G4", "C5", "D5", "G5")), SOFT - 1)
-    yield effect("sfx_setuppanel_close", partial(panel, (1400, 380), ("E5", "D5", "C5", "G4")), SOFT - 2)
+    yield effect("sfx_window_open", partial(window, (450, 2400), ("C5", "G5", "C6")), SOFT + 0.5)
+    yield effect("sfx_window_close", partial(window, (2000, 400), ("G5", "C5")), SOFT - 1.5)
+    yield effect("sfx_setuppanel_open", partial(panel, (400, 1500), ("G4", "C5", "D5", "G5")), SOFT + 0.5)
+    yield effect("sfx_setuppanel_close", partial(panel, (1400, 380), ("E5", "D5", "C5", "G4")), SOFT - 0.5)
     for number in range(len(STAR_CHORDS)):
-        yield effect(f"sfx_dialog_star{number}", partial(star, number), NORMAL + number / 2, HALL)
+        yield effect(f"sfx_dialog_star{number}", partial(star, number), NORMAL - 1 + number / 2, HALL)
     yield effect("sfx_dailytask_add", task_added, SOFT)
-    yield effect("sfx_dailytask_complete", task_done, NORMAL + 1, HALL)
-    yield effect("sfx_coins_add", coins, NORMAL - 1)
+    yield effect("sfx_dailytask_complete", task_done, NORMAL - 0.5, HALL)
+    yield effect("sfx_coins_add", coins, NORMAL - 2.5)

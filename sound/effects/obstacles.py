@@ -99,7 +99,7 @@ def sounds() -> Iterator[Sound]:
     yield effect("sfx_glue_destruct", glue, BREAK, DRY)
     yield effect("sfx_net_destruct", net, BREAK, DRY)
     yield effect("sfx_cage_destruct", cage, BREAK, DRY)
-    yield effect("sfx_cage_lumi", lumi_freed)
+    yield effect("sfx_cage_lumi", lumi_freed, SOFT)
     yield effect("sfx_guard_punch", totem_hit, BREAK, DRY)
     yield effect("sfx_guard_destruct", totem_felled)
     yield effect("sfx_lava_born", lava_spreads, SOFT)

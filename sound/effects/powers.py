@@ -55,7 +55,8 @@ def beam(note: str) -> Layers:
 
 def beam_storm() -> Layers:
     for index, note in enumerate(BEAM_STORM_NOTES):
-        at, pan = 0.02 + index * BEAM_STORM_STEP, 0.4 * (-1) ** index
+        # The first note falls on the seam, so that its onset covers the loop's restart.
+        at, pan = index * BEAM_STORM_STEP, 0.4 * (-1) ** index
         yield place(strike(GLASS, note, 0.3, attack=0.004), at, 0.6, pan)
         yield place(zap((hertz(note) / 4, hertz(note) / 2, hertz(note) / 2), 0.12), at, 0.3, -pan)
 
@@ -85,12 +86,12 @@ def moves_added() -> Layers:
 
 
 def sounds() -> Iterator[Sound]:
-    yield effect("sfx_flash_booster", line, NORMAL + 1)
-    yield effect("sfx_fire_booster", fire, NORMAL + 1)
+    yield effect("sfx_flash_booster", line, NORMAL)
+    yield effect("sfx_fire_booster", fire, NORMAL)
     yield effect("sfx_dynamite_booster", partial(blast, 1), LOUD - 1)
     yield effect("sfx_dynamite_booster2", great_blast, LOUD, HALL)
     for number, note in enumerate(("C6", "E6", "G6"), start=1):
-        yield effect(f"sfx_flash_short_{number}", partial(beam, note), SOFT)
+        yield effect(f"sfx_flash_short_{number}", partial(beam, note), SOFT + 1.5)
     yield looping_effect("sfx_flash_shortloop", beam_storm, len(BEAM_STORM_NOTES) * BEAM_STORM_STEP, SOFT)
     yield effect("sfx_booster_drum", gong, LOUD, HALL)
     yield effect("sfx_booster_backward", rewind, NORMAL, HALL)

@@ -22,7 +22,6 @@ WINDOW = 0.2
 DRY, ROOM, HALL = (0.25, 0.1), (0.6, 0.2), (1.4, 0.3)
 
 QUALITY = 3
-SEAM = 0.004
 
 
 def effect(name: str, recipe: Recipe, level: float = NORMAL, space: tuple[float, float] = ROOM) -> Sound:
@@ -35,9 +34,7 @@ def effect(name: str, recipe: Recipe, level: float = NORMAL, space: tuple[float,
 
 def looping_effect(name: str, recipe: Recipe, seconds: float, level: float) -> Sound:
     def render(path: Path) -> None:
-        sound = studio.fold(_produce(recipe, ROOM), studio.frames(seconds))
-        # The encoder takes a file to have silence on both sides, and would put a tick into a loud seam.
-        sound = studio.faded(sound, SEAM, SEAM)
+        sound = studio.sealed(studio.fold(_produce(recipe, ROOM), studio.frames(seconds)))
         studio.write_wave(path, studio.levelled(sound, level, WINDOW))
 
     return Sound(name, render, QUALITY)

@@ -22,7 +22,7 @@ WET = 0.45
 
 def music(name: str, piece: Piece, level: float = MUSIC_LEVEL) -> Sound:
     def render(path: Path) -> None:
-        loop = studio.fold(_record(piece, path.parent), studio.frames(piece.duration()))
+        loop = studio.sealed(studio.fold(_record(piece, path.parent), studio.frames(piece.duration())))
         studio.write_wave(path, studio.levelled(loop, level, WINDOW))
 
     return Sound(name, render)

@@ -9,6 +9,7 @@ import numpy as np
 
 RATE = 44100
 FULL_SCALE = 32767
+SEAM = 0.001
 
 
 def frames(seconds: float) -> int:
@@ -93,9 +94,20 @@ def loudness(sound: np.ndarray, window: float) -> float:
 
 
 def levelled(sound: np.ndarray, decibels: float, window: float) -> np.ndarray:
-    """Sets the loudness, but keeps the peaks low enough for the game to add several sounds together."""
-    ceiling = amplitude(-6)
+    """Sets the loudness, but keeps the peaks low enough for the game to add several sounds together.
+
+    The ceiling lies half a decibel under -6 dB, since the encoder's ripple lifts the decoded peaks by a few tenths.
+    """
+    ceiling = amplitude(-6.5)
     return sound * min(amplitude(decibels) / loudness(sound, window), ceiling / np.max(np.abs(sound)))
+
+
+def sealed(loop: np.ndarray) -> np.ndarray:
+    """Brings a loop's ends to silence over a millisecond, which leaves a dip of two at its seam.
+
+    The encoder takes a file to have silence on both sides, and would put a tick into a seam that is not quiet.
+    """
+    return faded(loop, SEAM, SEAM)
 
 
 def trimmed(sound: np.ndarray) -> np.ndarray:
