@@ -61,6 +61,7 @@ void Game::startApplication() {
         .socialNetwork = services_.socialNetwork,
         .avatars = avatars_,
         .serverTime = services_.serverTime,
+        .storage = services_.storage,
         .settings = machine_.settings,
         .network = machine_.network,
         .wallClock = machine_.wallClock,

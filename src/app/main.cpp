@@ -1,4 +1,6 @@
 #include "app/desktop_program.hpp"
+#include "platform/startup_error.hpp"
+#include "platform/window/failure_box.hpp"
 
 #include <fmt/core.h>
 #include <malloc.h>
@@ -16,16 +18,25 @@ void returnLargeBlocksAtOnce() {
 int main(int argumentCount, const char* const* arguments) {
     using namespace lumora;
     returnLargeBlocksAtOnce();
+    // A mistake in the options is for whoever typed them; past them, the player may have no terminal.
+    bool optionsRead = false;
     try {
         const CommandLine options =
             parseCommandLine({arguments, static_cast<std::size_t>(argumentCount)},
                              {"lumora", "A match-3 adventure on an island lit by crystals."});
+        optionsRead = true;
         if (options.answer) {
             fmt::print("{}", *options.answer);
         } else {
             DesktopProgram(options).run();
         }
         return EXIT_SUCCESS;
+    } catch (const StartupError& error) {
+        fmt::print(stderr, "lumora: {}\n", error.what());
+        if (optionsRead) {
+            showFailureBox(error.what());
+        }
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "lumora: {}\n", error.what());
         return EXIT_FAILURE;

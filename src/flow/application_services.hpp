@@ -18,6 +18,7 @@ class SaveManager;
 class ServerTime;
 class Settings;
 class SocialNetwork;
+class Storage;
 class WallClock;
 struct UiKit;
 struct Viewport;
@@ -41,6 +42,7 @@ struct ApplicationServices {
     SocialNetwork& socialNetwork;
     AvatarManager& avatars;
     ServerTime& serverTime;
+    Storage& storage;
 
     const Settings& settings;
     const Reachability& network;

@@ -112,7 +112,8 @@ Modules::Modules(const ApplicationServices& services, const Shell& shell)
                services.kit.sounds, services.analytics, report_, ads_, dayTasksFlow_, road_}),
       options_(shell.root, {switcher_, road_, services.main, services.save.preferences, services.save.account,
                             services.kit.sounds, store_, services.mobile.links, services.mobile.support,
-                            dialogs_.options, dialogs_.help}) {}
+                            dialogs_.options, dialogs_.help}),
+      progressNotice_(shell.root, services.storage, switcher_, dialogs_.error, services.kit.scheduler) {}
 
 void Modules::start() {
     dayTasks_.createDayTasks();

@@ -14,6 +14,7 @@
 #include "flow/shell/dialogs_manager.hpp"
 #include "flow/shell/level_companions.hpp"
 #include "flow/shell/options_routing.hpp"
+#include "flow/shell/progress_notice.hpp"
 #include "flow/shell/screen_switcher.hpp"
 #include "flow/shop/free_bonus_flow.hpp"
 #include "flow/shop/purchase_flow.hpp"
@@ -73,6 +74,8 @@ private:
     LevelRoad road_;
     LevelEnding ending_;
     OptionsRouting options_;
+    /// After the gift, so that it opens above it.
+    ProgressNotice progressNotice_;
 };
 
 } // namespace lumora

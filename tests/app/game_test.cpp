@@ -1,10 +1,12 @@
 #include "app/game.hpp"
 #include "dialogs/level/level_events.hpp"
+#include "dialogs/modal_dialog.hpp"
 #include "flow/application.hpp"
 #include "platform/audio/silent_audio.hpp"
 #include "platform/cosmetic_random.hpp"
 #include "platform/log.hpp"
 #include "platform/settings.hpp"
+#include "platform/storage/sqlite_storage.hpp"
 #include "platform/workers.hpp"
 #include "standins/device/desktop.hpp"
 #include "support/fake_http.hpp"
@@ -17,6 +19,23 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+
+const Node* find(const Node& below, std::string_view name) {
+    if (below.name() == name) {
+        return &below;
+    }
+    for (const auto& child : below.children()) {
+        if (const Node* found = find(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool isOpen(const Node& below, std::string_view name) {
+    const auto* dialog = dynamic_cast<const ModalDialog*>(find(below, name));
+    return dialog != nullptr && dialog->isOpen();
+}
 
 bool shows(const Node& below, std::string_view name) {
     return below.visible() &&
@@ -123,6 +142,27 @@ TEST_F(WholeGame, TheGameOpensWithoutItsDatabase) {
     EXPECT_FALSE(shows(game->stage(), "Menu"));
     run(LONG_ENOUGH);
     EXPECT_TRUE(shows(game->stage(), "Menu"));
+}
+
+TEST_F(WholeGame, ProgressThatCannotBeSavedIsToldOnceOnTheMapAndNeverInALevel) {
+    start();
+    // Every write from here on fails, as on a full disk.
+    sqlite::Connection::open(folder.path() / SqliteStorage::FILE_NAME, "", log)
+        .execute("CREATE TRIGGER full BEFORE INSERT ON stores BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    for (const LevelId level : {2, 3}) {
+        game->application().playLevel(level);
+        run(LONG_ENOUGH);
+        EXPECT_TRUE(shows(game->stage(), "Level"));
+        EXPECT_FALSE(isOpen(game->stage().scene(), "ErrorDialog"));
+        game->application().notify(LossDialogHide{});
+        run(LONG_ENOUGH);
+        EXPECT_TRUE(shows(game->stage(), "MainMap"));
+        EXPECT_EQ(isOpen(game->stage().scene(), "ErrorDialog"), level == 2) << level;
+        if (level == 2) {
+            game->handle(BackKeyEvent{});
+            run(LONG_ENOUGH);
+        }
+    }
 }
 
 } // namespace

@@ -179,6 +179,8 @@ void addOtherScenes(Scenes& scenes) {
          }},
         {"error_internet", [](Game& game) { game.dialogs.error.show(ErrorDialog::ERROR_INTERNET); }},
         {"error_store", [](Game& game) { game.dialogs.error.show(ErrorDialog::ERROR_STORE); }},
+        {"error_not_saved", [](Game& game) { game.dialogs.error.show(ErrorDialog::ERROR_NOT_SAVED); }},
+        {"error_set_aside", [](Game& game) { game.dialogs.error.show(ErrorDialog::ERROR_SET_ASIDE); }},
         {"fatal", [](Game& game) { game.dialogs.fatalError.show(); }},
         {"coming_soon", [](Game& game) { game.dialogs.comingSoon.show(); }},
         {"no_ads", [](Game& game) { game.dialogs.noAds.show(); }},

@@ -5,7 +5,7 @@
 #include "platform/storage/sqlite_storage.hpp"
 #include "support/paths.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace lumora {
 namespace {
@@ -31,8 +31,13 @@ TEST_F(SqliteStorageTest, KeepsStoresOverARestart) {
     EXPECT_FALSE(storage.read("absent"));
 }
 
+using Troubles = std::vector<StorageTrouble>;
+
 TEST_F(SqliteStorageTest, AFlushThatFailsHalfWayChangesNothing) {
     SqliteStorage storage(file, log);
+    const Lifetime life;
+    Troubles heard;
+    storage.troubled.connect(life, [&](StorageTrouble trouble) { heard.push_back(trouble); });
     storage.flush("coins", "10");
     sqlite::Connection::open(file, "", log)
         .execute("CREATE TRIGGER jam BEFORE INSERT ON stores WHEN new.name = 'orders' "
@@ -43,6 +48,9 @@ TEST_F(SqliteStorageTest, AFlushThatFailsHalfWayChangesNothing) {
     EXPECT_EQ(result.error, "jammed");
     EXPECT_EQ(storage.read("coins"), "10");
     EXPECT_TRUE(storage.flush("coins", "11").ok);
+    // The player hears of it once in a run, however often it comes back.
+    EXPECT_FALSE(storage.flush("orders", "[2]").ok);
+    EXPECT_EQ(heard, Troubles{StorageTrouble::NotSaved});
 }
 
 TEST_F(SqliteStorageTest, SetsEachDamagedFileAsideAndSaysSo) {
@@ -55,8 +63,12 @@ TEST_F(SqliteStorageTest, SetsEachDamagedFileAsideAndSaysSo) {
     const std::string garbage(500, 'x');
     for (const auto& damaged : {truncated, garbage}) {
         ASSERT_TRUE(writeFile(file, damaged));
-        EXPECT_TRUE(SqliteStorage(file, log).flush("player", "{}").ok);
+        SqliteStorage storage(file, log);
+        EXPECT_TRUE(storage.flush("player", "{}").ok);
+        // Found before anyone can listen, it waits to be told.
+        EXPECT_THAT(storage.troubles(), testing::ElementsAre(StorageTrouble::SetAside));
     }
+    EXPECT_TRUE(SqliteStorage(file, log).troubles().empty());
     EXPECT_EQ(warnings, 2);
     EXPECT_EQ(readFile(file.string() + ".damaged-1"), truncated);
     EXPECT_EQ(readFile(file.string() + ".damaged-2"), garbage);
@@ -74,6 +86,7 @@ TEST(Storage, KeepsEveryDifferentUnreadableText) {
     }
     EXPECT_EQ(storage.read("player.unreadable-1"), "{first");
     EXPECT_EQ(storage.read("player.unreadable-2"), "{second");
+    EXPECT_THAT(storage.troubles(), testing::ElementsAre(StorageTrouble::SetAside));
 }
 
 } // namespace

@@ -13,6 +13,8 @@ from pathlib import Path
 from driver import Driver, check, stored_record
 
 PLAY = "until FreeBonusDialog\nback\nlevel 2\nautoplay 1\nuntil WinDialog\n"
+# The player is told once, on the map or the title screen, however many writes fail or stores are set aside.
+TOLD_ONCE = "tap ErrorDialog/continue\nlevel 3\nautoplay 1\nuntil WinDialog\ntap WinDialog/close\nuntil MainMap\n"
 ROOM_BYTES = 40_000
 
 
@@ -22,9 +24,9 @@ def fill_the_disk():
     resource.setrlimit(resource.RLIMIT_FSIZE, (ROOM_BYTES, ROOM_BYTES))
 
 
-def play(drive, folder, prefix=(), **options):
-    run = subprocess.run([*prefix, drive, f"--data-dir={folder}", "--set=drive.seed=2", "-"], input=PLAY, text=True,
-                         capture_output=True, check=False, **options)
+def play(drive, folder, script=PLAY, prefix=(), **options):
+    run = subprocess.run([*prefix, drive, f"--data-dir={folder}", "--set=drive.seed=2", "-"], input=script,
+                         text=True, capture_output=True, check=False, **options)
     check(run.returncode in (0, 1), f"the game crashed with status {run.returncode}: {run.stderr}")
     check(run.stderr, "the game said nothing of the trouble")
     print(f"  {run.stderr.splitlines()[0]}")
@@ -32,7 +34,8 @@ def play(drive, folder, prefix=(), **options):
 
 
 def full_disk(drive, folder):
-    check(play(drive, folder, preexec_fn=fill_the_disk).returncode == 0, "the game did not play on")
+    script = PLAY + "tap WinDialog/close\nuntil ErrorDialog\n" + TOLD_ONCE
+    check(play(drive, folder, script, preexec_fn=fill_the_disk).returncode == 0, "the game did not play on")
     check(stored_record(folder)["scores"].get("1"), "progress was lost")
 
 
@@ -41,7 +44,7 @@ def read_only_folder(drive, folder):
     for path in paths:
         path.chmod(0o500)
     # Root ignores permissions unless it gives that right up.
-    play(drive, folder, ["setpriv", "--bounding-set=-dac_override"] if os.geteuid() == 0 else [])
+    play(drive, folder, prefix=["setpriv", "--bounding-set=-dac_override"] if os.geteuid() == 0 else [])
     for path in paths:
         path.chmod(0o700)
     check(stored_record(folder)["scores"].get("1"), "progress was lost")
@@ -51,7 +54,8 @@ def damaged_store(drive, folder):
     store = folder / "stores.db"
     damaged = b"rubbish " * 600 + store.read_bytes()
     store.write_bytes(damaged)
-    check(play(drive, folder).returncode == 0, "the game did not start afresh")
+    script = "until ErrorDialog\ntap ErrorDialog/continue\n" + PLAY + "tap WinDialog/close\nuntil MainMap\n"
+    check(play(drive, folder, script).returncode == 0, "the game did not start afresh, and say so once")
     check(any(path.is_file() and path.read_bytes() == damaged for path in folder.iterdir()), "the store was not kept")
 
 

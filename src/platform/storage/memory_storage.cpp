@@ -9,6 +9,7 @@ std::optional<std::string> MemoryStorage::read(std::string_view name) const {
 
 FlushResult MemoryStorage::flushAll(const std::vector<StoreText>& stores, Durability durability) {
     if (flushesLeft_ == 0) {
+        report(StorageTrouble::NotSaved);
         return {.ok = false, .size = totalSize(stores), .error = "the disk is full"};
     }
     if (flushesLeft_) {

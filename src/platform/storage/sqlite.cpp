@@ -122,7 +122,9 @@ Connection Connection::open(const fs::path& file, const char* schema, Log& log) 
             }
             log.warning("{} cannot be read ({}). It is kept as {}, and a new one is begun.", file.string(),
                         error.what(), setAside(file).filename().string());
-            return {file, schema};
+            Connection fresh(file, schema);
+            fresh.begunAfresh_ = true;
+            return fresh;
         }
     } catch (const std::runtime_error& error) {
         throw StartupError(fmt::format("cannot open {}: {}", file.string(), error.what()));

@@ -64,6 +64,9 @@ public:
     [[nodiscard]] static Connection open(const std::filesystem::path& file, const char* schema, Log& log);
     [[nodiscard]] static Connection inMemory(const char* schema);
 
+    /// The file was found damaged, and set aside, when this was opened.
+    [[nodiscard]] bool begunAfresh() const { return begunAfresh_; }
+
     [[nodiscard]] Rows query(std::string_view sql, Values values = {}) const;
     /// Runs one statement, and tells how many rows it changed.
     int execute(std::string_view sql, Values values = {});
@@ -77,6 +80,7 @@ private:
     void runScript(const char* script);
 
     std::unique_ptr<sqlite3, Closer> handle_;
+    bool begunAfresh_ = false;
 };
 
 /// Undoes all that was done in its scope, unless it is committed.

@@ -13,7 +13,11 @@ constexpr const char* SCHEMA =
 } // namespace
 
 SqliteStorage::SqliteStorage(const std::filesystem::path& file, Log& log)
-    : connection_(sqlite::Connection::open(file, SCHEMA, log)), file_(file), log_(log) {}
+    : connection_(sqlite::Connection::open(file, SCHEMA, log)), file_(file), log_(log) {
+    if (connection_.begunAfresh()) {
+        report(StorageTrouble::SetAside);
+    }
+}
 
 // A failed read throws: taken for an empty store, it would have a new player saved over the old one.
 std::optional<std::string> SqliteStorage::read(std::string_view name) const {
@@ -35,6 +39,7 @@ FlushResult SqliteStorage::flushAll(const std::vector<StoreText>& stores, Durabi
         failing_ = false;
         return {.ok = true, .size = totalSize(stores)};
     } catch (const sqlite::Error& error) {
+        report(StorageTrouble::NotSaved);
         if (!std::exchange(failing_, true)) {
             log_.warning("Progress cannot be saved to {} ({}). What was saved before is safe.", file_,
                          error.what());

@@ -6,6 +6,9 @@ namespace lumora {
 
 void Storage::setAside(std::string_view name) {
     const auto text = read(name);
+    if (text) {
+        report(StorageTrouble::SetAside);
+    }
     for (int copy = 1; text; ++copy) {
         std::string spare = fmt::format("{}.unreadable-{}", name, copy);
         const auto kept = read(spare);
@@ -15,6 +18,12 @@ void Storage::setAside(std::string_view name) {
         if (!kept || kept == text) {
             return;
         }
+    }
+}
+
+void Storage::report(StorageTrouble trouble) {
+    if (troubles_.insert(trouble).second) {
+        troubled.emit(trouble);
     }
 }
 

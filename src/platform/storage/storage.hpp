@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/signal.hpp"
+
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +31,25 @@ struct FlushResult {
     std::string error;
 };
 
+/// What the player is to be told of: progress that cannot be kept, or a store that could not be read.
+enum class StorageTrouble {
+    /// A flush has failed: the disk is full, or cannot be written.
+    NotSaved,
+    /// A damaged store was kept under another name, and begun afresh.
+    SetAside,
+};
+
 /// Named stores, each one JSON text. Turning that text into types is its owner's business.
 class Storage {
 public:
+    Storage() = default;
     virtual ~Storage() = default;
+    /// The listeners stay with their object; the troubles go with the stores.
+    Storage(const Storage& other) : troubles_(other.troubles_) {}
+    Storage& operator=(const Storage& other) {
+        troubles_ = other.troubles_;
+        return *this;
+    }
 
     /// Nothing if that store was never flushed.
     [[nodiscard]] virtual std::optional<std::string> read(std::string_view name) const = 0;
@@ -45,8 +63,17 @@ public:
     /// Keeps a text that its owner cannot read under another name, so that the next flush does not lose it.
     void setAside(std::string_view name);
 
+    /// Each kind of trouble, the first time it comes in this run. Those that come before anyone listens,
+    /// as a damaged store does, are kept in `troubles()`.
+    Signal<StorageTrouble> troubled;
+    [[nodiscard]] const std::set<StorageTrouble>& troubles() const { return troubles_; }
+
 protected:
     [[nodiscard]] static std::size_t totalSize(const std::vector<StoreText>& stores);
+    void report(StorageTrouble trouble);
+
+private:
+    std::set<StorageTrouble> troubles_;
 };
 
 } // namespace lumora
