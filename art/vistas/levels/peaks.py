@@ -44,14 +44,16 @@ def _wind_ripples(rng):
 
 def _drifts(rng):
     return (land.hill(rng, [(0, 770), (200, 800), (480, 890), (760, 820), (SIDE, 770)], SIDE + 60, SNOW)
-            + at(716, 868, landmarks.cottage(92, SKY._replace(light="#fff", body=SNOW[2], dark=SNOW[1])))
-            + sky.mist(704, 884, 80, 18, landmarks.LAMPLIGHT, 0.6)
             + planted(lambda size: plants.pine(rng, size, LADEN_FIRS), (250, 860, 170), (820, 870, 200),
                       (150, 910, 360), (910, 920, 400), (30, 950, 500))
             + land.hill(rng, [(0, 900), (260, 925), (560, 968), (820, 940), (SIDE, 905)], SIDE + 70, SNOW)
             + _wind_ripples(rng)
-            + planted(lambda size: plants.bush(rng, size, LADEN_FIRS[1:], 12), (470, 1010, 46), (618, 996, 34))
-            + at(310, 975, landmarks.crystals(124, AQUA), 1, -6) + at(760, 1000, landmarks.crystals(84, VIOLET), 1, 8)
+            # The cottage stands in the open snow at the lower left, between the pause button and the boosters,
+            # where no board and no button covers it.
+            + sky.mist(330, 966, 96, 20, landmarks.LAMPLIGHT, 0.55)
+            + at(345, 956, landmarks.cottage(108, SKY._replace(light="#fff", body=SNOW[2], dark=SNOW[1])))
+            + planted(lambda size: plants.bush(rng, size, LADEN_FIRS[1:], 12), (548, 1012, 44), (640, 996, 32))
+            + at(452, 1012, landmarks.crystals(86, AQUA), 1, -6) + at(760, 1000, landmarks.crystals(84, VIOLET), 1, 8)
             + planted(lambda size: land.rock(rng, size, (*SLATE[:3], "#fff")), (256, 992, 36), (366, 990, 20),
                       (806, 1010, 28)))
 
