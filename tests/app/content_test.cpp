@@ -174,6 +174,77 @@ TEST_P(Content, EveryLevelBringsItsOwnBackgroundStoryGuardianAndBlockers) {
     }
 }
 
+TEST_P(Content, EveryNineSliceCentreLeavesCornersThatHoldTheFramesBorders) {
+    struct Slice {
+        std::string_view picture;
+        Rect centre;
+        Point topLeft;
+        Point bottomRight;
+        Rect within{};
+    };
+    std::vector<Slice> slices = {
+        {BOSSLIVE, BOSSLIVE_RECT},
+        {BOSSLIVEBACK, BOSSLIVEBACK_RECT},
+        {LEVEL_HEADER_BACK, LEVEL_HEADER_BACKRECT},
+        {LEVEL_LINE_EMPTY, LEVEL_LINE_EMPTYRECT, LEVEL_LINE_EMPTYDISP, LEVEL_LINE_EMPTYDISP},
+        {LEVEL_LINE_FULL, LEVEL_LINE_FULLRECT, LEVEL_LINE_FULLDISP, LEVEL_LINE_FULLDISP},
+        {LEVEL_LINE_LEFT, LEVEL_LINE_LEFTRECT, LEVEL_LINE_LEFTDISP, LEVEL_LINE_LEFTDISP},
+        {LEVEL_LINE_RIGHT, LEVEL_LINE_RIGHTRECT, LEVEL_LINE_RIGHTDISP, LEVEL_LINE_RIGHTDISP},
+        {MENU_BUTTON_PLAY, MENU_BUTTON_PLAYRECT},
+        {OPTIONS_BACK, OPTIONS_BACKRECT},
+        {MAP_WIDGET_BACK, MAP_WIDGET_BACKRECT},
+        {MAP_WIDGET_BACKRED, MAP_WIDGET_BACKRECT},
+        {DIALOG_BACK, DIALOG_BACKRECT},
+        {DIALOG_BACK, DIALOG_BACK_HEADER_RECT},
+        {DIALOG_BACK, DIALOG_BACK_HEADER_SUBRECT, {}, {}, DIALOG_BACK_HEADER_RECT},
+        {DIALOG_RECORDS, DIALOG_RECORDSRECT},
+        {DIALOG_RECORDS_BUTBACK, DIALOG_RECORDS_BUTBACKRECT},
+        {DIALOG_PRODUCTLINE_BACK, DIALOG_PRODUCTLINE_BACKRECT, DIALOG_PRODUCTLINE_DISPTL,
+         DIALOG_PRODUCTLINE_DISPBR},
+        {DIALOG_SCROLL_BACK, DIALOG_SCROLL_BACKRECT, DIALOG_SCROLL_DISPTL, DIALOG_SCROLL_DISPBR},
+        {DIALOG_MISSION, DIALOG_MISSION_RECT},
+        {DIALOG_PRODUCTS_BACK, DIALOG_PRODUCTS_BACK_RECT, DIALOG_PRODUCTS_BACK_DISPTL,
+         DIALOG_PRODUCTS_BACK_DISPBR},
+        {DIALOG_PRODUCTS_BACK, DIALOG_PRODUCTS_BACK_RECT, DIALOG_PRODUCTS_BACK_DISPTL2,
+         DIALOG_PRODUCTS_BACK_DISPBR2},
+        {DIALOG_PRODUCTS_AMOUNT, DIALOG_PRODUCTS_AMOUNTRECT},
+        {DIALOGS_DAYTASK_PROGRESS, DIALOGS_DAYTASK_PROGRESS_RECT},
+        {DAYTASKS_BACK, DAYTASKS_BACKRECT},
+        {SELECT_BACK, SELECT_BACK_BACKRECT, SELECT_BACK_DISPTL, SELECT_BACK_DISPBR},
+        {SELECT_BACK_SMALL, SELECT_BACK_BACKRECT, SELECT_BACK_DISPTL, SELECT_BACK_DISPBR},
+        {BOOSTERS_BACK_FREE, BOOSTERS_BACK_FREE_RECT, BOOSTERS_BACK_FREE_DISPTL, BOOSTERS_BACK_FREE_DISPBR},
+    };
+    std::vector<std::string> infoBorders;
+    for (const std::string_view colour : DIALOG_TEXTINFO_COLORS) {
+        infoBorders.push_back(fmt::format("{}{}", DIALOG_TEXTINFO_PREFIX, colour));
+    }
+    for (const std::string& border : infoBorders) {
+        slices.push_back({border, DIALOG_TEXTINFO_RECT, DIALOG_TEXTINFO_DISPTL, DIALOG_TEXTINFO_DISPBR});
+    }
+
+    TestLevel t({}, {.stage = {.highDefinition = GetParam()}});
+    for (const Slice& slice : slices) {
+        const std::string name(slice.picture);
+        Texture picture = t.store.textures().getTexture(name);
+        if (!picture) {
+            ADD_FAILURE() << name << " is missing";
+            continue;
+        }
+        if (!slice.within.empty()) {
+            picture = picture.region(slice.within);
+        }
+        const Rect& centre = slice.centre;
+        // A centre at an edge would stretch the frame's border with it.
+        EXPECT_TRUE(centre.x > 0 && centre.y > 0 && centre.right() < picture.width() &&
+                    centre.bottom() < picture.height())
+            << name << " is " << picture.width() << " by " << picture.height();
+        EXPECT_TRUE(slice.topLeft.x <= centre.x && slice.topLeft.y <= centre.y &&
+                    slice.bottomRight.x <= picture.width() - centre.right() &&
+                    slice.bottomRight.y <= picture.height() - centre.bottom())
+            << "the border of " << name << " is wider than its corners";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Content, testing::Bool(),
                          [](const auto& info) { return info.param ? "hd" : "md"; });
 

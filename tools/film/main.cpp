@@ -14,6 +14,8 @@
 #include <CLI/CLI.hpp>
 #include <fnmatch.h>
 
+#include <algorithm>
+
 namespace lumora {
 namespace {
 
@@ -45,6 +47,23 @@ public:
         Node holder;
         for (const std::string& clip : clips_.names()) {
             animations_.createAnimation(holder, clip);
+        }
+    }
+
+    /// Each clip that matches, with its count of frames and all that it ever covers.
+    void list(const std::vector<std::string>& patterns) {
+        Node holder;
+        for (const std::string& clip : clips_.names()) {
+            if (patterns.empty() || std::ranges::any_of(patterns, [&clip](const std::string& pattern) {
+                    return fnmatch(pattern.c_str(), clip.c_str(), 0) == 0;
+                })) {
+                if (AnimSprite* sprite = animations_.createAnimation(holder, clip)) {
+                    const Rect extent = sprite->localBounds();
+                    fmt::print("{} {} frames, x {:.0f} to {:.0f}, y {:.0f} to {:.0f}\n", clip,
+                               sprite->totalFrames(), extent.x, extent.right(), extent.y, extent.bottom());
+                    sprite->remove();
+                }
+            }
         }
     }
 
@@ -88,6 +107,7 @@ int run(int argc, char** argv) {
     std::vector<double> view;
     FilmLook look;
     bool check = false;
+    bool list = false;
 
     CLI::App options("Draws film strips of clips, as the game plays them.");
     options.add_option("clips", patterns, "Names, or patterns such as 'AnimBoss0_*'");
@@ -99,6 +119,7 @@ int run(int argc, char** argv) {
     options.add_option("--back", back, "The colour behind the frames, as #rrggbb");
     options.add_option("--view", view, "X Y WIDTH HEIGHT of what to show, in the clip's units")->expected(4);
     options.add_flag("--check", check, "Read every clip, and name what is wrong or missing");
+    options.add_flag("--list", list, "Name the clips, or those that match, with their frames and extent");
     CLI11_PARSE(options, argc, argv);
 
     if (!back.empty()) {
@@ -108,7 +129,9 @@ int run(int argc, char** argv) {
         look.view = Rect{view[0], view[1], view[2], view[3]};
     }
     Studio studio(ContentPaths::locate());
-    if (check) {
+    if (list) {
+        studio.list(patterns);
+    } else if (check) {
         studio.check();
     } else if (!savePng(studio.film(patterns, look), output)) {
         throw std::runtime_error("cannot write " + output);
