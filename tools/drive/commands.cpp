@@ -9,7 +9,10 @@
 #include "sight.hpp"
 #include "step_failure.hpp"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace lumora::drive {
 namespace {
@@ -29,6 +32,24 @@ Json readStore(Game& game, std::string_view name) {
 /// Dots reach into objects and arrays.
 Json::json_pointer pathOf(std::string_view key) {
     return Json::json_pointer("/" + replaceAll(key, ".", "/"));
+}
+
+/// Kilobytes of this process that lie in memory.
+std::int64_t residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stoll(line.substr(line.find_first_not_of(' ', 6)));
+        }
+    }
+    return 0;
+}
+
+/// Kilobytes that the allocator has handed out and not had back, whatever it keeps in reserve.
+std::int64_t heapKilobytes() {
+    constexpr std::size_t KILOBYTE = 1024;
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>((heap.uordblks + heap.hblkhd) / KILOBYTE);
 }
 
 } // namespace
@@ -53,6 +74,7 @@ void Commands::run(ScriptLine line) {
         {"autoplay", &Commands::autoplay},
         {"random", &Commands::random},
         {"dump", &Commands::dump},
+        {"memory", &Commands::memory},
         {"store", &Commands::store},
         {"won", &Commands::won},
         {"expect", &Commands::expect},
@@ -151,6 +173,11 @@ void Commands::random(ScriptLine& line) {
 
 void Commands::dump(ScriptLine& /*line*/) {
     fmt::print("{}\n", describeGame(device_.game()));
+    std::fflush(stdout);
+}
+
+void Commands::memory(ScriptLine& /*line*/) {
+    fmt::print("{}\n", Json{{"rss", residentKilobytes()}, {"heap", heapKilobytes()}}.dump());
     std::fflush(stdout);
 }
 

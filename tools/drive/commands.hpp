@@ -26,6 +26,7 @@ private:
     void autoplay(ScriptLine& line);
     void random(ScriptLine& line);
     void dump(ScriptLine& line);
+    void memory(ScriptLine& line);
     void store(ScriptLine& line);
     void won(ScriptLine& line);
     void expect(ScriptLine& line);

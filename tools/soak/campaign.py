@@ -2,9 +2,7 @@
 """One player goes from a fresh installation along the whole road and through the cave, by touch, retrying losses."""
 
 import argparse
-import re
 import tempfile
-from pathlib import Path
 
 from driver import LIVES_RETURN_MS, Driver, check
 
@@ -13,6 +11,9 @@ CHEST_LEVELS = (10, 20, 40, 60, 80, 100, 120, 160, 220, 280)
 # From this chest on, the cave has to be scrolled to its top.
 FIRST_HIGH_CHEST = 6
 MOST_TRIES = 200
+# Memory is measured on the map after these levels, one past each twentieth: none of them has a guardian or
+# a chest, whose pictures come and go, and the road's pictures are the same as long as the map is.
+MEASURED = range(21, 340, 20)
 
 
 class Player:
@@ -37,8 +38,10 @@ class Player:
             self.game.press("LossDialog/restart", "StartDialog/play")
         check(False, f"level {level} was not won in {MOST_TRIES} tries")
 
-    def start_from_map(self, level):
-        if not self.game.dismiss(keeping=["StartDialog"])["dialogs"]:
+    def start_from_map(self, level, on_map):
+        shown = self.game.dismiss(keeping=["StartDialog"])
+        on_map()
+        if not shown["dialogs"]:
             self.game.press(f"MainMap/level{level}")
         self.game.press("StartDialog/play")
 
@@ -53,19 +56,15 @@ class Player:
         self.game.dismiss()
         self.game.press("BonusMap/island")
 
-    def go_on(self, won):
-        """From the result of one level to the start of the next."""
+    def go_on(self, won, on_map=lambda: None):
+        """From the result of one level to the start of the next, calling `on_map` once the map has settled."""
         self.game.press("WinDialog/next")
         if won in CHEST_LEVELS:
             self.visit_cave(CHEST_LEVELS.index(won) + 1)
         if won == LEVELS_A_MAP:
             self.game.dismiss()
             self.game.press("MainMap/portalNext")
-        self.start_from_map(won + 1)
-
-    def memory_mb(self):
-        status = Path(f"/proc/{self.game.process.pid}/status").read_text()
-        return int(re.search(r"VmRSS:\s*(\d+)", status)[1]) / 1024
+        self.start_from_map(won + 1, on_map)
 
 
 def main():
@@ -77,14 +76,25 @@ def main():
 
     with tempfile.TemporaryDirectory() as folder, Driver(options.drive, folder, options.seed) as game:
         player = Player(game)
+        baseline = None
+
+        def measure(level):
+            nonlocal baseline
+            resident, heap = game.memory_mb()
+            baseline = baseline or (level, resident, heap)
+            growth = (f", {resident - baseline[1]:+.1f} and {heap - baseline[2]:+.1f} since level {baseline[0]}"
+                      if level != baseline[0] else "")
+            print(f"level {level}: {player.plays} plays; on the map after it, {resident:.1f} MB resident and "
+                  f"{heap:.1f} MB of heap in use{growth}", flush=True)
+
         game.press("FreeBonusDialog/get", "CompleteBuyDialog/continue", "Menu/play")
         for level in range(1, options.levels + 1):
             player.win(level)
             check(game.do()["won"] == level, f"the win of level {level} was not kept")
-            if level % 20 == 0 or level == options.levels:
-                print(f"level {level}: {player.plays} plays, {player.memory_mb():.1f} MB", flush=True)
             if level < options.levels:
-                player.go_on(level)
+                player.go_on(level, lambda: measure(level) if level in MEASURED else None)
+            else:
+                print(f"level {level}: {player.plays} plays", flush=True)
 
 
 if __name__ == "__main__":

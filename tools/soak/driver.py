@@ -45,6 +45,14 @@ class Driver:
         except (BrokenPipeError, json.JSONDecodeError) as error:
             raise GameStopped(" / ".join(lines)) from error
 
+    def memory_mb(self):
+        """Resident memory, and what the allocator has handed out and not had back: the second tells what is
+        kept from what the allocator holds in reserve."""
+        self.process.stdin.write("memory\n")
+        self.process.stdin.flush()
+        memory = json.loads(self.process.stdout.readline())
+        return memory["rss"] / 1024, memory["heap"] / 1024
+
     def press(self, *buttons):
         """Taps each as soon as it takes input."""
         return self.do(*(line for button in buttons for line in (f"until {button}", f"tap {button}")))
