@@ -184,7 +184,7 @@ TEST_F(Census, MostLevelsHaveFourColoursAndAMiddlingLength) {
         }
     }
     EXPECT_EQ(forms,
-              (decltype(forms){{"3", 11}, {"4", 213}, {"5", 33}, {"6", 4}, {"curve", 33}, {"fraction", 59}}));
+              (decltype(forms){{"3", 27}, {"4", 213}, {"5", 33}, {"6", 4}, {"curve", 33}, {"fraction", 43}}));
     EXPECT_EQ(median(moves), 35.5);
     EXPECT_EQ(median(firsts), 10000);
     EXPECT_EQ(std::ranges::max(firsts), 70000);
