@@ -18,8 +18,21 @@ void think(Play& play) {
     }
 }
 
+/// Runs the play until the player's turn or its end, and notes how long that took. False if it never comes.
+bool settle(Play& play, PlayOutcome& outcome) {
+    const double start = play.now();
+    const bool rests = play.runUntilRest();
+    const double took = play.now() - start;
+    if (play.outcome() == Outcome::Won) {
+        outcome.finale = took;
+    } else {
+        outcome.settles.push_back(took);
+    }
+    return rests;
+}
+
 /// False when the play cannot go on.
-bool takeTurn(Play& play, Bot& bot) {
+bool takeTurn(Play& play, Bot& bot, PlayOutcome& outcome) {
     if (play.limit().timed()) {
         think(play);
     }
@@ -29,7 +42,7 @@ bool takeTurn(Play& play, Bot& bot) {
             return false;
         }
     }
-    return play.runUntilRest() && play.stats().movesMade < MAX_MOVES;
+    return settle(play, outcome) && play.stats().movesMade < MAX_MOVES;
 }
 
 } // namespace
@@ -51,14 +64,16 @@ PlayOutcome playLevel(LevelId id, const LevelDefinition& level, BotKind kind, st
 }
 
 PlayOutcome finishPlay(Play& play, Bot& bot) {
-    bool goesOn = play.runUntilRest();
+    PlayOutcome outcome;
+    bool goesOn = settle(play, outcome);
     while (goesOn && play.outcome() == Outcome::Open) {
-        goesOn = takeTurn(play, bot);
+        goesOn = takeTurn(play, bot, outcome);
     }
-    return {.won = play.outcome() == Outcome::Won,
-            .stuck = play.outcome() == Outcome::Open,
-            .moves = play.stats().movesMade,
-            .score = play.score()};
+    outcome.won = play.outcome() == Outcome::Won;
+    outcome.stuck = play.outcome() == Outcome::Open;
+    outcome.moves = play.stats().movesMade;
+    outcome.score = play.score();
+    return outcome;
 }
 
 } // namespace lumora::bots

@@ -11,6 +11,11 @@ struct PlayOutcome {
     bool stuck = false;
     int moves = 0;
     double score = 0;
+    /// In milliseconds of game time, how long the board took to settle after the first board and after each
+    /// move: until the player's next turn, or a loss.
+    std::vector<double> settles;
+    /// How long a win took to pay out what was left of the limit.
+    double finale = 0;
 };
 
 /// A first try at the level, with no boosters and no help, before its first board is resolved.

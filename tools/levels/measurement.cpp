@@ -11,8 +11,10 @@ namespace lumora::level_tool {
 
 std::string Measurement::asJson() const {
     return fmt::format(R"({{"id":{},"runs":{},"wins":{},"stuck":{},"moves":{},"seconds":{:.3f},)"
-                       R"("threeStars":{},"medianScore":{:.0f}}})",
-                       id, runs, wins, stuck, moves, seconds, threeStars, medianScore);
+                       R"("threeStars":{},"medianScore":{:.0f},"longestSettleMs":{:.0f},"settle99Ms":{:.0f},)"
+                       R"("longestFinaleMs":{:.0f}}})",
+                       id, runs, wins, stuck, moves, seconds, threeStars, medianScore, longestSettle,
+                       settle99, longestFinale);
 }
 
 Measurement measure(LevelId id, const LevelDefinition& level, const MeasureOptions& options) {
@@ -33,7 +35,10 @@ Measurement measure(LevelId id, const LevelDefinition& level, const MeasureOptio
         result.seconds += job.get();
     }
     std::vector<double> winningScores;
+    std::vector<double> settles;
     for (const bots::PlayOutcome& outcome : outcomes) {
+        settles.insert(settles.end(), outcome.settles.begin(), outcome.settles.end());
+        result.longestFinale = std::max(result.longestFinale, outcome.finale);
         result.moves += outcome.moves;
         result.stuck += outcome.stuck ? 1 : 0;
         if (outcome.won) {
@@ -44,6 +49,11 @@ Measurement measure(LevelId id, const LevelDefinition& level, const MeasureOptio
     }
     std::ranges::sort(winningScores);
     result.medianScore = winningScores.empty() ? 0 : winningScores[winningScores.size() / 2];
+    std::ranges::sort(settles);
+    if (!settles.empty()) {
+        result.longestSettle = settles.back();
+        result.settle99 = settles[(settles.size() * 99 - 1) / 100];
+    }
     return result;
 }
 

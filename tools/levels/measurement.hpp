@@ -24,6 +24,12 @@ struct Measurement {
     long long moves = 0;
     /// Of a winning play; the middle one.
     double medianScore = 0;
+    /// In milliseconds of game time, the longest time that the board took to settle after a move, and the
+    /// time that only one settle in a hundred exceeds.
+    double longestSettle = 0;
+    double settle99 = 0;
+    /// The longest pay-out of a win.
+    double longestFinale = 0;
     /// The computer's time, summed over the jobs.
     double seconds = 0;
 

@@ -67,6 +67,12 @@ TEST(Bots, TheCarefulOneBeatsTheRandomOneHoweverManyJobsPlay) {
 
     EXPECT_EQ(careful.moves, shared.moves);
     EXPECT_EQ(careful.medianScore, shared.medianScore);
+    EXPECT_EQ(careful.longestSettle, shared.longestSettle);
+    EXPECT_EQ(careful.settle99, shared.settle99);
+    // A move takes at least the swap, a fade and a fall.
+    EXPECT_GT(careful.settle99, 500);
+    EXPECT_LE(careful.settle99, careful.longestSettle);
+    EXPECT_GT(careful.longestFinale, 0);
     EXPECT_LT(careful.moves, random.moves);
 }
 
