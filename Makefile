@@ -11,6 +11,9 @@
 JOBS ?= $(shell scripts/jobs)
 export LUMORA_CONTENT_JOBS ?= $(JOBS)
 SOURCES = find src tests tools -name node_modules -prune -o -name '*.[ch]pp' -print0
+# LeakSanitizer stops every thread to look for leaks, and can trip over the software renderer's own threads as
+# they end: under the sanitizers it draws on the calling thread.
+SANITIZER_ENVIRONMENT = LP_NUM_THREADS=0 LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/leaks.supp:print_suppressions=0
 CTEST = server/with-server.sh \
 	ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 900 --test-dir
 
@@ -34,7 +37,7 @@ server:
 
 sanitize: build/sanitize/build.ninja
 	ninja -C build/sanitize -j$(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/leaks.supp:print_suppressions=0 $(CTEST) build/sanitize
+	$(SANITIZER_ENVIRONMENT) $(CTEST) build/sanitize
 
 format: packages
 	$(SOURCES) | xargs -0 -n 50 -P $(JOBS) clang-format -i
