@@ -23,6 +23,16 @@ double alphaOf(const Motion& motion, double share) {
     return motion.born ? ease::out(share) : 1;
 }
 
+/// New gems come out from behind the edge of the board, rather than over the scenery above it. Only the rows
+/// are bounded: a gem that grows at the side keeps its edge. While the field scrolls, the leaving rows show.
+std::optional<Rect> framing(const rules::Play& play) {
+    if (play.timeline().scroll) {
+        return std::nullopt;
+    }
+    const Rect window = areaOf(play.board().enabledRect());
+    return Rect{-FIELD_SIZE.width, window.y, 3 * FIELD_SIZE.width, window.height};
+}
+
 } // namespace
 
 GemLayer::GemLayer(const PlayViewKit& kit, const BoardTextures& textures, const MoveHint& hint)
@@ -35,6 +45,9 @@ GemLayer::GemLayer(const PlayViewKit& kit, const BoardTextures& textures, const 
       overlays_(add("overlays")) {}
 
 void GemLayer::update(FrameTime time) {
+    if (const auto clip = framing(play_); clip != (images_.clip() ? std::optional(*images_.clip()) : std::nullopt)) {
+        images_.setClip(clip);
+    }
     showObjects();
     dropUnseen();
     followHint();
