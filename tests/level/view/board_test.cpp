@@ -49,6 +49,18 @@ TEST_F(Board, ADragShowsInTheNextFrame) {
     EXPECT_TRUE(t->sounds.soundPlaying("sfx_swap_short"));
 }
 
+TEST_F(Board, NewGemsComeOutFromBehindTheTopEdge) {
+    open();
+    t->swap(MOVE);
+    double highest = FIELD_SIZE.height;
+    for (int frame = 0; frame < 60; ++frame) {
+        t->frame();
+        highest = std::min(highest, highestShownGem(*t));
+    }
+    EXPECT_GE(highest, 0);
+    EXPECT_LT(highest, GEM_SIZE / 2);
+}
+
 TEST_F(Board, LessThanHalfACellIsATapAndTwoTapsSwap) {
     open();
     t->stage.pointerDown(near(MOVE.start, {0, -0.3}));

@@ -45,7 +45,8 @@ GemLayer::GemLayer(const PlayViewKit& kit, const BoardTextures& textures, const 
       overlays_(add("overlays")) {}
 
 void GemLayer::update(FrameTime time) {
-    if (const auto clip = framing(play_); clip != (images_.clip() ? std::optional(*images_.clip()) : std::nullopt)) {
+    if (const auto clip = framing(play_);
+        clip != (images_.clip() ? std::optional(*images_.clip()) : std::nullopt)) {
         images_.setClip(clip);
     }
     showObjects();
