@@ -28,7 +28,8 @@ std::map<std::string, Texture> boardTextures(const ImageFactory& images) {
     return textures;
 }
 
-/// Calls `visit(name, centre in field units, faint)` for each picture of the board that its clip lets through.
+/// Calls `visit(name, centre in field units, faint)` for each picture of the board that its clip lets
+/// through.
 template <typename Visit>
 void forEachPicture(const TestLevel& level, Visit visit) {
     std::map<std::tuple<const TexturePage*, float, float>, std::string> names;
