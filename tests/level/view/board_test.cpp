@@ -49,16 +49,26 @@ TEST_F(Board, ADragShowsInTheNextFrame) {
     EXPECT_TRUE(t->sounds.soundPlaying("sfx_swap_short"));
 }
 
-TEST_F(Board, NewGemsComeOutFromBehindTheTopEdge) {
-    open();
-    t->swap(MOVE);
-    double highest = FIELD_SIZE.height;
-    for (int frame = 0; frame < 60; ++frame) {
-        t->frame();
-        highest = std::min(highest, highestShownGem(*t));
+TEST_F(Board, NewGemsComeOutFromBehindTheTopEdgeOfTheirColumn) {
+    struct Case {
+        std::string board;
+        rules::Swap swap;
+        /// In cells.
+        int columnTop;
+    };
+    for (const auto& [board, swap, columnTop] :
+         {Case{"", MOVE, 0}, Case{". 1 2 1 3/3 4 1 5 2/3 5 3 4 5/4 3 2 5 1", {{1, 3}, {0, 3}}, 1}}) {
+        SCOPED_TRACE(board);
+        open("moveLimit = 9", board);
+        t->swap(swap);
+        double highest = FIELD_SIZE.height;
+        for (int frame = 0; frame < 60; ++frame) {
+            t->frame();
+            highest = std::min(highest, highestShownGem(*t, swap.end.x));
+        }
+        EXPECT_GE(highest, columnTop * GEM_SIZE);
+        EXPECT_LT(highest, (columnTop + 0.5) * GEM_SIZE);
     }
-    EXPECT_GE(highest, 0);
-    EXPECT_LT(highest, GEM_SIZE / 2);
 }
 
 TEST_F(Board, LessThanHalfACellIsATapAndTwoTapsSwap) {

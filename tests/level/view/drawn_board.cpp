@@ -118,10 +118,10 @@ std::string missingFrom(const Pictures& some, const Pictures& all) {
     return ::testing::AssertionSuccess();
 }
 
-double highestShownGem(const TestLevel& level) {
+double highestShownGem(const TestLevel& level, int column) {
     double highest = FIELD_SIZE.height;
     forEachPicture(level, [&](const std::string& name, Point centre, bool /*faint*/) {
-        if (name.starts_with("gem_")) {
+        if (name.starts_with("gem_") && cellAt(centre).x == column) {
             highest = std::min(highest, centre.y);
         }
     });
