@@ -49,6 +49,28 @@ TEST_F(Board, ADragShowsInTheNextFrame) {
     EXPECT_TRUE(t->sounds.soundPlaying("sfx_swap_short"));
 }
 
+TEST_F(Board, NewGemsComeOutFromBehindTheTopEdgeOfTheirColumn) {
+    struct Case {
+        std::string board;
+        rules::Swap swap;
+        /// In cells.
+        int columnTop;
+    };
+    for (const auto& [board, swap, columnTop] :
+         {Case{"", MOVE, 0}, Case{". 1 2 1 3/3 4 1 5 2/3 5 3 4 5/4 3 2 5 1", {{1, 3}, {0, 3}}, 1}}) {
+        SCOPED_TRACE(board);
+        open("moveLimit = 9", board);
+        t->swap(swap);
+        double highest = FIELD_SIZE.height;
+        for (int frame = 0; frame < 60; ++frame) {
+            t->frame();
+            highest = std::min(highest, highestShownGem(*t, swap.end.x));
+        }
+        EXPECT_GE(highest, columnTop * GEM_SIZE);
+        EXPECT_LT(highest, (columnTop + 0.5) * GEM_SIZE);
+    }
+}
+
 TEST_F(Board, LessThanHalfACellIsATapAndTwoTapsSwap) {
     open();
     t->stage.pointerDown(near(MOVE.start, {0, -0.3}));

@@ -28,7 +28,10 @@ std::map<std::string, Texture> boardTextures(const ImageFactory& images) {
     return textures;
 }
 
-Pictures drawnPictures(const TestLevel& level) {
+/// Calls `visit(name, centre in field units, faint)` for each picture of the board that its clip lets
+/// through.
+template <typename Visit>
+void forEachPicture(const TestLevel& level, Visit visit) {
     std::map<std::tuple<const TexturePage*, float, float>, std::string> names;
     for (const auto& [name, texture] : boardTextures(level.images)) {
         names[{texture.page().get(), texture.coordinates().left, texture.coordinates().top}] = name;
@@ -37,16 +40,22 @@ Pictures drawnPictures(const TestLevel& level) {
     level.stage.paint(list);
     const Node& field = level.find("BoardView");
 
-    Pictures drawn;
     for (const DrawList::Batch& batch : list.batches) {
         for (const auto& quad : std::span(list.quads).subspan(batch.firstQuad, batch.quadCount)) {
-            if (const auto name = names.find({batch.page.get(), quad[0].u, quad[0].v}); name != names.end()) {
-                const Point centre{(quad[0].x + quad[3].x) / 2, (quad[0].y + quad[3].y) / 2};
-                drawn.insert(entry(name->second, field.toLocal(centre)) +
-                             (quad[0].colour[3] < 1 ? " faint" : ""));
+            const Point centre{(quad[0].x + quad[3].x) / 2, (quad[0].y + quad[3].y) / 2};
+            if (const auto name = names.find({batch.page.get(), quad[0].u, quad[0].v});
+                name != names.end() && batch.scissor.contains(centre)) {
+                visit(name->second, field.toLocal(centre), quad[0].colour[3] < 1);
             }
         }
     }
+}
+
+Pictures drawnPictures(const TestLevel& level) {
+    Pictures drawn;
+    forEachPicture(level, [&](const std::string& name, Point centre, bool faint) {
+        drawn.insert(entry(name, centre) + (faint ? " faint" : ""));
+    });
     return drawn;
 }
 
@@ -107,6 +116,16 @@ std::string missingFrom(const Pictures& some, const Pictures& all) {
         return ::testing::AssertionFailure() << "an overlay has outlived its object";
     }
     return ::testing::AssertionSuccess();
+}
+
+double highestShownGem(const TestLevel& level, int column) {
+    double highest = FIELD_SIZE.height;
+    forEachPicture(level, [&](const std::string& name, Point centre, bool /*faint*/) {
+        if (name.starts_with("gem_") && cellAt(centre).x == column) {
+            highest = std::min(highest, centre.y);
+        }
+    });
+    return highest;
 }
 
 Point offsetOfGem(const TestLevel& level, rules::Cell cell) {

@@ -10,6 +10,9 @@ namespace lumora::test {
 /// in its place, and nothing else of the kind. The board must be at rest.
 [[nodiscard]] ::testing::AssertionResult pictureMatchesBoard(const TestLevel& level);
 
+/// The centre, in field units, of the highest picture of an object in that column that reaches the screen.
+[[nodiscard]] double highestShownGem(const TestLevel& level, int column);
+
 /// Where the picture of the object in that cell is, from the cell's centre and in field units.
 [[nodiscard]] Point offsetOfGem(const TestLevel& level, rules::Cell cell);
 

@@ -23,6 +23,33 @@ double alphaOf(const Motion& motion, double share) {
     return motion.born ? ease::out(share) : 1;
 }
 
+/// Only rows are bounded: a gem that grows at the side keeps its edge.
+Rect rowsOf(double top, double bottom) {
+    return {-FIELD_SIZE.width, top, 3 * FIELD_SIZE.width, bottom - top};
+}
+
+/// New gems come out from behind the edge of the board, rather than over the scenery above it. While the
+/// field scrolls, the leaving rows show.
+std::optional<Rect> framing(const rules::Play& play) {
+    if (play.timeline().scroll) {
+        return std::nullopt;
+    }
+    const Rect window = areaOf(play.board().enabledRect());
+    return rowsOf(window.y, window.bottom());
+}
+
+/// A column that starts or ends inside the board's frame hides the gems that fall into it until they reach
+/// its end; others leave it to the whole layer's clip.
+std::optional<Rect> columnWindow(const rules::Play& play, const Motion& fall) {
+    const rules::Column& column = play.board().column(fall.to.x);
+    const rules::CellRect frame = play.board().enabledRect();
+    if (!fall.born || play.timeline().scroll || column.cells == 0 ||
+        (column.firstY == frame.y && column.lastY == frame.y + frame.height - 1)) {
+        return std::nullopt;
+    }
+    return rowsOf(column.firstY * GEM_SIZE, (column.lastY + 1) * GEM_SIZE);
+}
+
 } // namespace
 
 GemLayer::GemLayer(const PlayViewKit& kit, const BoardTextures& textures, const MoveHint& hint)
@@ -35,6 +62,10 @@ GemLayer::GemLayer(const PlayViewKit& kit, const BoardTextures& textures, const 
       overlays_(add("overlays")) {}
 
 void GemLayer::update(FrameTime time) {
+    if (const auto clip = framing(play_);
+        clip != (images_.clip() ? std::optional(*images_.clip()) : std::nullopt)) {
+        images_.setClip(clip);
+    }
     showObjects();
     dropUnseen();
     followHint();
@@ -130,7 +161,11 @@ void GemLayer::followSwaps() {
 }
 
 void GemLayer::followFalls() {
-    follow(play_.timeline().falls, [](Entry& entry, const Motion& motion, double progress) {
+    for (auto& [id, entry] : entries_) {
+        entry.view.window.reset();
+    }
+    follow(play_.timeline().falls, [this](Entry& entry, const Motion& motion, double progress) {
+        entry.view.window = columnWindow(play_, motion);
         const Point from = centreOf(motion.from);
         const Point to = centreOf(motion.to);
         if (progress == 0) {

@@ -77,6 +77,11 @@ void GemView::update(FrameTime time) {
         node.setAlpha(pose.alpha * std::min(fadeTime_ / FADE_IN_TIME, 1.0));
     };
     place(image_, pose.scale * defaultScale_);
+    if (window || shownWindow_) {
+        // The clip lies in the picture's own units, which move and swell with it.
+        image_.setClip(window ? std::optional(image_.matrix().inverted().apply(*window)) : std::nullopt);
+        shownWindow_ = window;
+    }
     if (Node* overlay = overlay_.node()) {
         place(*overlay, pose.scale);
     }

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] std::optional<Point> lastPosition() const { return lastPosition_; }
 
     Pose pose;
+    /// Where it may show, in the layer's units; anywhere when empty.
+    std::optional<Rect> window;
 
 private:
     void showPicture();
@@ -44,6 +46,7 @@ private:
     rules::Gem gem_;
     double defaultScale_ = 1;
     std::optional<Point> lastPosition_;
+    std::optional<Rect> shownWindow_;
     /// The direction of the fall that it springs back from; 0 for a pop.
     int impact_ = 0;
     /// Milliseconds since each began.
