@@ -11,9 +11,9 @@
 JOBS ?= $(shell scripts/jobs)
 export LUMORA_CONTENT_JOBS ?= $(JOBS)
 SOURCES = find src tests tools -name node_modules -prune -o -name '*.[ch]pp' -print0
-# LeakSanitizer stops every thread to look for leaks, and can trip over the software renderer's own threads as
-# they end: under the sanitizers it draws on the calling thread.
-SANITIZER_ENVIRONMENT = LP_NUM_THREADS=0 LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/leaks.supp:print_suppressions=0
+# LeakSanitizer stops every thread to look for leaks, and can trip over the graphics driver's own threads as they
+# end: under the sanitizers the software renderer draws on the calling thread and keeps no shader cache on disk.
+SANITIZER_ENVIRONMENT = LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/leaks.supp:print_suppressions=0
 CTEST = server/with-server.sh \
 	ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 900 --test-dir
 
