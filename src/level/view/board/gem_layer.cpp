@@ -23,9 +23,12 @@ double alphaOf(const Motion& motion, double share) {
     return motion.born ? ease::out(share) : 1;
 }
 
-/// Only rows are bounded: a gem that grows at the side keeps its edge.
+/// Only rows are bounded: a gem that grows at the side keeps its edge, so the clip reaches this far past
+/// either side of the field.
+constexpr double SIDE_MARGIN = FIELD_SIZE.width;
+
 Rect rowsOf(double top, double bottom) {
-    return {-FIELD_SIZE.width, top, 3 * FIELD_SIZE.width, bottom - top};
+    return {-SIDE_MARGIN, top, FIELD_SIZE.width + 2 * SIDE_MARGIN, bottom - top};
 }
 
 /// New gems come out from behind the edge of the board, rather than over the scenery above it. While the
