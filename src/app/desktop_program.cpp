@@ -70,6 +70,8 @@ bool DesktopProgram::advance(const std::vector<WindowEvent>& events) {
         game_.handle(event);
         stale |= std::holds_alternative<ExposeEvent>(event) || std::holds_alternative<DeactivateEvent>(event);
     }
+    // Pictures and sounds load one after another, each as soon as the one before has been taken in.
+    workers_.collect();
     pacer_.setRate(game_.frameRate());
     if (pacer_.takeTick()) {
         scheduler_.runDue();

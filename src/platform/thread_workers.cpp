@@ -12,30 +12,42 @@ void ThreadWorkers::submit(const Lifetime& owner, std::function<void()> work, st
     waiting_.push_back({owner.watch(), std::move(work), owner.guard(std::move(finish))});
     startWaiting();
     if (!pollTimer_.running()) {
-        pollTimer_.every(POLL_PERIOD_MS, [this] { collectFinished(); });
+        pollTimer_.every(POLL_PERIOD_MS, [this] { collect(); });
     }
 }
 
 void ThreadWorkers::startWaiting() {
     for (; !waiting_.empty() && running_.size() < JOBS_AT_A_TIME; waiting_.pop_front()) {
         if (Job& job = waiting_.front(); job.owner.alive()) {
-            job.done = std::async(std::launch::async, std::move(job.work));
+            job.done =
+                std::async(std::launch::async, [work = std::move(job.work), ended = job.ended, wake = wake_] {
+                    work();
+                    ended->store(true, std::memory_order_release);
+                    if (wake) {
+                        wake();
+                    }
+                });
             running_.push_back(std::move(job));
         }
     }
 }
 
-void ThreadWorkers::collectFinished() {
+void ThreadWorkers::collect() {
+    std::vector<std::function<void()>> answers;
     for (Job& job : running_) {
-        if (job.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (job.ended->load(std::memory_order_acquire)) {
             job.done.get();
-            scheduler_.post(lifetime_, std::move(job.finish));
+            answers.push_back(std::move(job.finish));
         }
     }
     std::erase_if(running_, [](const Job& job) { return !job.done.valid(); });
     startWaiting();
-    if (running_.empty()) {
+    if (running_.empty() && waiting_.empty()) {
         pollTimer_.cancel();
+    }
+    // An answer may hand over more work, which starts at once.
+    for (auto& answer : answers) {
+        faults_.run(answer);
     }
 }
 

@@ -3,35 +3,43 @@
 #include "platform/timer.hpp"
 #include "platform/workers.hpp"
 
+#include <atomic>
 #include <deque>
 #include <future>
 #include <vector>
 
 namespace lumora {
 
-/// Does jobs on other threads, two at a time, in the order in which they came. A job whose owner has gone
-/// is not started; destroying this waits for those that are running.
+/// Does jobs on other threads, two at a time, in the order in which they came. A finished job's answer runs
+/// at the next `collect`, which happens at every turn of the scheduler and whenever the loop calls it; a
+/// job whose owner has gone is not started. Destroying this waits for the jobs that are running.
 class ThreadWorkers final : public Workers {
 public:
-    explicit ThreadWorkers(Scheduler& scheduler) : scheduler_(scheduler), pollTimer_(scheduler) {}
+    /// `wake` is called on the worker's thread as each job ends, so that a sleeping loop can collect the
+    /// answer at once instead of at its next turn.
+    ThreadWorkers(Scheduler& scheduler, FaultBarrier& faults, std::function<void()> wake = {})
+        : faults_(faults), wake_(std::move(wake)), pollTimer_(scheduler) {}
+
+    /// Answers the jobs that have ended and starts those that wait, on the calling thread.
+    void collect();
 
 private:
     struct Job {
         Lifetime::Watch owner;
         std::function<void()> work;
         std::function<void()> finish;
+        std::shared_ptr<std::atomic<bool>> ended = std::make_shared<std::atomic<bool>>(false);
         std::future<void> done;
     };
 
     void submit(const Lifetime& owner, std::function<void()> work, std::function<void()> finish) override;
     void startWaiting();
-    void collectFinished();
 
-    Scheduler& scheduler_;
+    FaultBarrier& faults_;
+    std::function<void()> wake_;
     std::deque<Job> waiting_;
     std::vector<Job> running_;
     Timer pollTimer_;
-    Lifetime lifetime_;
 };
 
 } // namespace lumora

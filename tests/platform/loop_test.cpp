@@ -33,7 +33,7 @@ TEST(FramePacer, TicksSixtyTimesASecondAndForgetsAStall) {
 TEST(ThreadWorkers, RunTwoJobsAtOnceAndAnswerOnlyTheLiving) {
     test::VirtualTime time;
     std::latch bothRunning(2);
-    ThreadWorkers workers(time.scheduler);
+    ThreadWorkers workers(time.scheduler, time.faults);
     const Lifetime owner;
     Lifetime gone;
     int faults = 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Measures the real game beside an empty window, at 768 by 1024 under software OpenGL. Needs Xvfb and xdotool, and
-a machine that is doing nothing else."""
+"""Measures the real game beside an empty window, at 768 by 1024 under software OpenGL. Needs Xvfb, xdotool and xwd,
+and a machine that is doing nothing else."""
 
 import argparse
 import os
@@ -22,6 +22,10 @@ TITLE_PLAY, START_PLAY = (384, 520), (500, 570)
 DIAMOND, CROSS = (384, 497), (462, 497)
 NEXT_LEVEL = (278, 744)
 CASCADE_LEVEL = 2
+WIDTH, HEIGHT = 768, 1024
+# What the curtain itself takes at the start: the font, the main pictures and the title's pictures each load
+# behind it for at least 10 + 500 ms, then it waits 500 ms and fades for 400 ms.
+CURTAIN_MS = 3 * (10 + 500) + 500 + 400
 
 
 class Program:
@@ -67,6 +71,29 @@ def drag(start, end, steps):
     xdotool("mousemove", *start, "mousedown", 1, *moves, "mouseup", 1)
 
 
+def brightness():
+    """The mean of a sample of the screen's bytes."""
+    dump = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
+    sample = dump[-WIDTH * HEIGHT * 4::97]
+    return sum(sample) / len(sample)
+
+
+def title_screen(command):
+    """When the curtain has cleared from the title screen, in ms from the start, and the first frame's time: the
+    curtain is one flat colour, and the screen is still once it has faded."""
+    start = time.monotonic()
+    game = Program(*command)
+    samples = []
+    while time.monotonic() - start < 6:
+        samples.append((time.monotonic() - start, brightness()))
+    game.stop()
+    curtain = samples[0][1]
+    rising = next(i for i, (_, level) in enumerate(samples) if level > curtain + 10)
+    still = next(i for i in range(rising, len(samples) - 3)
+                 if all(abs(samples[j + 1][1] - samples[j][1]) < 1 for j in range(i, i + 3)))
+    return samples[still][0] * 1000, game.first_frame_ms
+
+
 def report_frames(what, game, action):
     game.frames.clear()
     action()
@@ -94,6 +121,9 @@ def measure(game_command, empty_command):
     starts = [statistics.median(Program(*command).stop().first_frame_ms for _ in range(STARTS))
               for command in (game_command, empty_command)]
     print(f"first frame: {starts[0]:.0f} ms, {starts[0] / starts[1]:.1f} times the empty window's {starts[1]:.0f} ms")
+    title, first = map(statistics.median, zip(*(title_screen(game_command) for _ in range(STARTS))))
+    print(f"title screen: {title:.0f} ms, {title - first:.0f} ms after the first frame, where the curtain's own "
+          f"times take {CURTAIN_MS} ms")
 
     game = Program(*game_command)
     try:
@@ -124,7 +154,7 @@ def main():
     parser.add_argument("build", type=Path, help="the optimised build's folder")
     build = parser.parse_args().build.resolve()
 
-    screen = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "768x1024x24"], stdout=subprocess.PIPE, text=True)
+    screen = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24"], stdout=subprocess.PIPE, text=True)
     os.environ.update(DISPLAY=f":{screen.stdout.readline().strip()}", LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
     try:
         with tempfile.TemporaryDirectory() as folder:

@@ -132,6 +132,12 @@ std::vector<WindowEvent> Window::waitForEvents(Millis timeout) {
     return native_->translator.takeEvents();
 }
 
+void Window::wake() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(native_->window.get());
 }

@@ -27,6 +27,8 @@ public:
 
     /// Sleeps until something happens or the time is up, then gives all that has happened.
     [[nodiscard]] std::vector<WindowEvent> waitForEvents(Millis timeout);
+    /// Ends the wait early, with no event. Any thread may call it while the window lives.
+    static void wake();
     void present();
 
     void setIcon(const Bitmap& icon);
