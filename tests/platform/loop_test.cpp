@@ -8,7 +8,9 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <latch>
+#include <mutex>
 #include <thread>
 
 namespace lumora {
@@ -57,6 +59,43 @@ TEST(ThreadWorkers, RunTwoJobsAtOnceAndAnswerOnlyTheLiving) {
     }
     EXPECT_TRUE(answered);
     EXPECT_EQ(faults, 1);
+}
+
+TEST(ThreadWorkers, AWokenLoopTakesEachAnswerAtOnceAndStartsTheNextJob) {
+    test::VirtualTime time;
+    const Millis start = time.clock.now();
+    std::mutex mutex;
+    std::condition_variable woken;
+    int wakes = 0;
+    ThreadWorkers workers(time.scheduler, time.faults, [&] {
+        const std::scoped_lock lock(mutex);
+        ++wakes;
+        woken.notify_one();
+    });
+    const auto waitForWakes = [&](int count) {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(woken.wait_for(lock, std::chrono::seconds(10), [&] { return wakes >= count; }));
+    };
+    const Lifetime owner;
+    std::vector<int> answers;
+    // Like the loader: each answer hands over the next file.
+    std::function<void(int)> answer = [&](int number) {
+        answers.push_back(number);
+        if (number < 3) {
+            workers.run(
+                owner, [next = number + 1] { return next; }, answer);
+        }
+    };
+    workers.run(
+        owner, [] { return 1; }, answer);
+    for (int job = 1; job <= 3; ++job) {
+        waitForWakes(job);
+        workers.collect();
+        EXPECT_EQ(answers.size(), static_cast<std::size_t>(job));
+    }
+    // No turn of the scheduler was needed.
+    EXPECT_EQ(time.clock.now(), start);
+    EXPECT_EQ(answers, (std::vector<int>{1, 2, 3}));
 }
 
 TEST(StageFit, TheStageStaysPortraitAndIsLetterboxed) {
