@@ -29,4 +29,6 @@ def fonts():
         outline_colour="#2a0a48",
         outline_width=6.5,
         outline_drop=3,
+        # The script's own dashes are hardly longer than its hyphen.
+        lengthened=(("–", 0.5), ("—", 0.8)),
     )

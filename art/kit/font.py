@@ -21,6 +21,9 @@ class Font:
 
     Its glyphs are white, to be tinted. Their outlines are kept apart, `outline_drop` lower than the glyphs,
     so that the game can lay them under a whole line, or leave them out.
+
+    `lengthened` gives characters that their face draws too short, such as a script's dashes, with the advance
+    in ems that they should have: their strokes are drawn longer, at the face's own weight.
     """
 
     name: str
@@ -33,3 +36,4 @@ class Font:
     outline_colour: str
     outline_width: float
     outline_drop: int
+    lengthened: tuple[tuple[str, float], ...] = ()

@@ -38,6 +38,14 @@ SILENCE = """
         yield Sound("sfx_hush", silence)
 """
 
+DASHES = """
+    from .kit.font import Face, Font
+
+    def fonts():
+        script = Face("/usr/share/fonts/opentype/lobster/lobster.otf")
+        yield Font("dashes", 60, 70, 50, (script,), "-–—T", 15, "#000", 3, 2, (("–", 0.5), ("—", 0.8)))
+"""
+
 
 class PipelineTest(unittest.TestCase):
     def setUp(self):
@@ -86,6 +94,24 @@ class PipelineTest(unittest.TestCase):
         self.assertEqual(Image.open(self.graphics / "gems_hd.png").getpixel((5, 5)), (0, 0, 255, 255))
         self.assertEqual((self.graphics / "back.jpg").stat().st_mtime_ns, scenery)
         self.assertFalse((self.root / "assets/sounds/sfx_hush.mp3").exists())
+
+    def test_a_lengthened_dash_is_drawn_as_long_as_its_advance(self):
+        self.write("art/palette.py", "COLOURS = []")
+        self.write("art/dashes.py", DASHES)
+        self.build()
+        font = ElementTree.parse(self.graphics / "dashes.fnt").getroot()
+        glyphs = {chr(int(glyph.get("id"))): glyph for glyph in font.iter("char")}
+        overhang = {
+            character: int(glyph.get("width")) - int(glyph.get("xadvance")) for character, glyph in glyphs.items()
+        }
+        for dash, advance in (("–", 30), ("—", 48)):
+            with self.subTest(dash):
+                self.assertEqual(int(glyphs[dash].get("xadvance")), advance)
+                self.assertAlmostEqual(overhang[dash], overhang["-"], delta=1)
+                self.assertEqual(glyphs[dash].get("height"), glyphs["-"].get("height"))
+        # Pairs keep the face's own kerning, however long the glyph has become.
+        for pair in font.iter("kerning"):
+            self.assertLess(abs(int(pair.get("amount"))), 6, pair.attrib)
 
     def test_a_faulty_source_is_named(self):
         self.write("art/palette.py", "COLOURS = ['red']")

@@ -91,20 +91,46 @@ def _glyph(font, faces: list[Typeface], character: str) -> Glyph:
     pen = (side // 4, side * 2 // 3)
     fill = face.mask(character, side, pen)
     outline = face.mask(character, side, (pen[0], pen[1] + font.outline_drop), font.outline_width)
+    advance = font.space_width if character.isspace() else face.length(character)
+    ems = dict(font.lengthened).get(character)
+    if ems is not None:
+        extension = round(ems * font.size - advance)
+        if extension < 0:
+            raise ContentError(f"the font {font.name} would shorten the character '{character}'")
+        if extension:
+            middle = _middle_column(fill)
+            fill, outline = (_lengthen(image, middle, extension) for image in (fill, outline))
+            advance += extension
     # Hollow, so that it does not darken a text that is fading.
     outline = ImageChops.subtract(outline, fill.filter(ImageFilter.MinFilter(5)))
     left, top, right, bottom = outline.getbbox() or (*pen, *pen)
     box = (left - MARGIN, top - MARGIN, right + MARGIN, bottom + MARGIN)
     offset = (box[0] - pen[0], box[1] - pen[1] + font.baseline)
-    advance = font.space_width if character.isspace() else face.length(character)
     return Glyph(face, fill.crop(box), outline.crop(box), offset, advance)
 
 
+def _middle_column(fill: Image.Image) -> int:
+    left, _, right, _ = fill.getbbox() or (0, 0, fill.width, 0)
+    return (left + right) // 2
+
+
+def _lengthen(image: Image.Image, column: int, extension: int) -> Image.Image:
+    """Widens the picture by repeating one column, so that a stroke through it grows and its ends stay."""
+    longer = Image.new(image.mode, (image.width + extension, image.height))
+    longer.paste(image.crop((0, 0, column, image.height)), (0, 0))
+    strip = image.crop((column, 0, column + 1, image.height)).resize((extension, image.height))
+    longer.paste(strip, (column, 0))
+    longer.paste(image.crop((column, 0, image.width, image.height)), (column + extension, 0))
+    return longer
+
+
 def _kernings(glyphs: dict[str, Glyph]):
+    # Measured on the faces' own advances, as a lengthened glyph is longer only inside.
+    own = {character: glyph.face.length(character) for character, glyph in glyphs.items()}
     for first, left in glyphs.items():
         for second, right in glyphs.items():
             if left.face is right.face and not (first.isspace() or second.isspace()):
-                amount = left.face.length(first + second) - left.advance - right.advance
+                amount = left.face.length(first + second) - own[first] - own[second]
                 if abs(amount) >= 1:
                     yield f'    <kerning first="{ord(first)}" second="{ord(second)}" amount="{round(amount)}"/>'
 
