@@ -1,8 +1,9 @@
 """The pictures inside dialogs: stars, hearts, signs, the connection's state and the kinds of message."""
 
 from ..kit import lumi
-from ..kit.material import AQUA, GOLD, LEAF, NIGHT, ROSE, RUBY, SKY, VIOLET, Material, box, oval, plump, shine, solid
-from ..kit.svg import at, circle, clip, ellipse, glow, inner_edge, line, linear, path, polar, rect, smooth
+from ..kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, ROSE, RUBY, SILVER, SKY, VIOLET, Material, box, oval,
+                            plump, shine, solid)
+from ..kit.svg import at, circle, clip, ellipse, glow, inner_edge, line, linear, path, polar, rect, ring, rounded, smooth
 from .ornaments import medallion, rays
 from .props import CROSS, STAR, TICK, arrow, chalk, guardian_mask, heart, plus_badge, star, turning_arrow
 from .sheets import DIALOG_SHEET, MAP_SHEET, centred, icon
@@ -48,6 +49,29 @@ def stop_sign():
             + line("M-158-42A164 164 0 0 1-20-162", "#ffffffb0", 9) + line("M-96-106L100 90", "#ffffff50", 7))
 
 
+def _saved_game():
+    """A disk, the thing everyone knows a saved game by, with a star on its label for the player's progress."""
+    body = rounded([(-138, -150), (98, -150), (146, -102), (146, 150), (-138, 150)], 26)
+    shutter = box(-74, -150, 150, 104, 10)
+    label_lines = "".join(line(f"M-74 {y}H78", "#c8946040", 6) for y in (58, 88))
+    label = solid(box(-104, 14, 216, 120, 14), PAPER, 4, 5, detail=label_lines)
+    return (solid(body, VIOLET, 7, 9) + line("M-110-118V116", "#ffffff30", 8)
+            + solid(shutter, SILVER, 5, 5, detail=rect(26, -138, 30, 72, 7, NIGHT.body))
+            + label + at(4, 46, star(), 0.3) + shine(-104, -118, 22, 9, -50, 0.5))
+
+
+def warning_sign():
+    """Amber, so that it reads as trouble to take note of, not as a refusal like the red cross."""
+    triangle = rounded(ring(3, 84), 20)
+    mark = rounded([(-11, -38), (11, -38), (7, 14), (-7, 14)], 5) + oval(0, 36, 11)
+    return (solid(rounded(ring(3, 108), 30), chalk(GOLD.rim), 4, 3) + solid(triangle, GOLD, 6, 7) + path(mark, NIGHT.rim) + at(-2, -2, path(mark, NIGHT.body), 0.94)
+            + shine(-18, -34, 14, 6, -60, 0.7))
+
+
+def save_trouble():
+    return at(-24, -20, _saved_game(), 1.08) + at(110, 108, warning_sign(), 0.98)
+
+
 def _screen(sky, pose):
     return (clip(_SCREEN, rect(-110, -162, 220, 320, 0, linear(*sky)), at(0, 20, rays(240, 12, "#ffffff28")),
                  ellipse(0, 170, 190, 74, LEAF.upright()), at(-4, 46, lumi.lumi(pose), 0.6),
@@ -85,6 +109,7 @@ def pictures():
     yield icon("dialogs_internet", 360, 360, globe())
     yield centred("dialogs_internet_anim", 460, 460, spinner(), DIALOG_SHEET)
     yield icon("dialogs_internet_failed", 400, 400, stop_sign())
+    yield icon("dialogs_save_trouble", 460, 460, save_trouble())
     yield icon("dialogs_connect_success", 300, 440, phone())
     yield centred("dialogs_connect_failed", 300, 440, at(0, -4.4, phone_failure()), DIALOG_SHEET)
     exchange = at(10, -46, arrow(LEAF), 0.9) + at(-10, 46, arrow(GOLD), (-0.9, 0.9))

@@ -34,11 +34,13 @@ struct FakeHost final : LevelHost {
     void applicationPause() override;
     void applicationResume() override;
     [[nodiscard]] bool levelCovered() const override { return dialogOpen; }
+    [[nodiscard]] bool balanceShown() const override { return balance; }
     Node* showCutScene(int id, bool fade) override;
     [[nodiscard]] std::unique_ptr<LevelTutorial> createTutorial(LevelTutorial::Setup setup) override;
 
     Node& root;
     bool dialogOpen = false;
+    bool balance = false;
     Handle<Node> cutScene;
     Handle<FakeTutorial> tutorial;
 };

@@ -54,6 +54,10 @@ void DialogsManager::createCoinInfo(Coins& coins) {
     coinInfo_->setVisible(false);
 }
 
+bool DialogsManager::balanceShown() const {
+    return coinInfo_ && coinInfo_->visible();
+}
+
 std::size_t DialogsManager::addDialog(const DialogEventData& data) {
     if (!active()) {
         quadBackShow(data);

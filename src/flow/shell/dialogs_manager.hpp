@@ -29,6 +29,8 @@ public:
     void createCoinInfo(Coins& coins);
 
     [[nodiscard]] bool active() const { return !openDialogs_.empty(); }
+    /// The coin balance over a dialog that sells something.
+    [[nodiscard]] bool balanceShown() const;
     /// From the bottom up. A dialog that was shown again while covered stands in it twice.
     [[nodiscard]] std::span<ModalDialog* const> openDialogs() const { return openDialogs_; }
 

@@ -20,6 +20,10 @@ bool LevelCompanions::levelCovered() const {
     return services_.dialogs.active() || !storyLayer_.children().empty();
 }
 
+bool LevelCompanions::balanceShown() const {
+    return services_.dialogs.balanceShown();
+}
+
 Node* LevelCompanions::showCutScene(int id, bool fade) {
     CutScene* scene = CutScene::show(services_.kit, services_.backKey, storyLayer_, id, fade);
     if (scene != nullptr) {

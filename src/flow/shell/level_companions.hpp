@@ -33,6 +33,7 @@ public:
     void applicationPause() override;
     void applicationResume() override;
     [[nodiscard]] bool levelCovered() const override;
+    [[nodiscard]] bool balanceShown() const override;
     Node* showCutScene(int id, bool fade) override;
     [[nodiscard]] std::unique_ptr<LevelTutorial> createTutorial(LevelTutorial::Setup setup) override;
 

@@ -15,6 +15,8 @@ public:
     virtual void applicationResume() = 0;
     /// By a dialog or a story scene.
     [[nodiscard]] virtual bool levelCovered() const = 0;
+    /// The coin balance that stands over the top left corner beside a dialog that sells something.
+    [[nodiscard]] virtual bool balanceShown() const = 0;
 
     /// Shows that story scene over the level, but not as its child; null when there is no such scene. It
     /// sends the events of cut_scene_events.hpp, none of them before this returns.

@@ -124,6 +124,7 @@ void PlayScene::followApplication() {
 }
 
 void PlayScene::enterFrame() {
+    header_.makeRoomForBalance(services_.host.balanceShown());
     const TimeController& clock = services_.time;
     if (phase_ == Phase::FadingIn || clock.paused()) {
         return;

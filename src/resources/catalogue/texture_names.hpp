@@ -162,6 +162,7 @@ inline constexpr std::string_view DIALOGS_SIGN_SUCCESSBLUE = "dialogs_sign_succe
 inline constexpr std::string_view DIALOG_CONNECT = "dialogs_internet";
 inline constexpr std::string_view DIALOG_CONNECT_ANIM = "dialogs_internet_anim";
 inline constexpr std::string_view DIALOG_CONNECT_INTERNET_FAILED = "dialogs_internet_failed";
+inline constexpr std::string_view DIALOG_SAVE_TROUBLE = "dialogs_save_trouble";
 inline constexpr std::string_view DIALOG_CONNECT_SUCCESS = "dialogs_connect_success";
 inline constexpr std::string_view DIALOG_CONNECT_ARROW = "dialogs_connect_arrows";
 inline constexpr std::string_view DIALOG_CONNECT_FAILED = "dialogs_connect_failed";

@@ -54,6 +54,18 @@ TEST(Level, GoingToTheBackgroundOpensTheOptionsUnlessADialogIsOpen) {
     EXPECT_EQ(opened, 1);
 }
 
+TEST(Level, TheScoreMakesRoomForTheBalanceBesideADialog) {
+    TestLevel t({levelText("moveLimit = 9")});
+    t.start();
+    const Node& score = t.find("scoreBox");
+    t.host.balance = true;
+    t.run(500);
+    EXPECT_EQ(score.alpha(), 0);
+    t.host.balance = false;
+    t.run(500);
+    EXPECT_EQ(score.alpha(), 1);
+}
+
 TEST(Level, StoresOnlyABetterScore) {
     TestLevel t({levelText("gameMode = 1/moveLimit = 2", ONE_ICE)});
     t.start();

@@ -120,16 +120,26 @@ void Header::setScore(double score) {
     bar_->show(score);
 }
 
+void Header::makeRoomForBalance(bool room) {
+    constexpr double FADE_SECONDS = 0.2;
+    if (std::exchange(roomForBalance_, room) != room) {
+        scoreBox_->stopTweens();
+        scoreBox_->tween(FADE_SECONDS, ease::out).alpha(room ? 0 : 1);
+    }
+}
+
 void Header::buildScore() {
-    ui_.panel(*this, assets::LEVEL_LINE_LEFT, assets::LEVEL_LINE_LEFTRECT, SCORE_DENT);
-    addText("scoreLabel", SCORE_LABEL, {.size = SCORE_FONT_SIZE, .hAlign = HAlign::Left})
+    scoreBox_ = &add("scoreBox");
+    ui_.panel(*scoreBox_, assets::LEVEL_LINE_LEFT, assets::LEVEL_LINE_LEFTRECT, SCORE_DENT);
+    addText(*scoreBox_, "scoreLabel", SCORE_LABEL, {.size = SCORE_FONT_SIZE, .hAlign = HAlign::Left})
         .setText(ui_.local.text(strings::LEVEL_SCORE) + ":");
-    scoreText_ = &addText("score", SCORE_VALUE, {.size = SCORE_FONT_SIZE, .hAlign = HAlign::Right});
+    scoreText_ =
+        &addText(*scoreBox_, "score", SCORE_VALUE, {.size = SCORE_FONT_SIZE, .hAlign = HAlign::Right});
     // It swells from its right end, so that it stays in its dent.
     scoreText_->setPivot(SCORE_VALUE.width, SCORE_VALUE.height / 2);
     scoreText_->setX(SCORE_VALUE.right());
 
-    bar_ = &add<ScoreBar>(ui_, play_.params().score);
+    bar_ = &scoreBox_->add<ScoreBar>(ui_, play_.params().score);
     bar_->setPosition(SCORE_BAR);
 }
 
@@ -138,8 +148,8 @@ void Header::buildLimit(double centre) {
     ui_.picture(*this, assets::LEVEL_HEADER_CENTER, CENTRE_PIECE + Point{centre, 0});
     ui_.picture(*this, timed ? assets::LEVEL_CLOCK_ICON : assets::LEVEL_ARROW_ICON,
                 LIMIT_ICON + Point{centre, 0}, LIMIT_ICON_SCALE);
-    movesText_ =
-        &addText("moves", shifted(LIMIT_TEXT, centre), {.size = timed ? TIME_FONT_SIZE : MOVES_FONT_SIZE});
+    movesText_ = &addText(*this, "moves", shifted(LIMIT_TEXT, centre),
+                          {.size = timed ? TIME_FONT_SIZE : MOVES_FONT_SIZE});
 }
 
 void Header::buildGoal(double right) {
@@ -153,7 +163,7 @@ void Header::buildGoal(double right) {
         textLeft = icon.bounds().right();
     }
     const Rect area{textLeft, well.y, well.right() - GOAL_TEXT_MARGIN - textLeft, well.height};
-    targetText_ = &addText("target", area, {.size = GOAL_FONT_SIZE});
+    targetText_ = &addText(*this, "target", area, {.size = GOAL_FONT_SIZE});
 }
 
 std::vector<std::string> Header::goalIcons() const {
@@ -172,10 +182,10 @@ std::vector<std::string> Header::goalIcons() const {
     return icons;
 }
 
-TextField& Header::addText(std::string_view name, const Rect& area, const TextStyle& style) {
+TextField& Header::addText(Node& parent, std::string_view name, const Rect& area, const TextStyle& style) {
     TextStyle oneLine = style;
     oneLine.wrap = false;
-    TextField& text = ui_.label(*this, {}, area, oneLine);
+    TextField& text = ui_.label(parent, {}, area, oneLine);
     text.setName(name);
     text.centrePivot();
     text.setPosition(area.centre());

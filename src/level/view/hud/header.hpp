@@ -24,6 +24,8 @@ public:
     void hear(const event::LimitExtended& extended);
     /// The shown score only ever rolls upwards, so it has to be told of a jump.
     void setScore(double score);
+    /// The coin balance beside a dialog stands where the score is: the score fades away under it.
+    void makeRoomForBalance(bool room);
 
 private:
     /// Stars and rings that point out a text.
@@ -33,10 +35,12 @@ private:
     void buildLimit(double centre);
     void buildGoal(double right);
     [[nodiscard]] std::vector<std::string> goalIcons() const;
-    TextField& addText(std::string_view name, const Rect& area, const TextStyle& style);
+    TextField& addText(Node& parent, std::string_view name, const Rect& area, const TextStyle& style);
 
     const rules::Play& play_;
     const UiKit& ui_;
+    Node* scoreBox_ = nullptr;
+    bool roomForBalance_ = false;
     ScoreBar* bar_ = nullptr;
     TextField* scoreText_ = nullptr;
     TextField* movesText_ = nullptr;
