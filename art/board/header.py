@@ -150,4 +150,7 @@ def pictures():
         yield centred(f"level_mode_icon{suffix}", at(0, 0, icon, ICON / CELL), ICON, atlas=ALWAYS_LOADED)
     for value in range(10):
         yield centred(f"font_0_{value}", digit(value, 56, 7, "#fff", 0.9), 44, 60)
-        yield centred(f"font_1_{value}", digit(value, 160, 17, linear("#fff", "#fff", "#d8d8d8"), 0.84), 104, 168)
+        # Narrow and low enough that four digits keep clear of the next cell's, and that the points of a floor,
+        # which rise from a little higher, keep clear of the gem's; the italic leans left, so it moves right.
+        yield centred(f"font_1_{value}", at(4, 0, digit(value, 126, 13, linear("#fff", "#fff", "#d8d8d8"), 0.84)),
+                      82, 120)
