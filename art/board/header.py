@@ -15,7 +15,7 @@ from .ground import fire_lava, ice_slab, snowflake
 from .materials import ICE, STONE, leaf, raised, rivet, rod
 from .obstacles import totem
 from .ornaments import BONE, key, stopwatch, swap_arrows
-from .pieces import pearl_shell
+from .pieces import pearl_shell, pineapple
 
 ICON = 132
 BAND_HEIGHT = 190
@@ -103,13 +103,18 @@ def water_drop():
             + shine(-24, -28, 22, 9, -58))
 
 
+def treasures():
+    """Every level of treasures has shells and pineapples to bring down, so the goal shows the two together."""
+    return at(-42, -24, pineapple(), 0.8) + at(28, 30, pearl_shell(), 0.74)
+
+
 def goal_icons():
     """The markup of each icon, by the end of its name."""
     icons = {
         0: trophy(),
         1: at(0, 0,
               ice_slab(2) + snowflake(0, 0, 62, ICE.rim), 0.88),
-        2: pearl_shell(),
+        2: treasures(),
         3: captive(lumi.SUNNY) + cage(2),
         4: at(0, 0, fire_lava(), 0.9),
         5: at(0, 4, key(), 1.5, 35),
@@ -150,4 +155,7 @@ def pictures():
         yield centred(f"level_mode_icon{suffix}", at(0, 0, icon, ICON / CELL), ICON, atlas=ALWAYS_LOADED)
     for value in range(10):
         yield centred(f"font_0_{value}", digit(value, 56, 7, "#fff", 0.9), 44, 60)
-        yield centred(f"font_1_{value}", digit(value, 160, 17, linear("#fff", "#fff", "#d8d8d8"), 0.84), 104, 168)
+        # Narrow and low enough that four digits keep clear of the next cell's, and that the points of a floor,
+        # which rise from a little higher, keep clear of the gem's; the italic leans left, so it moves right.
+        yield centred(f"font_1_{value}", at(4, 0, digit(value, 126, 13, linear("#fff", "#fff", "#d8d8d8"), 0.84)),
+                      82, 120)

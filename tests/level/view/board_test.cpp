@@ -198,6 +198,20 @@ TEST_F(Board, IceOnTheTopRowShowsItsPoints) {
     EXPECT_EQ(text("target"), "1 / 2");
 }
 
+TEST_F(Board, ThePointsOfARowOfIceKeepClearOfEachOtherAndOfTheGems) {
+    open("gameMode = 1/moveLimit = 9", "1 1 2 1 3/3 4 1 5 2/[floor]/1 1 1 1 ./. . . . .");
+    t->swap(MOVE);
+    t->run(200);
+    const auto& scores = t->find("FloatingScores").children();
+    ASSERT_GE(scores.size(), 7U);
+    for (auto one = scores.begin(); one != scores.end(); ++one) {
+        for (auto other = std::next(one); other != scores.end(); ++other) {
+            EXPECT_FALSE((*one)->bounds().overlaps((*other)->bounds()))
+                << (*one)->bounds().x << " and " << (*other)->bounds().x;
+        }
+    }
+}
+
 TEST_F(Board, ABombsExplosionIsGoneAfterAContinue) {
     open("moveLimit = 9/bombsEnabled = 1/bombsStartTime = 1", "1 1 2 1 3/3 4 1 5 2/2 5 3 4 5/4 3 2 5 !:1");
     t->swap(MOVE);

@@ -1,5 +1,6 @@
 #include "bots/bot.hpp"
 #include "level/view/board/border_pieces.hpp"
+#include "level/view/board/column_gaps.hpp"
 #include "level/view/board/platform_track.hpp"
 #include "level/view/drawn_board.hpp"
 
@@ -134,6 +135,27 @@ TEST(Border, ANotchHasTwoInnerCornersAndShortenedStrips) {
     EXPECT_EQ(borderPiecesAt(plan, {1, 1}), notch);
     EXPECT_EQ(borderPiecesAt(plan, {-1, -1}), (std::vector<BorderPiece>{{OUTER_CORNER, {228, 228}, {1, 1}}}));
     EXPECT_TRUE(borderPiecesAt(plan, {1, 0}).empty());
+}
+
+TEST(ColumnGaps, AGemShowsOnlyOnTheSideOfTheGapNearerToItsCentre) {
+    // Rows 2 and 5 are gaps, row 0 lies above the frame, and rows 1, 3, 4 and 6 have cells.
+    constexpr std::array CELLS{false, true, false, true, true, false, true};
+    constexpr RowSpan FRAME{1, 7};
+    struct Case {
+        double y;
+        std::optional<RowSpan> rows;
+    };
+    for (const auto& [y, rows] :
+         {Case{1.5, std::nullopt}, Case{3.5, std::nullopt}, Case{4.1, std::nullopt}, Case{0.5, std::nullopt},
+          Case{1.7, RowSpan{1, 2}}, Case{2.4, RowSpan{1, 2}}, Case{2.6, RowSpan{3, 5}},
+          Case{3.2, RowSpan{3, 5}}, Case{5.5, RowSpan{3, 5}}, Case{5.6, RowSpan{6, 7}}}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(gemRows(CELLS, FRAME, y), rows);
+    }
+    // Where the column begins below the frame's top, new gems come out of its first cell.
+    constexpr std::array LOWER{false, false, false, true, true};
+    EXPECT_EQ(gemRows(LOWER, {0, 5}, 2.8), (RowSpan{3, 5}));
+    EXPECT_EQ(gemRows(LOWER, {0, 5}, 0.9), (RowSpan{0, 0}));
 }
 
 TEST(PlatformTrack, AJumpLeavesAheadAndComesBackFromBehind) {

@@ -1,5 +1,6 @@
 #include "level/view/board/gem_layer.hpp"
 
+#include "level/view/board/column_gaps.hpp"
 #include "level/view/board/platform_track.hpp"
 #include "level/view/board/shown_rows.hpp"
 
@@ -41,16 +42,19 @@ std::optional<Rect> framing(const rules::Play& play) {
     return rowsOf(window.y, window.bottom());
 }
 
-/// A column that starts or ends inside the board's frame hides the gems that fall into it until they reach
-/// its end; others leave it to the whole layer's clip.
-std::optional<Rect> columnWindow(const rules::Play& play, const Motion& fall) {
-    const rules::Column& column = play.board().column(fall.to.x);
-    const rules::CellRect frame = play.board().enabledRect();
-    if (!fall.born || play.timeline().scroll || column.cells == 0 ||
-        (column.firstY == frame.y && column.lastY == frame.y + frame.height - 1)) {
+/// A falling gem hides behind the field's edge, but also where its column has no cell: at its top or bottom
+/// inside the board's frame, and in the gaps between its cells.
+std::optional<Rect> columnWindow(const rules::Play& play, Point position, int x) {
+    if (play.timeline().scroll) {
         return std::nullopt;
     }
-    return rowsOf(column.firstY * GEM_SIZE, (column.lastY + 1) * GEM_SIZE);
+    std::array<bool, rules::FIELD_SIZE_H> cells{};
+    for (int y = 0; y < rules::FIELD_SIZE_H; ++y) {
+        cells[y] = play.board().at({x, y}).hasTile();
+    }
+    const rules::CellRect frame = play.board().enabledRect();
+    const auto rows = gemRows(cells, {frame.y, frame.y + frame.height}, position.y / GEM_SIZE);
+    return rows ? std::optional(rowsOf(rows->first * GEM_SIZE, rows->end * GEM_SIZE)) : std::nullopt;
 }
 
 } // namespace
@@ -168,7 +172,6 @@ void GemLayer::followFalls() {
         entry.view.window.reset();
     }
     follow(play_.timeline().falls, [this](Entry& entry, const Motion& motion, double progress) {
-        entry.view.window = columnWindow(play_, motion);
         const Point from = centreOf(motion.from);
         const Point to = centreOf(motion.to);
         if (progress == 0) {
@@ -180,6 +183,7 @@ void GemLayer::followFalls() {
                              ? to.y
                              : std::clamp(chased, std::min(from.y, to.y), std::max(from.y, to.y));
         entry.view.pose = {{to.x, y}, 1, alphaOf(motion, std::min(progress, 1.0))};
+        entry.view.window = columnWindow(play_, entry.view.pose.position, motion.to.x);
     });
     // The last gem to land ends the fall in the same frame, so a landing is told from where the gem is.
     for (const rules::Cell cell : rules::WINDOW_CELLS) {

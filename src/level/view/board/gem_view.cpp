@@ -76,14 +76,21 @@ void GemView::update(FrameTime time) {
         node.setScale(scale * spring.x, scale * spring.y);
         node.setAlpha(pose.alpha * std::min(fadeTime_ / FADE_IN_TIME, 1.0));
     };
+    // The clip lies in the picture's own units, which move and swell with it.
+    const auto bound = [&](Node& node) {
+        node.setClip(window ? std::optional(node.matrix().inverted().apply(*window)) : std::nullopt);
+    };
     place(image_, pose.scale * defaultScale_);
-    if (window || shownWindow_) {
-        // The clip lies in the picture's own units, which move and swell with it.
-        image_.setClip(window ? std::optional(image_.matrix().inverted().apply(*window)) : std::nullopt);
-        shownWindow_ = window;
-    }
-    if (Node* overlay = overlay_.node()) {
+    Node* overlay = overlay_.node();
+    if (overlay != nullptr) {
         place(*overlay, pose.scale);
+    }
+    if (window || shownWindow_) {
+        bound(image_);
+        if (overlay != nullptr) {
+            bound(*overlay);
+        }
+        shownWindow_ = window;
     }
     if (gem_.subType == rules::SubType::BlackBomb) {
         image_.setTint(blackBombTint(gem_.active, time.now));

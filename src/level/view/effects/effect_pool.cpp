@@ -23,6 +23,7 @@ AnimSprite* EffectPool::take(Node& parent, std::string_view clip, double fps) {
     sprite->setScale(1);
     sprite->setRotation(0);
     sprite->setAlpha(1);
+    sprite->setClip(std::nullopt);
     return sprite;
 }
 
