@@ -36,10 +36,11 @@ Json::json_pointer pathOf(std::string_view key) {
 
 /// Kilobytes of this process that lie in memory.
 std::int64_t residentKilobytes() {
+    constexpr std::string_view FIELD = "VmRSS:";
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) {
-            return std::stoll(line.substr(line.find_first_not_of(' ', 6)));
+        if (line.starts_with(FIELD)) {
+            return std::stoll(line.substr(line.find_first_not_of(' ', FIELD.size())));
         }
     }
     return 0;

@@ -23,9 +23,17 @@ DIAMOND, CROSS = (384, 497), (462, 497)
 NEXT_LEVEL = (278, 744)
 CASCADE_LEVEL = 2
 WIDTH, HEIGHT = 768, 1024
+# A screen dump ends with the pixels, four bytes each.
+PIXEL_BYTES = 4
 # What the curtain itself takes at the start: the font, the main pictures and the title's pictures each load
 # behind it for at least 10 + 500 ms, then it waits 500 ms and fades for 400 ms.
 CURTAIN_MS = 3 * (10 + 500) + 500 + 400
+# Every so many bytes of a screen dump are read, which is quick and plenty to tell a flat curtain from a picture.
+SAMPLE_STRIDE = 97
+# How much brighter than the curtain the screen must be once it lifts, and how little it may then change, in
+# samples in a row, to count as still.
+LIFTING, STILL, STILL_SAMPLES = 10, 1, 3
+WATCH_SECONDS = 6
 
 
 class Program:
@@ -74,7 +82,7 @@ def drag(start, end, steps):
 def brightness():
     """The mean of a sample of the screen's bytes."""
     dump = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
-    sample = dump[-WIDTH * HEIGHT * 4::97]
+    sample = dump[-WIDTH * HEIGHT * PIXEL_BYTES::SAMPLE_STRIDE]
     return sum(sample) / len(sample)
 
 
@@ -84,13 +92,13 @@ def title_screen(command):
     start = time.monotonic()
     game = Program(*command)
     samples = []
-    while time.monotonic() - start < 6:
+    while time.monotonic() - start < WATCH_SECONDS:
         samples.append((time.monotonic() - start, brightness()))
     game.stop()
     curtain = samples[0][1]
-    rising = next(i for i, (_, level) in enumerate(samples) if level > curtain + 10)
-    still = next(i for i in range(rising, len(samples) - 3)
-                 if all(abs(samples[j + 1][1] - samples[j][1]) < 1 for j in range(i, i + 3)))
+    rising = next(i for i, (_, level) in enumerate(samples) if level > curtain + LIFTING)
+    still = next(i for i in range(rising, len(samples) - STILL_SAMPLES)
+                 if all(abs(samples[j + 1][1] - samples[j][1]) < STILL for j in range(i, i + STILL_SAMPLES)))
     return samples[still][0] * 1000, game.first_frame_ms
 
 

@@ -3,6 +3,12 @@
 #include <cmath>
 
 namespace lumora {
+namespace {
+
+/// A gem is one cell tall, centred on its position.
+constexpr double HALF_GEM = 0.5;
+
+} // namespace
 
 std::optional<RowSpan> gemRows(std::span<const bool> cells, RowSpan frame, double y) {
     const auto hasCell = [&](int row) {
@@ -19,8 +25,8 @@ std::optional<RowSpan> gemRows(std::span<const bool> cells, RowSpan frame, doubl
         return RowSpan{std::max(run.first, frame.first), std::min(run.end, frame.end)};
     };
 
-    const int top = static_cast<int>(std::floor(y - 0.5));
-    const int bottom = static_cast<int>(std::ceil(y + 0.5)) - 1;
+    const int top = static_cast<int>(std::floor(y - HALF_GEM));
+    const int bottom = static_cast<int>(std::ceil(y + HALF_GEM)) - 1;
     bool crossing = false;
     for (int row = top; row <= bottom; ++row) {
         crossing = crossing || !hasCell(row);
