@@ -38,7 +38,21 @@ TEST_F(AnimationTest, RecordsInheritFromThePartsAboveThem) {
     EXPECT_EQ(records[0].shade.alpha, 0.25);
     EXPECT_EQ(records[0].shade.colour, 0x804000);
     EXPECT_EQ(records[0].blend, Blend::Add);
-    EXPECT_EQ(records[2].size.width * records[2].matrix.a, 40);
+    EXPECT_EQ(data.lookOf(records[2]).size.width * records[2].matrix.a, 40);
+    EXPECT_EQ(data.looks().size(), 3);
+}
+
+TEST_F(AnimationTest, FramesShareTheLooksOfTheirParts) {
+    addClip(3, R"(<image texture="dot" x="1:0; 3:20"/><quad width="4" height="4"/>)");
+    AnimClassData data("Test", clips.find("Test").value());
+    for (int number = 1; number <= 3; ++number) {
+        const auto& records = data.frame(number);
+        ASSERT_EQ(records.size(), 2);
+        EXPECT_EQ(records[0].matrix.tx, (number - 1) * 10);
+        EXPECT_EQ(data.lookOf(records[0]).texture, 0);
+        EXPECT_EQ(data.lookOf(records[1]).size, (Size{4, 4}));
+    }
+    EXPECT_EQ(data.looks().size(), 2);
 }
 
 TEST_F(AnimationTest, ASpriteDrawsItsFrameAndSkipsWhatIsMissing) {

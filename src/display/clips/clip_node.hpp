@@ -18,6 +18,8 @@ struct PictureOrigin {
     [[nodiscard]] Point in(Size size) const {
         return Point{share.x * size.width, share.y * size.height} + units;
     }
+
+    bool operator==(const PictureOrigin&) const = default;
 };
 
 /// One part of a clip as it stands in one frame.

@@ -53,13 +53,16 @@ void AnimClassData::flatten(const ClipNode& node, const Inherited& parent, Frame
         return;
     }
     if (const auto texture = textureOf(node.name); texture || node.name.starts_with(ClipNode::QUAD_PREFIX)) {
-        records.push_back({
+        const AnimLook look{
             .texture = texture ? std::optional(textureIndex(*texture)) : std::nullopt,
-            .shade = {truncatedRgb(own.colour), own.alpha},
-            .blend = own.blend,
-            .matrix = own.matrix,
             .origin = node.origin,
             .size = node.size,
+        };
+        records.push_back({
+            .matrix = own.matrix,
+            .shade = {truncatedRgb(own.colour), own.alpha},
+            .look = lookIndex(look),
+            .blend = own.blend,
         });
     }
     for (const ClipNode& child : node.children) {
@@ -74,6 +77,15 @@ std::size_t AnimClassData::textureIndex(std::string_view name) {
         textureNames_.emplace_back(name);
     }
     return index;
+}
+
+std::uint32_t AnimClassData::lookIndex(const AnimLook& look) {
+    // A clip has a few dozen looks at most, and each is sought once a record.
+    const auto index = static_cast<std::size_t>(std::ranges::find(looks_, look) - looks_.begin());
+    if (index == looks_.size()) {
+        looks_.push_back(look);
+    }
+    return static_cast<std::uint32_t>(index);
 }
 
 } // namespace lumora

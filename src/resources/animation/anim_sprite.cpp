@@ -78,16 +78,16 @@ void AnimSprite::lookUpTextures() {
     }
 }
 
-Size AnimSprite::sizeOf(const AnimImageInfo& record) const {
-    if (!record.texture) {
-        return record.size;
+Size AnimSprite::sizeOf(const AnimLook& look) const {
+    if (!look.texture) {
+        return look.size;
     }
     // Another sprite of the clip may have read frames whose textures this one has not met.
-    return *record.texture < textures_.size() ? textures_[*record.texture].size() : Size{};
+    return *look.texture < textures_.size() ? textures_[*look.texture].size() : Size{};
 }
 
-Matrix AnimSprite::placementOf(const AnimImageInfo& record) const {
-    const Point origin = record.origin.in(sizeOf(record));
+Matrix AnimSprite::placementOf(const AnimImageInfo& record, const AnimLook& look) const {
+    const Point origin = look.origin.in(sizeOf(look));
     return record.matrix * Matrix{.tx = -origin.x, .ty = -origin.y};
 }
 
@@ -98,8 +98,9 @@ std::optional<Rect> AnimSprite::ownBounds() const {
             continue;
         }
         for (const AnimImageInfo& record : *frame) {
-            const Size size = sizeOf(record);
-            if (const Rect area = placementOf(record).apply(Rect{0, 0, size.width, size.height});
+            const AnimLook& look = data_->lookOf(record);
+            const Size size = sizeOf(look);
+            if (const Rect area = placementOf(record, look).apply(Rect{0, 0, size.width, size.height});
                 !area.empty()) {
                 whole = whole ? whole->united(area) : area;
             }
@@ -113,11 +114,12 @@ void AnimSprite::draw(Painter& painter) const {
         return;
     }
     for (const AnimImageInfo& record : *shown_) {
+        const AnimLook& look = data_->lookOf(record);
         const auto blend = record.blend != Blend::Normal ? std::optional(record.blend) : std::nullopt;
-        if (record.texture) {
-            painter.piece(textures_[*record.texture], placementOf(record), record.shade, blend);
+        if (look.texture) {
+            painter.piece(textures_[*look.texture], placementOf(record, look), record.shade, blend);
         } else {
-            painter.plainPiece(record.size, placementOf(record), record.shade, blend);
+            painter.plainPiece(look.size, placementOf(record, look), record.shade, blend);
         }
     }
 }

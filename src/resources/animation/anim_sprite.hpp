@@ -55,8 +55,8 @@ protected:
 private:
     void enterFrame();
     void lookUpTextures();
-    [[nodiscard]] Size sizeOf(const AnimImageInfo& record) const;
-    [[nodiscard]] Matrix placementOf(const AnimImageInfo& record) const;
+    [[nodiscard]] Size sizeOf(const AnimLook& look) const;
+    [[nodiscard]] Matrix placementOf(const AnimImageInfo& record, const AnimLook& look) const;
 
     std::shared_ptr<AnimClassData> data_;
     const TextureStore& store_;
