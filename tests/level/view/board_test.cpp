@@ -71,6 +71,19 @@ TEST_F(Board, NewGemsComeOutFromBehindTheTopEdgeOfTheirColumn) {
     }
 }
 
+TEST_F(Board, TheOverlaysOfNewGemsComeOutFromBehindTheTopEdgeWithTheirGems) {
+    // Every new gem of this time level carries a clock.
+    open("timeLimit = 60/timesDropRatio = 1");
+    t->swap(MOVE);
+    double highest = FIELD_SIZE.height;
+    for (int frame = 0; frame < 60; ++frame) {
+        t->frame();
+        highest = std::min(highest, highestShownOverlay(*t, 0));
+    }
+    EXPECT_GE(highest, 0);
+    EXPECT_LT(highest, 0.5 * GEM_SIZE);
+}
+
 TEST_F(Board, LessThanHalfACellIsATapAndTwoTapsSwap) {
     open();
     t->stage.pointerDown(near(MOVE.start, {0, -0.3}));

@@ -128,6 +128,38 @@ double highestShownGem(const TestLevel& level, int column) {
     return highest;
 }
 
+double highestShownOverlay(const TestLevel& level, int column) {
+    const auto centres = [&] {
+        DrawList list;
+        level.stage.paint(list);
+        std::multiset<std::pair<double, double>> shown;
+        for (const DrawList::Batch& batch : list.batches) {
+            for (const auto& quad : std::span(list.quads).subspan(batch.firstQuad, batch.quadCount)) {
+                const Point centre{(quad[0].x + quad[3].x) / 2, (quad[0].y + quad[3].y) / 2};
+                if (batch.scissor.contains(centre) && quad[0].colour[3] > 0) {
+                    const Point local = level.find("BoardView").toLocal(centre);
+                    shown.emplace(local.y, local.x);
+                }
+            }
+        }
+        return shown;
+    };
+    Node& overlays = level.find("overlays");
+    const auto all = centres();
+    overlays.setVisible(false);
+    const auto without = centres();
+    overlays.setVisible(true);
+    std::vector<std::pair<double, double>> drawn;
+    std::ranges::set_difference(all, without, std::back_inserter(drawn));
+    double highest = FIELD_SIZE.height;
+    for (const auto& [y, x] : drawn) {
+        if (cellAt({x, y}).x == column) {
+            highest = std::min(highest, y);
+        }
+    }
+    return highest;
+}
+
 Point offsetOfGem(const TestLevel& level, rules::Cell cell) {
     const GemView* view = level.find<GemLayer>("GemLayer").find(level.play().board().gem(cell)->id);
     return view->image().position() - centreOf(cell);

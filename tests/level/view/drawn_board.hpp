@@ -13,6 +13,9 @@ namespace lumora::test {
 /// The centre, in field units, of the highest picture of an object in that column that reaches the screen.
 [[nodiscard]] double highestShownGem(const TestLevel& level, int column);
 
+/// The same for the overlays of the objects in that column.
+[[nodiscard]] double highestShownOverlay(const TestLevel& level, int column);
+
 /// Where the picture of the object in that cell is, from the cell's centre and in field units.
 [[nodiscard]] Point offsetOfGem(const TestLevel& level, rules::Cell cell);
 

@@ -42,6 +42,15 @@ std::optional<Rect> framing(const rules::Play& play) {
     return rowsOf(window.y, window.bottom());
 }
 
+/// The overlay that a new gem brings hides with it, though the layer of overlays is not bounded, since a
+/// special's glow may reach past the board. Only a gem that is not yet wholly inside needs bounds of its own.
+std::optional<Rect> entryWindow(const rules::Play& play, Point position) {
+    const auto frame = framing(play);
+    const bool inside =
+        frame && position.y - GEM_SIZE / 2 >= frame->y && position.y + GEM_SIZE / 2 <= frame->bottom();
+    return inside ? std::nullopt : frame;
+}
+
 /// A falling gem hides behind the field's edge, but also where its column has no cell: at its top or bottom
 /// inside the board's frame, and in the gaps between its cells.
 std::optional<Rect> columnWindow(const rules::Play& play, Point position, int x) {
@@ -75,6 +84,9 @@ void GemLayer::update(FrameTime time) {
     }
     showObjects();
     dropUnseen();
+    for (auto& [id, entry] : entries_) {
+        entry.view.window.reset();
+    }
     followHint();
     followSlidesAndShuffles();
     followFalls();
@@ -168,9 +180,6 @@ void GemLayer::followSwaps() {
 }
 
 void GemLayer::followFalls() {
-    for (auto& [id, entry] : entries_) {
-        entry.view.window.reset();
-    }
     follow(play_.timeline().falls, [this](Entry& entry, const Motion& motion, double progress) {
         const Point from = centreOf(motion.from);
         const Point to = centreOf(motion.to);
@@ -184,6 +193,9 @@ void GemLayer::followFalls() {
                              : std::clamp(chased, std::min(from.y, to.y), std::max(from.y, to.y));
         entry.view.pose = {{to.x, y}, 1, alphaOf(motion, std::min(progress, 1.0))};
         entry.view.window = columnWindow(play_, entry.view.pose.position, motion.to.x);
+        if (!entry.view.window && motion.born) {
+            entry.view.window = entryWindow(play_, entry.view.pose.position);
+        }
     });
     // The last gem to land ends the fall in the same frame, so a landing is told from where the gem is.
     for (const rules::Cell cell : rules::WINDOW_CELLS) {
@@ -197,9 +209,12 @@ void GemLayer::followFalls() {
 }
 
 void GemLayer::followSlidesAndShuffles() {
-    follow(play_.timeline().slides, [](Entry& entry, const Motion& motion, double progress) {
+    follow(play_.timeline().slides, [this](Entry& entry, const Motion& motion, double progress) {
         const double share = std::min(progress, 1.0);
         entry.view.pose = {along(motion, share), 1, alphaOf(motion, share)};
+        if (motion.born) {
+            entry.view.window = entryWindow(play_, entry.view.pose.position);
+        }
     });
     follow(play_.timeline().shuffles, [](Entry& entry, const Motion& motion, double progress) {
         entry.view.pose.position = along(motion, ease::cosInOut(std::min(progress, 1.0)));
