@@ -28,6 +28,22 @@ std::map<std::string, Texture> boardTextures(const ImageFactory& images) {
     return textures;
 }
 
+/// Calls `visit(batch, quad, centre in field units)` for each quad of the stage that its clip lets through.
+template <typename Visit>
+void forEachShownQuad(const TestLevel& level, Visit visit) {
+    DrawList list;
+    level.stage.paint(list);
+    const Node& field = level.find("BoardView");
+    for (const DrawList::Batch& batch : list.batches) {
+        for (const auto& quad : std::span(list.quads).subspan(batch.firstQuad, batch.quadCount)) {
+            if (const Point centre{(quad[0].x + quad[3].x) / 2, (quad[0].y + quad[3].y) / 2};
+                batch.scissor.contains(centre)) {
+                visit(batch, quad, field.toLocal(centre));
+            }
+        }
+    }
+}
+
 /// Calls `visit(name, centre in field units, faint)` for each picture of the board that its clip lets
 /// through.
 template <typename Visit>
@@ -36,19 +52,11 @@ void forEachPicture(const TestLevel& level, Visit visit) {
     for (const auto& [name, texture] : boardTextures(level.images)) {
         names[{texture.page().get(), texture.coordinates().left, texture.coordinates().top}] = name;
     }
-    DrawList list;
-    level.stage.paint(list);
-    const Node& field = level.find("BoardView");
-
-    for (const DrawList::Batch& batch : list.batches) {
-        for (const auto& quad : std::span(list.quads).subspan(batch.firstQuad, batch.quadCount)) {
-            const Point centre{(quad[0].x + quad[3].x) / 2, (quad[0].y + quad[3].y) / 2};
-            if (const auto name = names.find({batch.page.get(), quad[0].u, quad[0].v});
-                name != names.end() && batch.scissor.contains(centre)) {
-                visit(name->second, field.toLocal(centre), quad[0].colour[3] < 1);
-            }
+    forEachShownQuad(level, [&](const DrawList::Batch& batch, const auto& quad, Point centre) {
+        if (const auto name = names.find({batch.page.get(), quad[0].u, quad[0].v}); name != names.end()) {
+            visit(name->second, centre, quad[0].colour[3] < 1);
         }
-    }
+    });
 }
 
 Pictures drawnPictures(const TestLevel& level) {
@@ -130,18 +138,12 @@ double highestShownGem(const TestLevel& level, int column) {
 
 double highestShownOverlay(const TestLevel& level, int column) {
     const auto centres = [&] {
-        DrawList list;
-        level.stage.paint(list);
         std::multiset<std::pair<double, double>> shown;
-        for (const DrawList::Batch& batch : list.batches) {
-            for (const auto& quad : std::span(list.quads).subspan(batch.firstQuad, batch.quadCount)) {
-                const Point centre{(quad[0].x + quad[3].x) / 2, (quad[0].y + quad[3].y) / 2};
-                if (batch.scissor.contains(centre) && quad[0].colour[3] > 0) {
-                    const Point local = level.find("BoardView").toLocal(centre);
-                    shown.emplace(local.y, local.x);
-                }
+        forEachShownQuad(level, [&](const DrawList::Batch& /*batch*/, const auto& quad, Point centre) {
+            if (quad[0].colour[3] > 0) {
+                shown.emplace(centre.y, centre.x);
             }
-        }
+        });
         return shown;
     };
     Node& overlays = level.find("overlays");
