@@ -11,8 +11,9 @@
 namespace lumora {
 
 /// Does jobs on other threads, two at a time, in the order in which they came. A finished job's answer runs
-/// at the next `collect`, which happens at every turn of the scheduler and whenever the loop calls it; a
-/// job whose owner has gone is not started. Destroying this waits for the jobs that are running.
+/// at the next `collect`, which a timer calls every few milliseconds while jobs are out, and the loop calls
+/// whenever it wakes; a job whose owner has gone is not started. Destroying this waits for the jobs that are
+/// running.
 class ThreadWorkers final : public Workers {
 public:
     /// `wake` is called on the worker's thread as each job ends, so that a sleeping loop can collect the
