@@ -185,7 +185,7 @@ bool Level::showOutro(const rules::WinResult& result) {
     story->once<CutSceneHide>(showing_, [pauseAndShow] { pauseAndShow(true); });
     story->once<CutSceneExit>(showing_, [this, result] {
         services_.host.applicationResume();
-        gameOver({result});
+        gameOver(LevelGameOver{result});
     });
     return true;
 }
@@ -195,7 +195,7 @@ void Level::createScene() {
     scene_->won.connect(showing_, [this](const rules::WinResult& result) { winFinish(result); });
     scene_->lost.connect(showing_, [this](const rules::LossResult& result) {
         saveStats();
-        gameOver({result});
+        gameOver(LevelGameOver{result});
     });
     setVisible(true);
     updateUI();
@@ -225,7 +225,7 @@ void Level::winFinish(const rules::WinResult& result) {
     }
     saveStats();
     if (!showOutro(won)) {
-        gameOver({won});
+        gameOver(LevelGameOver{won});
     }
 }
 

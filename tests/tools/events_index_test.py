@@ -1,0 +1,71 @@
+"""Holds docs/EVENTS.md to the sources, and the index's maker to what it promises."""
+
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+MAKER = ROOT / "tools" / "events" / "events_index.py"
+
+EVENTS = """
+    struct DoorOpened {
+        static constexpr std::string_view NAME = "DoorOpened";
+        int door = 0;
+    };
+"""
+
+SENDER = """
+    void Door::open() { dispatch(DoorOpened{number_}); }
+"""
+
+LISTENER = """
+    Hall::Hall(Node& root) { root.on<DoorOpened>([this](const DoorOpened& opened) { light(opened.door); }); }
+"""
+
+
+def index(root: Path, mode: str) -> subprocess.CompletedProcess:
+    return subprocess.run([sys.executable, MAKER, mode, "--root", root], capture_output=True, text=True, check=False)
+
+
+class EventsIndexTest(unittest.TestCase):
+    def test_the_project_index_is_true(self):
+        result = index(ROOT, "--check")
+        self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_wiring_an_event_anywhere_new_needs_the_index_made_again(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            (root / "src").mkdir()
+            (root / "docs").mkdir()
+            files = {"door_events.hpp": EVENTS, "door.cpp": SENDER}
+            for name, text in files.items():
+                (root / "src" / name).write_text(textwrap.dedent(text))
+            self.assertEqual(index(root, "--write").returncode, 0)
+            written = (root / "docs" / "EVENTS.md").read_text()
+            self.assertIn("| `DoorOpened` |", written)
+            self.assertIn("`door` (int)", written)
+            self.assertIn("[door](../src/door.cpp) | — |", written, "sent from the door, heard nowhere")
+
+            changes = {
+                "a new listener": ("hall.cpp", LISTENER),
+                "a new sender": ("bell.cpp", "void Bell::ring() { hideWith(DoorOpened{}); }"),
+                "a new event": ("door_events.hpp", EVENTS + EVENTS.replace("DoorOpened", "DoorShut")),
+            }
+            for change, (name, text) in changes.items():
+                with self.subTest(change):
+                    path = root / "src" / name
+                    before = path.read_text() if path.exists() else None
+                    path.write_text(textwrap.dedent(text))
+                    self.assertEqual(index(root, "--check").returncode, 1)
+                    if before is None:
+                        path.unlink()
+                    else:
+                        path.write_text(before)
+                    self.assertEqual(index(root, "--check").returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
