@@ -4,16 +4,10 @@
 #include "level/rules/effects/obstacles.hpp"
 #include "level/rules/effects/water.hpp"
 #include "level/rules/hazards/boss.hpp"
+#include "level/rules/points.hpp"
 #include "level/rules/turn/scorekeeper.hpp"
 
 namespace lumora::rules {
-
-namespace {
-
-constexpr int GEM_SCORE = 20;
-constexpr int TASK_SCORE = 1000;
-
-} // namespace
 
 void CellHits::hit(Cell cell, Hit hit) {
     if (board_.at(cell).blocker) {
@@ -100,7 +94,7 @@ void CellHits::destroy(Cell cell, Hit hit) {
     }
     ++play_.turn.deletedGemsCounter;
     const bool task = gem.subType == SubType::Tag || gem.isLava();
-    scorekeeper.addScore((task ? TASK_SCORE : GEM_SCORE) + hit.scoreAdd, cell, gem.type);
+    scorekeeper.addScore((task ? points::TASK_GEM : points::GEM) + hit.scoreAdd, cell, gem.type);
 }
 
 void CellHits::hitNeighbours(Cell cell) {

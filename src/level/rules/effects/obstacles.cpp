@@ -1,16 +1,10 @@
 #include "level/rules/effects/obstacles.hpp"
 
 #include "level/rules/effects/gem_changer.hpp"
+#include "level/rules/points.hpp"
 #include "level/rules/turn/scorekeeper.hpp"
 
 namespace lumora::rules {
-
-namespace {
-
-constexpr int LAYER_SCORE = 100;
-constexpr int ICE_SCORE = 1000;
-
-} // namespace
 
 void Obstacles::peel(Cell cell) {
     const Gem gem = *board_.gem(cell);
@@ -24,7 +18,7 @@ void Obstacles::peel(Cell cell) {
         play_.hazards.lavaBornFlagB = false;
     } else {
         gem.isCaged() ? peelCage(cell, gem) : peelSolid(cell, gem);
-        Scorekeeper(play_).addScore(LAYER_SCORE, cell, gem.type);
+        Scorekeeper(play_).addScore(points::OBSTACLE_LAYER, cell, gem.type);
     }
 }
 
@@ -74,7 +68,7 @@ void Obstacles::breakIce(Cell cell) {
     const int layersLeft = --board_.edit(cell).ice;
     events_.add(event::IceBroken{cell, layersLeft});
     countLayer(GameMode::Ice, layersLeft == 0);
-    Scorekeeper(play_).addFloorScore(ICE_SCORE, cell);
+    Scorekeeper(play_).addFloorScore(points::ICE, cell);
 }
 
 std::vector<Cell> Obstacles::itemsAtExits() const {

@@ -3,19 +3,9 @@
 #include "level/rules/effects/cell_hits.hpp"
 #include "level/rules/effects/effect_plan.hpp"
 #include "level/rules/effects/gem_changer.hpp"
+#include "level/rules/points.hpp"
 
 namespace lumora::rules {
-
-namespace {
-
-constexpr int PAIR_MULTIPLIER = 3;
-
-int scoreOf(SubType special) {
-    constexpr int SCORES[] = {20, 250, 250, 350, 150, 1000, 1500};
-    return SCORES[static_cast<int>(special)];
-}
-
-} // namespace
 
 HandOff SpecialChain::advance() {
     Chain& chain = play_.chain;
@@ -55,7 +45,7 @@ void SpecialChain::prepare(Special special) {
     chain.firing = Firing{.special = special,
                           .targets = EffectPlan(play_, special).carryOut(),
                           .time = play_.now,
-                          .scoreMultiplier = paired ? PAIR_MULTIPLIER : 1};
+                          .scoreMultiplier = paired ? points::PAIR_MULTIPLIER : 1};
     // Diamonds and repainters leave the partner in place, so the first blast after them still fires with it.
     if (blast) {
         chain.pair = special;
@@ -72,7 +62,7 @@ bool SpecialChain::stepBlast(Firing& firing) {
     }
     const Special& special = firing.special;
     hits.hit(special.cell,
-             {.scoreAdd = scoreOf(special.subType) * firing.scoreMultiplier, .withoutEffect = true});
+             {.scoreAdd = points::special(special.subType) * firing.scoreMultiplier, .withoutEffect = true});
     return false;
 }
 
@@ -100,7 +90,7 @@ bool SpecialChain::stepBeams(Firing& firing) {
         events_.add(event::PairBeamsEnded{});
         retire(special, partner.cell, 0);
     }
-    retire(special, special.cell, scoreOf(special.subType) * firing.scoreMultiplier);
+    retire(special, special.cell, points::special(special.subType) * firing.scoreMultiplier);
     return true;
 }
 

@@ -1,14 +1,9 @@
 #include "level/rules/effects/water.hpp"
 
+#include "level/rules/points.hpp"
 #include "level/rules/turn/scorekeeper.hpp"
 
 namespace lumora::rules {
-
-namespace {
-
-constexpr int WATER_SCORE = 500;
-
-} // namespace
 
 bool Water::canTake(Cell cell) const {
     const Square& square = board_.at(cell);
@@ -35,7 +30,7 @@ void Water::spread(Cell cell, double delay) {
     }
     Scorekeeper scorekeeper(play_);
     scorekeeper.advanceGoal(GameMode::Water);
-    scorekeeper.addFloorScore(WATER_SCORE, cell);
+    scorekeeper.addFloorScore(points::WATER, cell);
 }
 
 } // namespace lumora::rules

@@ -2,15 +2,10 @@
 
 #include "level/rules/effects/gem_changer.hpp"
 #include "level/rules/model/draws.hpp"
+#include "level/rules/points.hpp"
 #include "level/rules/turn/scorekeeper.hpp"
 
 namespace lumora::rules {
-
-namespace {
-
-constexpr int SCORE_PER_UNIT = 1000;
-
-} // namespace
 
 int Finale::start() {
     const int units = toInt(std::ceil(unitsLeft()));
@@ -27,7 +22,7 @@ bool Finale::advance() {
         return false;
     }
     if (!play_.limit.reached()) {
-        Scorekeeper(play_).addScore(SCORE_PER_UNIT * nearest(unitsLeft()));
+        Scorekeeper(play_).addScore(points::FINALE_UNIT * nearest(unitsLeft()));
         play_.limit.used = play_.limit.allowed;
     }
     play_.pending.finale.reset();
@@ -38,7 +33,7 @@ void Finale::convert(Cell cell) {
     const auto special = static_cast<SubType>(drawBetween(
         play_.random, {static_cast<int>(SubType::VerticalLine), static_cast<int>(SubType::Dynamite)}));
     GemChanger(play_).changeSubType(cell, special);
-    Scorekeeper(play_).addScore(SCORE_PER_UNIT, cell, board_.gem(cell)->type);
+    Scorekeeper(play_).addScore(points::FINALE_UNIT, cell, board_.gem(cell)->type);
     events_.add(event::SpecialCreated{cell, special});
     play_.limit.spend(1, std::max(1, play_.bonus.timePerBonus));
 }

@@ -2,6 +2,7 @@
 
 #include "level/rules/effects/special_chain.hpp"
 #include "level/rules/hazards/bombs.hpp"
+#include "level/rules/points.hpp"
 #include "level/rules/turn/finale.hpp"
 #include "level/rules/turn/player_control.hpp"
 #include "level/rules/turn/scorekeeper.hpp"
@@ -10,13 +11,6 @@
 
 namespace lumora::rules {
 
-namespace {
-
-/// A met goal always wins, so a score below the first star is lifted this far above it.
-constexpr int SCORE_FLOOR_MARGIN = 10;
-
-} // namespace
-
 void Referee::limitReached() {
     if (!play_.turn.goalMetEarly) {
         play_.stats.movesLeft = 0;
@@ -24,7 +18,7 @@ void Referee::limitReached() {
     }
     PlayerControl(play_).stopClock();
     if (const double firstStar = play_.params.score[0]; play_.goal.met() && play_.score < firstStar) {
-        Scorekeeper(play_).setScore(firstStar + SCORE_FLOOR_MARGIN);
+        Scorekeeper(play_).setScore(firstStar + points::FIRST_STAR_MARGIN);
     }
 
     const WinCheck check = checkWin(play_);
