@@ -1,11 +1,25 @@
-# Fails when a file under ROOT/FOLDER includes a header of a folder that USES does not name.
+# Fails when a file under ROOT/FOLDER includes a header of a folder that USES does not name. A folder of SEPARATE
+# is a library of its own: naming the folder above it is not enough to use it.
 set(allowed ${FOLDER} ${USES})
+set(forbidden ${SEPARATE})
+list(REMOVE_ITEM forbidden ${allowed})
 list(JOIN allowed "|" allowed)
+list(JOIN forbidden "|" forbidden)
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${FOLDER}/*.cpp ${ROOT}/${FOLDER}/*.hpp)
+foreach(separate IN LISTS SEPARATE)
+    if(NOT separate STREQUAL FOLDER)
+        list(FILTER files EXCLUDE REGEX "^${separate}/")
+    endif()
+endforeach()
 foreach(file IN LISTS files)
     file(STRINGS ${ROOT}/${file} includes REGEX "^#include \"")
+    set(wrong ${includes})
     list(FILTER includes EXCLUDE REGEX "^#include \"(${allowed})/[^.]")
+    if(forbidden)
+        list(FILTER wrong INCLUDE REGEX "^#include \"(${forbidden})/[^.]")
+        list(APPEND includes ${wrong})
+    endif()
     foreach(line IN LISTS includes)
         message(SEND_ERROR "src/${file}: ${line} points at a folder that ${FOLDER}/ may not use "
                            "(see src/CMakeLists.txt)")

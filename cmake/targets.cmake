@@ -1,19 +1,26 @@
 # lumora_library(FOLDER [USES folder...] [LINKS library...])
 #
-# Makes a library of every source under src/FOLDER. USES names the folders whose headers it may include;
-# they must have been declared already, so a cycle cannot be written down.
+# Makes a library of every source under src/FOLDER, less the folders below it that LUMORA_SEPARATE_FOLDERS names
+# as libraries of their own. USES names the folders whose headers it may include; they must have been declared
+# already, so a cycle cannot be written down.
 function(lumora_library folder)
     cmake_parse_arguments(ARG "" "" "USES;LINKS" ${ARGN})
     string(REPLACE "/" "_" name "lumora_${folder}")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.hpp)
     list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
+    foreach(separate IN LISTS LUMORA_SEPARATE_FOLDERS)
+        if(separate MATCHES "^${folder}/")
+            list(FILTER sources EXCLUDE REGEX "/${separate}/")
+            list(FILTER headers EXCLUDE REGEX "/${separate}/")
+        endif()
+    endforeach()
 
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_includes.cpp)
     add_custom_command(
         OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_CURRENT_SOURCE_DIR} -DFOLDER=${folder} "-DUSES=${ARG_USES}"
-                -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
+                "-DSEPARATE=${LUMORA_SEPARATE_FOLDERS}" -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
         DEPENDS ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
         COMMENT "Checking that the includes of ${folder}/ point one way"
         VERBATIM)

@@ -9,7 +9,7 @@
 #include "levels/levels_manager.hpp"
 #include "levels/tester/level_tester.hpp"
 #include "mobile/kv_mobile_utils.hpp"
-#include "platform/storage/sqlite_storage.hpp"
+#include "platform/sqlite/sqlite_storage.hpp"
 #include "services/analytics/analytics_manager.hpp"
 #include "services/database/database.hpp"
 #include "standins/backend/embedded_backend.hpp"

@@ -6,7 +6,7 @@
 #include "platform/cosmetic_random.hpp"
 #include "platform/log.hpp"
 #include "platform/settings.hpp"
-#include "platform/storage/sqlite_storage.hpp"
+#include "platform/sqlite/sqlite_storage.hpp"
 #include "platform/workers.hpp"
 #include "standins/device/desktop.hpp"
 #include "support/fake_http.hpp"

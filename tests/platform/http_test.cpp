@@ -1,4 +1,4 @@
-#include "platform/http/curl_http_client.hpp"
+#include "platform/curl/curl_http_client.hpp"
 #include "platform/http/reachability_probe.hpp"
 #include "support/fake_http.hpp"
 #include "support/virtual_time.hpp"

@@ -1,8 +1,8 @@
 #include "platform/files.hpp"
 #include "platform/log.hpp"
+#include "platform/sqlite/sqlite_storage.hpp"
 #include "platform/startup_error.hpp"
 #include "platform/storage/memory_storage.hpp"
-#include "platform/storage/sqlite_storage.hpp"
 #include "support/paths.hpp"
 
 #include <gmock/gmock.h>

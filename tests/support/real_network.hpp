@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/http/curl_http_client.hpp"
+#include "platform/curl/curl_http_client.hpp"
 
 namespace lumora::test {
 

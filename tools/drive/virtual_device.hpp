@@ -6,8 +6,8 @@
 #include "platform/audio/silent_audio.hpp"
 #include "platform/command_line.hpp"
 #include "platform/cosmetic_random.hpp"
+#include "platform/curl/curl_http_client.hpp"
 #include "platform/data_folder.hpp"
-#include "platform/http/curl_http_client.hpp"
 #include "platform/workers.hpp"
 #include "standins/device/desktop.hpp"
 

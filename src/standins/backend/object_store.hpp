@@ -2,7 +2,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/cosmetic_random.hpp"
-#include "platform/storage/sqlite.hpp"
+#include "platform/sqlite/sqlite.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 

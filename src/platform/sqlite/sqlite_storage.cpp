@@ -1,4 +1,4 @@
-#include "platform/storage/sqlite_storage.hpp"
+#include "platform/sqlite/sqlite_storage.hpp"
 
 #include "platform/log.hpp"
 

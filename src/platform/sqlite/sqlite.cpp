@@ -1,4 +1,4 @@
-#include "platform/storage/sqlite.hpp"
+#include "platform/sqlite/sqlite.hpp"
 
 #include "platform/log.hpp"
 #include "platform/startup_error.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/sqlite.hpp"
+#include "platform/sqlite/sqlite.hpp"
 #include "platform/storage/storage.hpp"
 
 namespace lumora {

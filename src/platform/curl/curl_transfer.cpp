@@ -1,4 +1,4 @@
-#include "platform/http/curl_transfer.hpp"
+#include "platform/curl/curl_transfer.hpp"
 
 #include "platform/text/strings.hpp"
 #include "platform/text/url.hpp"

@@ -1,6 +1,6 @@
-#include "platform/http/curl_http_client.hpp"
+#include "platform/curl/curl_http_client.hpp"
 
-#include "platform/http/curl_transfer.hpp"
+#include "platform/curl/curl_transfer.hpp"
 
 namespace lumora {
 namespace {
