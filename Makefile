@@ -3,6 +3,8 @@
 #   make play [ARGS="--size 600x800"]   builds the game and runs it
 #   make test                           builds everything and runs the tests
 #   make build                          builds the game and its tools, optimised, into build/bin/
+#   make deb                            builds a Debian package of the game, build/lumora_VERSION_ARCH.deb
+#   make check-install                  installs the game into a scratch folder, starts it there, checks the package
 #   make server                         runs the hosted database on loopback (see server/run.sh)
 #   make sanitize                       runs the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make format, make check-format      formats the C++ sources, or fails if that would change them
@@ -17,7 +19,7 @@ SANITIZER_ENVIRONMENT = LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true LSAN_OPT
 CTEST = server/with-server.sh \
 	ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 900 --test-dir
 
-.PHONY: play test build server sanitize format check-format tidy clean packages
+.PHONY: play test build deb check-install server sanitize format check-format tidy clean packages
 .DEFAULT_GOAL := build
 .NOTPARALLEL:
 
@@ -31,6 +33,16 @@ build: build/build.ninja
 test: build/build.ninja
 	ninja -C build -j$(JOBS)
 	$(CTEST) build
+
+deb: build/build.ninja
+	@scripts/install-packages dpkg-dev
+	ninja -C build -j$(JOBS) lumora content
+	scripts/deb build
+
+check-install: build/build.ninja
+	@scripts/install-packages dpkg-dev appstream desktop-file-utils lintian
+	ninja -C build -j$(JOBS) lumora content
+	scripts/check-install build
 
 server:
 	server/run.sh

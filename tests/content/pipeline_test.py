@@ -47,6 +47,14 @@ DASHES = """
 """
 
 
+ICON = """
+    from .kit.picture import Picture
+
+    def pictures():
+        yield Picture("window_icon", 40, 40, '<circle cx="20" cy="20" r="16" fill="red"/>', transparent=True)
+"""
+
+
 class PipelineTest(unittest.TestCase):
     def setUp(self):
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -58,10 +66,10 @@ class PipelineTest(unittest.TestCase):
     def write(self, name, text):
         (self.root / name).write_text(textwrap.dedent(text))
 
-    def build(self, status=0):
+    def build(self, status=0, icons=None):
         command = [sys.executable, "-B", ROOT / "tools/content/content.py", "--root", self.root, "--jobs", "2"]
         environment = os.environ | {"LUMORA_CONTENT_CACHE": str(self.root / "cache")}
-        command += ["build", self.root / "assets"]
+        command += ["build", self.root / "assets"] + (["--icons", icons] if icons else [])
         result = subprocess.run(command, env=environment, capture_output=True, text=True)
         self.assertEqual(result.returncode, status, result.stderr)
         return result.stderr
@@ -112,6 +120,30 @@ class PipelineTest(unittest.TestCase):
         # Pairs keep the face's own kerning, however long the glyph has become.
         for pair in font.iter("kerning"):
             self.assertLess(abs(int(pair.get("amount"))), 6, pair.attrib)
+
+    def test_the_desktop_icons_are_the_window_icon_at_each_size(self):
+        self.write("art/palette.py", "COLOURS = []")
+        self.write("art/icon.py", ICON)
+        theme = self.root / "icons"
+        stale = theme / "hicolor/20x20/apps/lumora.png"
+        stale.parent.mkdir(parents=True)
+        stale.write_bytes(b"")
+        self.build(icons=theme)
+        drawn = {path.relative_to(theme).as_posix() for path in theme.rglob("*") if path.is_file()}
+        sizes = (16, 22, 24, 32, 48, 64, 128, 256, 512)
+        self.assertEqual(drawn, {f"hicolor/{size}x{size}/apps/lumora.png" for size in sizes}
+                         | {"hicolor/scalable/apps/lumora.svg"})
+        for size in sizes:
+            with self.subTest(size):
+                icon = Image.open(theme / f"hicolor/{size}x{size}/apps/lumora.png")
+                self.assertEqual(icon.size, (size, size))
+                # The whole picture is scaled, not cut: its red middle and its clear corner are both there.
+                self.assertEqual(icon.getpixel((size // 2, size // 2)), (255, 0, 0, 255))
+                self.assertEqual(icon.getpixel((0, 0))[3], 0)
+        self.assertIn('fill="red"', (theme / "hicolor/scalable/apps/lumora.svg").read_text())
+
+        (self.root / "art/icon.py").unlink()
+        self.assertIn("picture named window_icon", self.build(status=1, icons=theme))
 
     def test_a_faulty_source_is_named(self):
         self.write("art/palette.py", "COLOURS = ['red']")

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace lumora {
 namespace {
 
@@ -103,6 +105,31 @@ TEST(DataFolder, IsPrivateAndServesOneGameAtATime) {
 
 TEST(ContentPaths, AreFoundFromTheProgramsOwnPlace) {
     EXPECT_TRUE(fs::equivalent(ContentPaths::locate().data, test::sourceDir() / "data"));
+}
+
+TEST(ContentPaths, AreFoundInTheInstalledPrefixOrElseInTheBuildFolder) {
+    // The folders made under a prefix, and where the files are then found; none for nowhere.
+    const std::pair<std::vector<const char*>, std::optional<const char*>> cases[] = {
+        {{"share/lumora/data"}, "share/lumora"},
+        {{"data"}, "."},
+        {{"data", "share/lumora/data"}, "share/lumora"},
+        {{"share/lumora/assets", "share/data", "lumora/data", "bin/data"}, std::nullopt},
+    };
+    for (const auto& [folders, expected] : cases) {
+        const test::TempDir prefix;
+        fs::create_directory(prefix.path() / "bin");
+        for (const char* folder : folders) {
+            fs::create_directories(prefix.path() / folder);
+        }
+        if (!expected) {
+            EXPECT_THROW((void)ContentPaths::besideProgram(prefix.path() / "bin"), StartupError)
+                << folders.front();
+            continue;
+        }
+        const auto paths = ContentPaths::besideProgram(prefix.path() / "bin");
+        EXPECT_TRUE(fs::equivalent(paths.data, prefix.path() / *expected / "data")) << folders.front();
+        EXPECT_EQ(paths.assets, paths.data.parent_path() / "assets") << folders.front();
+    }
 }
 
 } // namespace

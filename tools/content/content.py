@@ -25,6 +25,7 @@ def parse_arguments() -> argparse.Namespace:
 
     building = commands.add_parser("build", help="bring a folder of assets up to date")
     building.add_argument("assets", type=Path)
+    building.add_argument("--icons", type=Path, help="also draw the desktop's icons of the game into this folder")
 
     drawing = commands.add_parser("sheet", help="draw pictures side by side, with their names")
     drawing.add_argument("output", type=Path, help="the PNG file to write")
@@ -47,7 +48,7 @@ def main() -> int:
     try:
         with ProcessPoolExecutor(arguments.jobs) as pool:
             if arguments.command == "build":
-                build.build(tree, cache, pool, arguments.assets)
+                build.build(tree, cache, pool, arguments.assets, arguments.icons)
             else:
                 chosen = sheet.choose(tree, cache, pool, arguments.names, arguments.atlas, arguments.module)
                 look = sheet.Look(arguments.cell, arguments.width, arguments.back, arguments.grey)

@@ -6,7 +6,7 @@ from collections import defaultdict
 from concurrent.futures import Executor
 from pathlib import Path
 
-from . import atlases, fonts, pictures, sounds
+from . import atlases, fonts, icons, pictures, sounds
 from .cache import Cache
 from .errors import ContentError
 from .sources import SourceTree
@@ -15,7 +15,8 @@ GRAPHICS_FOLDER = "android"
 SOUNDS_FOLDER = "sounds"
 
 
-def build(tree: SourceTree, cache: Cache, pool: Executor, assets: Path) -> None:
+def build(tree: SourceTree, cache: Cache, pool: Executor, assets: Path, icon_theme: Path | None = None) -> None:
+    """Brings `assets` up to date and, if it is given, `icon_theme`, a folder laid out as the desktop's icons."""
     drawings = pictures.collect(tree.sources("art", "pictures"), cache, pool)
     recordings = sounds.collect(tree.sources("sound", "sounds"), cache, pool)
     _refuse_repeated_names(drawings)
@@ -32,6 +33,8 @@ def build(tree: SourceTree, cache: Cache, pool: Executor, assets: Path) -> None:
 
     for folder, jobs in ((GRAPHICS_FOLDER, graphics), (SOUNDS_FOLDER, audio)):
         _install({name: file for job in jobs for name, file in job.result().items()}, assets / folder)
+    if icon_theme is not None:
+        _install(icons.icon_files(drawings, cache), icon_theme)
 
 
 def _refuse_repeated_names(items: list) -> None:
@@ -43,15 +46,17 @@ def _refuse_repeated_names(items: list) -> None:
 
 
 def _install(files: dict[str, Path], folder: Path) -> None:
+    """Makes `folder` hold exactly `files`, which are named by their paths inside it."""
     folder.mkdir(parents=True, exist_ok=True)
-    for present in folder.iterdir():
-        if present.name not in files:
+    for present in folder.rglob("*"):
+        if present.is_file() and present.relative_to(folder).as_posix() not in files:
             present.unlink()
     for name, cached in files.items():
         target = folder / name
         if not target.exists() or _stamp(target) != _stamp(cached):
             # A running game keeps the old file that it is streaming.
-            draft = folder / f".{name}"
+            target.parent.mkdir(parents=True, exist_ok=True)
+            draft = target.with_name(f".{target.name}")
             shutil.copy2(cached, draft)
             os.replace(draft, target)
 
