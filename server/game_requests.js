@@ -9,8 +9,16 @@ function playerPointer(objectId) {
   return { __type: 'Pointer', className: 'Player', objectId };
 }
 
+/// As the game escapes a query's value: every byte but letters, digits and "-_.~".
+function percentEncode(text) {
+  return [...Buffer.from(text)].map(byte => {
+    const c = String.fromCharCode(byte);
+    return /[A-Za-z0-9_.~-]/.test(c) ? c : `%${byte.toString(16).toUpperCase().padStart(2, '0')}`;
+  }).join('');
+}
+
 function find(className, condition, options = '') {
-  return { method: 'GET', path: `/1/classes/${className}`, query: `&where=${encodeURIComponent(JSON.stringify(condition))}${options}` };
+  return { method: 'GET', path: `/1/classes/${className}`, query: `&where=${percentEncode(JSON.stringify(condition))}${options}` };
 }
 
 const requests = {

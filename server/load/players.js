@@ -1,10 +1,14 @@
 // Plays many players at once against one or more Parse Servers, each with the game's own requests in a player's
 // mix, and checks that no coin, score or message is lost or counted twice. load.sh starts the servers.
 //
-//   node players.js --servers URL[,URL...] [--players 200] [--seconds 300] [--pause-ms 0]
+//   node players.js --servers URL[,URL...] [--players 200] [--seconds 300] [--pause-ms 0] [--threads 4]
+//
+// The players are shared among threads, so that the driver is not what limits the servers; players send each
+// other messages within their thread.
 'use strict';
 
 const { parseArgs } = require('node:util');
+const { Worker, isMainThread, parentPort, workerData } = require('node:worker_threads');
 const { requests, EVENT_ROWS, GameClient, succeeded } = require('../game_requests');
 
 const LEVELS = 353;
@@ -47,6 +51,8 @@ function generator(seed) {
 /// All that the players saw, and what they expect the servers to hold.
 class Ledger {
   constructor() {
+    // The checks after the play are not timed.
+    this.playing = true;
     this.timings = new Map();
     this.errors = [];
     this.sentMessages = new Set();
@@ -55,6 +61,9 @@ class Ledger {
   }
 
   time(kind, millis) {
+    if (!this.playing) {
+      return;
+    }
     if (!this.timings.has(kind)) {
       this.timings.set(kind, []);
     }
@@ -240,13 +249,40 @@ function percentile(sorted, share) {
   return sorted.length === 0 ? 0 : sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
 }
 
-function summary(ledger, seconds) {
-  const all = [...ledger.timings.values()].flat().sort((a, b) => a - b);
-  const kinds = Object.fromEntries([...ledger.timings].map(([kind, times]) => {
+/// One thread's players, from their first start to the checks after the play.
+async function playThread({ servers, indexes, deadline, options }) {
+  const ledger = new Ledger();
+  const world = { ids: [] };
+  const players = indexes.map(index =>
+    new Player(index, new GameClient(servers[index % servers.length], options.appId), ledger, world, options));
+  await Promise.all(players.map(async player => (await player.start()) && player.play(deadline)));
+  const playEnded = Date.now();
+  ledger.playing = false;
+  await Promise.all(players.filter(player => player.id).map(player => player.finish()));
+  return {
+    playEnded,
+    timings: Object.fromEntries(ledger.timings),
+    errors: ledger.errors,
+    mismatches: ledger.mismatches,
+    messagesSent: ledger.sentMessages.size,
+    messagesLost: [...ledger.sentMessages].filter(id => !ledger.receivedMessages.has(id)).length,
+    playersMissing: players.filter(player => !player.id).length,
+  };
+}
+
+function summary(results, seconds) {
+  const timings = new Map();
+  for (const result of results) {
+    for (const [kind, times] of Object.entries(result.timings)) {
+      timings.set(kind, [...(timings.get(kind) ?? []), ...times]);
+    }
+  }
+  const all = [...timings.values()].flat().sort((a, b) => a - b);
+  const kinds = Object.fromEntries([...timings].map(([kind, times]) => {
     times.sort((a, b) => a - b);
     return [kind, { requests: times.length, p99Ms: +percentile(times, 0.99).toFixed(1) }];
   }));
-  const lost = [...ledger.sentMessages].filter(id => !ledger.receivedMessages.has(id)).length;
+  const total = key => results.reduce((sum, result) => sum + (Array.isArray(result[key]) ? result[key].length : result[key]), 0);
   return {
     requests: all.length,
     seconds: +seconds.toFixed(1),
@@ -254,12 +290,22 @@ function summary(ledger, seconds) {
     p50Ms: +percentile(all, 0.5).toFixed(1),
     p99Ms: +percentile(all, 0.99).toFixed(1),
     maxMs: +(all.at(-1) ?? 0).toFixed(1),
-    errors: ledger.errors.length,
-    mismatches: ledger.mismatches.length,
-    messagesSent: ledger.sentMessages.size,
-    messagesLost: lost,
+    errors: total('errors'),
+    mismatches: total('mismatches'),
+    messagesSent: total('messagesSent'),
+    messagesLost: total('messagesLost'),
+    playersMissing: total('playersMissing'),
     kinds,
   };
+}
+
+function runThread(data) {
+  return new Promise((resolve, reject) => {
+    const worker = new Worker(__filename, { workerData: data });
+    worker.once('message', resolve);
+    worker.once('error', reject);
+    worker.once('exit', code => reject(new Error(`a thread of players ended with ${code}`)));
+  });
 }
 
 async function main() {
@@ -269,6 +315,7 @@ async function main() {
       players: { type: 'string', default: '200' },
       seconds: { type: 'string', default: '300' },
       'pause-ms': { type: 'string', default: '0' },
+      threads: { type: 'string', default: '4' },
       seed: { type: 'string', default: String(Date.now() % 100000) },
     },
   });
@@ -276,36 +323,32 @@ async function main() {
   if (servers.length === 0) {
     throw new Error('--servers names no server');
   }
-  const options = { seed: Number(values.seed), pauseMs: Number(values['pause-ms']) };
-  const ledger = new Ledger();
-  const world = { ids: [] };
-  const players = Array.from({ length: Number(values.players) }, (_, index) =>
-    new Player(index, new GameClient(servers[index % servers.length], process.env.LUMORA_APP_ID), ledger, world, options));
-
+  const options = { seed: Number(values.seed), pauseMs: Number(values['pause-ms']), appId: process.env.LUMORA_APP_ID };
+  const players = Number(values.players);
+  const threads = Math.max(1, Math.min(Number(values.threads), players));
   const started = Date.now();
   const deadline = started + Number(values.seconds) * 1000;
-  await Promise.all(players.map(async player => (await player.start()) && player.play(deadline)));
-  const seconds = (Date.now() - started) / 1000;
-  // The rates are those of the play alone, without the checks that follow it.
-  const played = summary(ledger, seconds);
-  await Promise.all(players.filter(player => player.id).map(player => player.finish()));
-  const checked = summary(ledger, seconds);
+  const results = await Promise.all(Array.from({ length: threads }, (_, thread) => runThread({
+    servers, deadline, options,
+    indexes: Array.from({ length: players }, (_, index) => index).filter(index => index % threads === thread),
+  })));
+  const seconds = (Math.max(...results.map(result => result.playEnded)) - started) / 1000;
 
-  const result = {
-    servers: servers.length, players: players.length, ...played,
-    errors: checked.errors, mismatches: checked.mismatches, messagesLost: checked.messagesLost,
-  };
+  const result = { servers: servers.length, players, threads, ...summary(results, seconds) };
   console.log(JSON.stringify(result, null, 2));
-  for (const text of [...ledger.errors, ...ledger.mismatches].slice(0, ERRORS_SHOWN)) {
+  for (const text of results.flatMap(each => [...each.errors, ...each.mismatches]).slice(0, ERRORS_SHOWN)) {
     console.error(`load: ${text}`);
   }
-  const sound = result.errors === 0 && result.mismatches === 0 && result.messagesLost === 0 &&
-    world.ids.length === players.length;
+  const sound = result.errors === 0 && result.mismatches === 0 && result.messagesLost === 0 && result.playersMissing === 0;
   console.log(sound ? 'load: no error, nothing lost or counted twice' : 'load: FAILED');
   process.exitCode = sound ? 0 : 1;
 }
 
-main().catch(error => {
-  console.error(error);
-  process.exit(1);
-});
+if (isMainThread) {
+  main().catch(error => {
+    console.error(error);
+    process.exit(1);
+  });
+} else {
+  playThread(workerData).then(result => parentPort.postMessage(result));
+}
