@@ -1,16 +1,18 @@
 #!/bin/bash
-# load.sh [--servers N] [--players N] [--seconds N] [--if-installed]: plays many players at once against N Parse
+# load.sh [--servers N] [--players N] [--seconds N] [--pause-ms N] [--if-installed]: plays many players at once against N Parse
 # Servers (one unless given) on one PostgreSQL, all on loopback in a throw-away folder, and prints the requests a
 # second, the 99th percentile and the check that nothing was lost or counted twice. It fails on any error.
 set -u
 . "$(dirname "$0")/common.sh"
 
-servers=1 players=200 seconds=300
+servers=1 players=200 seconds=300 pause=
 while [ $# -gt 0 ]; do
     case $1 in
     --servers) servers=$2 && shift ;;
     --players) players=$2 && shift ;;
     --seconds) seconds=$2 && shift ;;
+    # Each player waits about this long between two requests; without it they play as fast as they are served.
+    --pause-ms) pause=$2 && shift ;;
     # Under make test: skipped where with-server.sh could not install a server either.
     --if-installed) [ -n "${LUMORA_TEST_DATABASE_URL:-}" ] || exit 77 ;;
     *) say "unknown option $1" && exit 2 ;;
@@ -26,4 +28,4 @@ start_server "$scratch" 0 "$servers" || exit 1
 
 urls=$(IFS=, && echo "${SERVER_URLS[*]}")
 say "$players players for $seconds s against $servers Parse Server(s): $urls"
-node "$SERVER_DIR/load/players.js" --servers "$urls" --players "$players" --seconds "$seconds"
+node "$SERVER_DIR/load/players.js" --servers "$urls" --players "$players" --seconds "$seconds" ${pause:+--pause-ms "$pause"}
