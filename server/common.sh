@@ -98,7 +98,7 @@ lay_out_folders() {
         return 1
     # Earlier versions kept Parse Server's files beside the cluster, and its socket inside it.
     local name
-    for name in master-key files; do
+    for name in master-key files logs; do
         [ ! -e "$DATA_DIR/$name" ] || [ -e "$PARSE_DIR/$name" ] || mv "$DATA_DIR/$name" "$PARSE_DIR/$name"
     done
     rm -f "$DATA_DIR/parse.log" "$DATA_DIR/url"

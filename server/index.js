@@ -3,7 +3,6 @@
 'use strict';
 
 const fs = require('node:fs');
-const path = require('node:path');
 const { once } = require('node:events');
 const express = require('express');
 const FileAdapter = require('@parse/fs-files-adapter');
@@ -56,8 +55,8 @@ async function main(env) {
   await server.start();
   app.use(MOUNT_PATH, requestGuard({ masterKey }), server.app);
 
-  // Whoever waits for this file must never read half of it.
-  const draft = path.join(path.dirname(env.LUMORA_URL_FILE), 'url.draft');
+  // Whoever waits for this file must never read half of it; the servers beside this one write files of their own.
+  const draft = `${env.LUMORA_URL_FILE}.draft`;
   fs.writeFileSync(draft, url);
   fs.renameSync(draft, env.LUMORA_URL_FILE);
 }
