@@ -86,7 +86,8 @@ class GameClient {
     const started = performance.now();
     const url = this.origin + path + (query ? `?${query}` : '');
     const response = await fetch(url, {
-      method, headers: this.headers, body: body === undefined ? undefined : JSON.stringify(body), signal,
+      method, headers: this.headers, body: body === undefined || typeof body === 'string' ? body : JSON.stringify(body),
+      signal,
     });
     const text = await response.text();
     let reply;

@@ -32,8 +32,9 @@ before(async () => {
   ids.friend = (await ok(game, requests.createPlayer({ name: 'Bo', moneyInc: 100, moneyDec: 0, s1: 20 }))).objectId;
   const sent = await ok(game, requests.sendMessages(ids.friend, [ids.player], 'MessageSendLives', { name: 'Bo', url: '0' }));
   ids.message = sent[0].success.objectId;
-  // Users exist only when the operators make them.
-  ids.session = (await ok(operator, { method: 'POST', path: '/1/users', body: { username: 'ann', password: 'secret' } }))
+  // Users, and their sessions, exist only when the operators make them.
+  await ok(operator, { method: 'POST', path: '/1/users', body: { username: 'ann', password: 'secret' } });
+  ids.session = (await ok(operator, { method: 'GET', path: '/1/login', query: 'username=ann&password=secret' }))
     .sessionToken;
 });
 
@@ -95,7 +96,9 @@ const refused = [
 for (const [name, make] of refused) {
   test(`refused: ${name}`, { skip }, async () => {
     const { session, ...request } = make();
-    const client = session ? new GameClient(origin, appId, { 'X-Parse-Session-Token': ids.session }) : game;
+    const client = session
+      ? new GameClient(origin, appId, { 'X-Parse-Session-Token': ids.session, 'Content-Type': 'text/plain' })
+      : game;
     const answer = await client.send(request);
     assert.ok(!succeeded(answer) && [400, 403].includes(answer.status), `${name}: ${answer.status} ${JSON.stringify(answer.reply)}`);
     assert.ok([107, 119].includes(answer.reply.code), `${name}: ${JSON.stringify(answer.reply)}`);
