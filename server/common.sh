@@ -94,8 +94,10 @@ lay_out_folders() {
     PGDATA_DIR=$DATA_DIR/postgres
     SOCKET_DIR=$DATA_DIR/socket
     PARSE_DIR=$DATA_DIR/parse
-    mkdir_for postgres "$SERVICE_ACCOUNT" 710 "$SOCKET_DIR" && mkdir_for "$SERVICE_ACCOUNT" "$SERVICE_ACCOUNT" 700 "$PARSE_DIR" ||
-        return 1
+    local socket_mode=700
+    ! is_root || socket_mode=710
+    mkdir_for postgres "$SERVICE_ACCOUNT" "$socket_mode" "$SOCKET_DIR" &&
+        mkdir_for "$SERVICE_ACCOUNT" "$SERVICE_ACCOUNT" 700 "$PARSE_DIR" || return 1
     # Earlier versions kept Parse Server's files beside the cluster, and its socket inside it.
     local name
     for name in master-key files logs; do
