@@ -52,67 +52,152 @@ install_missing() {
     install_node && { postgres_bin >/dev/null || install_packages postgresql; } && install_parse_server
 }
 
-# PostgreSQL refuses to run as root, so root lends it the account that its package made.
-as_database_owner() {
-    if [ "$(id -u)" = 0 ]; then
-        (cd / && setpriv --reuid=postgres --regid=postgres --clear-groups "$@")
-    else
-        "$@"
-    fi
+# Parse Server runs under an account of its own, never as root: root makes the account when it is missing.
+SERVICE_ACCOUNT=${LUMORA_SERVER_ACCOUNT:-lumora-server}
+
+is_root() { [ "$(id -u)" = 0 ]; }
+
+make_service_account() {
+    is_root || return 0
+    id -u "$SERVICE_ACCOUNT" >/dev/null 2>&1 && return
+    say "making the account $SERVICE_ACCOUNT"
+    # Another checkout may be making it at the same moment.
+    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+        "$SERVICE_ACCOUNT" 2>/dev/null || id -u "$SERVICE_ACCOUNT" >/dev/null
 }
 
-# It opens no port: its socket lies in a folder that only its owner can enter.
+# exec_as ACCOUNT COMMAND...: becomes the command, lent the account by root; anyone else runs it as themselves.
+exec_as() {
+    local account=$1
+    shift
+    cd / || return 1
+    if is_root; then
+        exec setpriv --reuid="$account" --regid="$account" --clear-groups "$@"
+    fi
+    exec "$@"
+}
+
+as() { (exec_as "$@"); }
+
+# PostgreSQL refuses to run as root, so root lends it the account that its package made.
+as_database_owner() { as postgres "$@"; }
+
+# mkdir_for OWNER GROUP MODE DIR: a folder that root gives to an account, or that anyone else keeps.
+mkdir_for() {
+    install -d -m "$3" "$4" && chmod "$3" "$4" || return 1
+    ! is_root || chown "$1:$2" "$4"
+}
+
+# The folder's parts: PostgreSQL's cluster, its socket, and Parse Server's own files. Only the socket's folder is
+# shared, and only with Parse Server's account.
+lay_out_folders() {
+    PGDATA_DIR=$DATA_DIR/postgres
+    SOCKET_DIR=$DATA_DIR/socket
+    PARSE_DIR=$DATA_DIR/parse
+    local socket_mode=700
+    ! is_root || socket_mode=710
+    mkdir_for postgres "$SERVICE_ACCOUNT" "$socket_mode" "$SOCKET_DIR" &&
+        mkdir_for "$SERVICE_ACCOUNT" "$SERVICE_ACCOUNT" 700 "$PARSE_DIR" || return 1
+    # Earlier versions kept Parse Server's files beside the cluster, and its socket inside it.
+    local name
+    for name in master-key files logs; do
+        [ ! -e "$DATA_DIR/$name" ] || [ -e "$PARSE_DIR/$name" ] || mv "$DATA_DIR/$name" "$PARSE_DIR/$name"
+    done
+    rm -f "$DATA_DIR/parse.log" "$DATA_DIR/url"
+    ! is_root || chown -R "$SERVICE_ACCOUNT:" "$PARSE_DIR"
+    chmod -R go= "$PARSE_DIR"
+}
+
+# It opens no port: its socket lies in a folder that only it and Parse Server can enter.
 start_postgres() {
     local bin
     bin=$(postgres_bin)
-    export PGHOST=$DATA_DIR/postgres PGPORT=5432 PGUSER=lumora
-    if [ ! -f "$PGHOST/PG_VERSION" ]; then
-        install -d -m 700 "$PGHOST"
-        [ "$(id -u)" != 0 ] || chown postgres: "$PGHOST"
-        as_database_owner "$bin/initdb" --pgdata "$PGHOST" --username "$PGUSER" --auth trust --encoding UTF8 \
+    export PGHOST=$SOCKET_DIR PGPORT=5432 PGUSER=lumora
+    if [ ! -f "$PGDATA_DIR/PG_VERSION" ]; then
+        mkdir_for postgres postgres 700 "$PGDATA_DIR" || return 1
+        as_database_owner "$bin/initdb" --pgdata "$PGDATA_DIR" --username "$PGUSER" --auth trust --encoding UTF8 \
             --no-locale --no-sync >/dev/null || return 1
     fi
-    as_database_owner "$bin/pg_ctl" start --pgdata "$PGHOST" --wait --silent --log "$PGHOST/server.log" \
-        --options "-c listen_addresses='' -k '$PGHOST' ${POSTGRES_OPTIONS:-}" || return 1
+    as_database_owner "$bin/pg_ctl" start --pgdata "$PGDATA_DIR" --wait --silent --log "$PGDATA_DIR/server.log" \
+        --options "-c listen_addresses='' -k '$SOCKET_DIR' ${POSTGRES_OPTIONS:-}" || return 1
     POSTGRES_STARTED=true
 }
 
-# The key reaches the server through its environment, so that no list of processes shows it.
-read_master_key() {
-    local file=$DATA_DIR/master-key
-    [ -s "$file" ] || (umask 077 && od -An -N32 -tx1 /dev/urandom | tr -d ' \n' >"$file")
-    LUMORA_MASTER_KEY=$(<"$file")
-    export LUMORA_MASTER_KEY
+# The key stays in its file, which Parse Server reads itself: no environment, no list of processes shows it.
+make_master_key() {
+    MASTER_KEY_FILE=$PARSE_DIR/master-key
+    [ -s "$MASTER_KEY_FILE" ] || (umask 077 && od -An -N32 -tx1 /dev/urandom | tr -d ' \n' >"$MASTER_KEY_FILE") ||
+        return 1
+    ! is_root || chown "$SERVICE_ACCOUNT:" "$MASTER_KEY_FILE"
 }
 
+# Where the account reads Parse Server's code from. A checkout in root's home is closed to it, so root then gives
+# it a copy, made again whenever the installed packages change.
+runtime_dir() {
+    RUNTIME_DIR=$SERVER_DIR
+    if ! is_root || as "$SERVICE_ACCOUNT" test -r "$SERVER_DIR/index.js" -a -r "$SERVER_DIR/node_modules/.installed-lock"; then
+        return
+    fi
+    RUNTIME_DIR=$DATA_DIR/runtime
+    if ! cmp -s "$SERVER_DIR/node_modules/.installed-lock" "$RUNTIME_DIR/node_modules/.installed-lock" ||
+        ! cmp -s "$SERVER_DIR/index.js" "$RUNTIME_DIR/index.js" || ! cmp -s "$SERVER_DIR/guard.js" "$RUNTIME_DIR/guard.js"; then
+        say "copying Parse Server to $RUNTIME_DIR, where $SERVICE_ACCOUNT can read it"
+        rm -rf "$RUNTIME_DIR" && mkdir -m 755 "$RUNTIME_DIR" && (umask 022 && cp -R "$SERVER_DIR"/. "$RUNTIME_DIR") || return 1
+    fi
+}
+
+# start_parse_server PORT: one more Parse Server on the database; adds its address to SERVER_URLS.
 start_parse_server() {
-    local url_file=$DATA_DIR/url
-    rm -f "$url_file"
-    (cd "$DATA_DIR" && LUMORA_PORT=$1 LUMORA_URL_FILE=$url_file exec node "$SERVER_DIR/index.js") \
-        >"$DATA_DIR/parse.log" 2>&1 &
-    PARSE_PID=$!
+    local index=${#PARSE_PIDS[@]}
+    local url_file=$PARSE_DIR/url.$index log=$PARSE_DIR/parse.$index.log node
+    node=$(command -v node)
+    node=${node/#$SERVER_DIR/$RUNTIME_DIR}
+    rm -f "$url_file" "$log"
+    (umask 077 && : >"$log") || return 1
+    ! is_root || chown "$SERVICE_ACCOUNT:" "$log"
+    # Only the settings that it needs, so that nothing else of the caller's environment reaches it.
+    (exec_as "$SERVICE_ACCOUNT" env -i PATH=/usr/bin:/bin HOME=/nonexistent NODE_ENV=production PGHOST="$PGHOST" \
+        PGUSER="$PGUSER" LUMORA_APP_ID="$LUMORA_APP_ID" LUMORA_PUBLIC_URL="${LUMORA_PUBLIC_URL:-}" \
+        LUMORA_PORT="$1" LUMORA_URL_FILE="$url_file" LUMORA_MASTER_KEY_FILE="$MASTER_KEY_FILE" \
+        sh -c 'cd "$1" && exec "$2" "$3"' - "$PARSE_DIR" "$node" "$RUNTIME_DIR/index.js") >>"$log" 2>&1 &
+    PARSE_PIDS+=($!)
     for _ in $(seq 1200); do
-        [ -f "$url_file" ] && SERVER_URL=$(<"$url_file") && return
-        kill -0 "$PARSE_PID" 2>/dev/null || break
+        if [ -s "$url_file" ]; then
+            SERVER_URLS+=("$(<"$url_file")")
+            SERVER_URL=${SERVER_URLS[0]}
+            return
+        fi
+        kill -0 "${PARSE_PIDS[-1]}" 2>/dev/null || break
         sleep 0.1
     done
     say "Parse Server did not start:"
-    cat "$DATA_DIR/parse.log" >&2
+    cat "$log" >&2
     return 1
 }
 
-# start_server DIR PORT: sets SERVER_URL. Port 0 takes any free one.
+PARSE_PIDS=()
+SERVER_URLS=()
+
+# start_server DIR PORT [COUNT]: PostgreSQL and COUNT Parse Servers on it (one unless given), the first on PORT
+# and the others on free ports. Sets SERVER_URL, the first one's address, and SERVER_URLS, all of them.
 start_server() {
+    umask 077
     mkdir -p "$1" && DATA_DIR=$(cd "$1" && pwd) || return 1
-    # Others may pass through, for PostgreSQL's account must reach its folder.
-    chmod 711 "$DATA_DIR" && read_master_key && start_postgres && start_parse_server "$2"
+    # Others may pass through, for the accounts of PostgreSQL and of Parse Server must reach their folders.
+    if is_root; then chmod 711 "$DATA_DIR"; else chmod 700 "$DATA_DIR"; fi || return 1
+    make_service_account && lay_out_folders && make_master_key && runtime_dir && start_postgres || return 1
+    start_parse_server "$2" || return 1
+    for _ in $(seq 2 "${3:-1}"); do
+        start_parse_server 0 || return 1
+    done
 }
 
 stop_server() {
-    if [ -n "${PARSE_PID:-}" ] && kill "$PARSE_PID" 2>/dev/null; then
-        wait "$PARSE_PID" 2>/dev/null
-    fi
+    local pid
+    for pid in "${PARSE_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
     if [ -n "${POSTGRES_STARTED:-}" ]; then
-        as_database_owner "$(postgres_bin)/pg_ctl" stop --pgdata "$PGHOST" --mode fast --wait --silent
+        as_database_owner "$(postgres_bin)/pg_ctl" stop --pgdata "$PGDATA_DIR" --mode fast --wait --silent
     fi
 }

@@ -5,6 +5,7 @@
 #   LUMORA_PORT        the port, 1337 unless set
 #   LUMORA_APP_ID      what the game sends as `database.app_id`
 #   LUMORA_PUBLIC_URL  the address that players use, when a proxy stands in front
+#   LUMORA_SERVER_ACCOUNT  the account that Parse Server runs under when root starts it, lumora-server unless set
 set -u
 . "$(dirname "$0")/common.sh"
 
@@ -15,6 +16,6 @@ trap stop_server EXIT
 trap 'exit 0' INT TERM
 install_missing && start_server "${LUMORA_SERVER_DIR:-$default_dir}" "${LUMORA_PORT:-1337}" || exit 1
 
-say "running; its data, its log and its master key are in $DATA_DIR"
+say "running; its data is in $DATA_DIR, its log and its master key in $PARSE_DIR"
 say "play against it with: build/bin/lumora --set database.url=$SERVER_URL"
-wait "$PARSE_PID"
+wait "${PARSE_PIDS[0]}"

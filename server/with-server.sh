@@ -17,4 +17,6 @@ trap 'stop_server; rm -rf "$scratch"' EXIT
 trap 'exit 130' INT TERM
 POSTGRES_OPTIONS="-c fsync=off" start_server "$scratch" 0 || exit 1
 
-LUMORA_TEST_DATABASE_URL=$SERVER_URL LUMORA_TEST_DATABASE_LOCK=$scratch/lock "$@"
+# The tests that need the master key, as the operators do, read it from its file.
+LUMORA_TEST_DATABASE_URL=$SERVER_URL LUMORA_TEST_DATABASE_LOCK=$scratch/lock LUMORA_TEST_DATABASE_DIR=$DATA_DIR \
+    LUMORA_TEST_DATABASE_KEY_FILE=$MASTER_KEY_FILE "$@"

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 namespace lumora::test {
@@ -30,7 +31,7 @@ public:
 
     [[nodiscard]] static HttpHeaders operatorHeaders() {
         return {{"X-Parse-Application-Id", address().applicationId},
-                {"X-Parse-Master-Key", environment("LUMORA_MASTER_KEY")},
+                {"X-Parse-Master-Key", masterKey()},
                 {"Content-Type", "application/json"}};
     }
 
@@ -47,6 +48,14 @@ public:
 
 private:
     using Json = nlohmann::json;
+
+    /// The key stays in the file that the server reads it from, and reaches no environment.
+    [[nodiscard]] static std::string masterKey() {
+        std::ifstream file(environment("LUMORA_TEST_DATABASE_KEY_FILE"));
+        std::string key;
+        file >> key;
+        return key;
+    }
 
     static Json call(HttpMethod method, const std::string& path, std::string body = {}) {
         return Json::parse(
