@@ -32,21 +32,31 @@ def frozen_facets(seed):
         for i, cell in enumerate(voronoi(scattered(seed, 4, HALF, 0.45), HALF)))
 
 
+# A thin sheet of ice that has lost pieces: bites out of its corners and edges, where a gem over the middle
+# leaves them in sight.
+CHIPPED_SHEET = [(-78, -104), (-20, -106), (-8, -92), (10, -106), (70, -104), (104, -100), (106, -44), (92, -30),
+                 (106, -14), (104, 62), (84, 84), (62, 104), (16, 106), (2, 92), (-14, 106), (-100, 104), (-106, 40),
+                 (-92, 26), (-106, 10), (-104, -76)]
+
+
 def ice_slab(layers):
-    """Thin and cracked, then a thick bevelled pane, then packed snow: the edges tell, as a gem hides the middle."""
+    """Thin, cracked and chipped, then a thick block with a white bevelled frame, then packed snow under flakes:
+    the edges tell, as a gem hides the middle."""
     data = square(109, 20)
     if layers == 1:
-        cracks = "".join(crack(x, y, heading, 76, FROST_LINE, seed, 3.5) for seed, (x, y, heading) in
-                         enumerate(((-108, -80, 20), (84, -108, 110), (108, 86, 200), (-84, 108, -60))))
-        return solid(data, ICE, detail=frozen_facets(4) + ice_sheen(0.2) + cracks,
-                     paint=linear("#94d8f8", "#64b4ec", end=(0.6, 1)), rim=2)
+        sheet = straight(CHIPPED_SHEET)
+        cracks = "".join(crack(x, y, heading, 84, ICE._replace(rim="#1c5ca8"), seed, 4.5) for seed, (x, y, heading)
+                         in enumerate(((-104, -76, 30), (70, -104, 120), (84, 84, 215), (-100, 104, -50),
+                                       (106, -14, 175))))
+        return solid(sheet, ICE._replace(rim="#2c70b8"), detail=frozen_facets(4) + ice_sheen(0.15) + cracks,
+                     paint=linear("#7cc4f0cc", "#4c9ce0cc", end=(0.6, 1)), rim=2, bevel=3)
     if layers == 2:
-        pane = square(88, 12)
-        detail = (path(pane, linear("#9cd8f8", "#c8f0ff", end=(0.6, 1))) + inner_edge(pane, ICE.dark, 4, 5)
-                  + frozen_facets(6) + line(pane, "#fff", 3) + ice_sheen(0.4)
-                  + crack(108, -84, 150, 56, ICE._replace(rim="#58a4e0"), 3))
-        return solid(data, ICE, detail=detail, paint=linear("#f4feff", "#c4ecfc", "#98d0f8", end=(0.6, 1)), rim=2.5,
-                     bevel=6)
+        pane = square(80, 12)
+        frame = path(data + pane, linear("#ffffff", "#d8f4ff", "#a8dcfc", end=(0.6, 1)), fill_rule="evenodd")
+        detail = (path(pane, linear("#9cd8f8", "#c8f0ff", end=(0.6, 1))) + frozen_facets(6) + frame
+                  + inner_edge(pane, ICE.dark, 4, 5) + line(pane, "#5ca8e4", 4) + ice_sheen(0.45))
+        return solid(data, ICE._replace(rim="#3c7cc8"), detail=detail,
+                     paint=linear("#f4feff", "#c4ecfc", "#98d0f8", end=(0.6, 1)), rim=3, bevel=8)
     hollow = smooth([(x * (1.12 if i % 6 == 3 else 1), y * (1.12 if i % 6 == 3 else 1))
                      for i, (x, y) in enumerate(ring(24, 92, inner=82))])
     flakes = "".join(snowflake(x, y, 19, "#6c9ce4") for x in (-84, 84) for y in (-84, 84))
@@ -111,11 +121,16 @@ def fire_lava():
     return lava(FIRE, BASALT, 3, 0.72)
 
 
+def witchfire_lava():
+    """The slow lava, which most levels of lava are made of."""
+    return lava(WITCHFIRE, Material("#7438ac", "#54208c", "#3c1070", "#2c0650"), 8, 0.6)
+
+
 def pictures():
     tile = rect(-HALF, -HALF, CELL, CELL, 0, TILE_COLOUR, opacity=0.85)
     for layers in (1, 2, 3):
         yield centred(f"gem_{39 + layers}", tile + ice_slab(layers))
     yield centred("gem_35", water())
     yield centred("gem_95", fire_lava())
-    yield centred("gem_96", lava(WITCHFIRE, Material("#7438ac", "#54208c", "#3c1070", "#2c0650"), 8, 0.6))
+    yield centred("gem_96", witchfire_lava())
     yield centred("gem_97", hardened_lava())

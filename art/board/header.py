@@ -3,6 +3,7 @@
 The bars and wells are nine-slice pictures: nothing in them varies along the band that stretches.
 """
 
+from ..guardians import fire, plant, stone
 from ..kit import gems, lumi
 from ..kit.material import AQUA, GOLD, LEAF, NIGHT, RUBY, SKY, VIOLET, box, shine, solid
 from ..kit.picture import Picture
@@ -11,13 +12,17 @@ from ..kit.svg import (SHADOW, alpha, at, clip, element, ellipse, glow, inner_ed
 from .cages import cage, captive
 from .canvas import ALWAYS_LOADED, CELL, GEMS, centred
 from .effects import rays
-from .ground import fire_lava, ice_slab, snowflake
+from .ground import ice_slab, snowflake, witchfire_lava
 from .materials import ICE, STONE, leaf, raised, rivet, rod
 from .obstacles import totem
 from .ornaments import BONE, key, stopwatch, swap_arrows
 from .pieces import pearl_shell, pineapple
 
 ICON = 132
+# The header sets the icons of a colour goal apart by a little over half an icon's width, so each gem takes the
+# middle of a wider picture and keeps clear of the next, and of the well's rim.
+COLOUR_ICON_WIDTH = 176
+COLOUR_GEM = 90
 BAND_HEIGHT = 190
 TRIM = linear(GOLD.rim, (0.16, GOLD.rim), (0.2, GOLD.light), (0.5, GOLD.body), (0.8, GOLD.dark), (0.84, GOLD.rim),
               GOLD.rim)
@@ -85,6 +90,14 @@ def trophy():
             + at(0, -34, solid(rounded(ring(10, 31, inner=15), 3), RUBY, 3, 3)) + sparkle(-40, -58, 22))
 
 
+def guardian_portrait(kind):
+    """The head of the level's own guardian, calm, with its crest behind it, in its first colouring."""
+    colours = kind.COLOURINGS[0]
+    crest = "".join(at(turn * 1.4, 10 + abs(turn) * 0.5, kind.crest(colours), 0.9, turn * 0.85)
+                    for turn in (-50, 50, -20, 20))
+    return at(0, 20, at(0, -70, crest) + kind.head(colours) + at(0, -20, kind.face("calm")), 0.54)
+
+
 def guardian_head():
     outline = rounded([(-66, -66), (66, -66), (90, 10), (62, 94), (-62, 94), (-90, 10)], 18)
     horn = solid("M44-56Q78-66 78-106Q116-62 80-18Z", BONE, 5)
@@ -116,13 +129,17 @@ def goal_icons():
               ice_slab(2) + snowflake(0, 0, 62, ICE.rim), 0.88),
         2: treasures(),
         3: captive(lumi.SUNNY) + cage(2),
-        4: at(0, 0, fire_lava(), 0.9),
+        # Most levels of lava are of the slow kind, which glows violet and magenta on the board.
+        4: at(0, 0, witchfire_lava(), 0.9),
         5: at(0, 4, key(), 1.5, 35),
         7: totem(2),
-        9: guardian_head(),
+        # Each kind of guardian in the order of its figure's code.
+        "9_0": guardian_portrait(stone),
+        "9_1": guardian_portrait(plant),
+        "9_2": guardian_portrait(fire),
         10: water_drop()
     }
-    return icons | {f"6_{colour}": gems.gem(colour) for colour in gems.COLOURS}
+    return icons
 
 
 def digit(value, size, rim, paint, squeeze=1.0):
@@ -153,9 +170,13 @@ def pictures():
     yield Picture("boss_live", 28, 28, liquid(0, 0, 28, 28, RUBY), GEMS)
     for suffix, icon in goal_icons().items():
         yield centred(f"level_mode_icon{suffix}", at(0, 0, icon, ICON / CELL), ICON, atlas=ALWAYS_LOADED)
+    for colour in gems.COLOURS:
+        yield centred(f"level_mode_icon6_{colour}", at(0, 0, gems.gem(colour), COLOUR_GEM / CELL), COLOUR_ICON_WIDTH,
+                      ICON, atlas=ALWAYS_LOADED)
     for value in range(10):
         yield centred(f"font_0_{value}", digit(value, 56, 7, "#fff", 0.9), 44, 60)
-        # Narrow and low enough that four digits keep clear of the next cell's, and that the points of a floor,
-        # which rise from a little higher, keep clear of the gem's; the italic leans left, so it moves right.
-        yield centred(f"font_1_{value}", at(4, 0, digit(value, 126, 13, linear("#fff", "#fff", "#d8d8d8"), 0.84)),
-                      82, 120)
+        # Narrow and short enough that four digits keep clear of the next cell's, and that the points of a floor,
+        # which rise from a third of a cell higher, leave a clear line above the gem's; the italic leans left, so
+        # it moves right.
+        yield centred(f"font_1_{value}", at(4, 2, digit(value, 110, 12, linear("#fff", "#fff", "#d8d8d8"), 0.86)),
+                      74, 106)

@@ -1,6 +1,6 @@
 """The board's border, the signs that are shown on it, and the small board of the help pages."""
 
-from ..kit.material import AQUA, GOLD, LEAF, PEARL, RUBY, VIOLET, box, oval, solid
+from ..kit.material import GOLD, LEAF, PEARL, RUBY, VIOLET, box, oval, solid
 from ..kit.picture import Picture
 from ..kit.svg import (SHADOW, at, blur, circle, clip, drop_shadow, inner_edge, line, linear, path, polygon, rect, ring,
                        rounded, sparkle)
@@ -54,10 +54,21 @@ def no_entry():
 
 
 def gravity_arrow():
-    """A glowing chevron of ice, lit from the upper left like the board."""
-    arrow = rounded([(-66, -46), (0, -4), (66, -46), (66, 0), (0, 50), (-66, 0)], 10)
-    return (blur(path(arrow, "#40c8ff", "#40c8ff", 18), 9) + solid(arrow, AQUA, 4, 6)
-            + line("M-54-28L0 6", "#fffc", 5) + sparkle(-40, -16, 12))
+    """Two thin chevrons of light, the way the gems will fall: they pass over gems and boxes like a gleam, and leave
+    the middle of the cell to show through, so that nothing reads as a new object on the board."""
+    chevrons = "M-60-44L0-10L60-44M-60 4L0 38L60 4"
+    return (blur(line(chevrons, "#a8ecff", 26), 8, 0.7) + line(chevrons, "#e8fbff", 12)
+            + line(chevrons, "#fff", 5))
+
+
+def hole():
+    """A pit under the frame of a hole: dark, with the walls that face the light from the upper left lit and the
+    others in shadow, so that whatever scenery lies behind it reads as far below the board."""
+    depth = rect(0, 0, CELL, CELL, 0, linear("#1c1040", "#0c0620", end=(0.7, 1)), opacity=0.9)
+    lit_walls = path(f"M{CELL} 0V{CELL}H0L40 {CELL - 40}H{CELL - 40}V40Z", linear("#5a4aa0", "#30226a"),
+                     opacity=0.85)
+    shaded_walls = path(f"M0 0H{CELL}L{CELL - 40} 40H40V{CELL - 40}L0 {CELL}Z", "#05020c", opacity=0.7)
+    return depth + lit_walls + shaded_walls + blur(rect(40, 40, CELL - 80, CELL - 80, 0, "#000"), 10, 0.35)
 
 
 def down_arrow(material):
@@ -99,6 +110,7 @@ def pictures():
     yield centred("crosschair", crosshair(), 248)
     yield centred("stop", no_entry())
     yield centred("gravity", gravity_arrow(), 188, 156)
+    yield Picture("field_hole", CELL, CELL, hole(), GEMS)
     yield centred("fall_icon", at(0, 0, down_arrow(LEAF), 1.2), 152, 128)
     yield centred("arrow_icon", "".join(at(0, y, chevron(), (0.9, 1.3), 90) for y in (-15, 17)), 104, 96)
     yield centred("stop_icon", danger_sign(), 104)

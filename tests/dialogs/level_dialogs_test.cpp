@@ -124,6 +124,42 @@ TEST_F(LevelDialogs, TheJingleOutlivesItsDialogOnceTheLastStarHasBegun) {
     EXPECT_TRUE(stage.sounds.soundPlaying(assets::SOUND_LEVEL_LOSS));
 }
 
+TEST_F(LevelDialogs, TheWonStarsGlitterEverySixHundredMillisecondsOnceTheLastHasLanded) {
+    constexpr Millis STEP = 25;
+    constexpr Millis LAST_STAR[] = {550, 900, 1250};
+    for (const double score : {1.0 * levels.levelData(1).score[0], 0.0, threeStars.score}) {
+        SCOPED_TRACE(score);
+        dialogs.win.show({.levelId = 1, .score = score});
+        const int stars = levels.levelData(1).stars(score);
+        // When sparks were born that were not there a step before, and the entrances' own are over.
+        std::set<const Node*> before;
+        std::vector<Millis> births;
+        for (Millis now = STEP; now <= 4000; now += STEP) {
+            stage.run(STEP);
+            std::set<const Node*> sparks;
+            for (const auto& spark : find("sparks")->children()) {
+                sparks.insert(spark.get());
+                if (!before.contains(spark.get()) && stars > 0 && now > LAST_STAR[stars - 1] + 200 &&
+                    (births.empty() || now - births.back() > 200)) {
+                    births.push_back(now);
+                }
+            }
+            before = std::move(sparks);
+        }
+        std::vector<Millis> expected;
+        for (Millis glitter = stars > 0 ? LAST_STAR[stars - 1] + 600 : 4001; glitter <= 4000;
+             glitter += 600) {
+            expected.push_back(glitter);
+        }
+        ASSERT_EQ(births.size(), expected.size());
+        for (std::size_t burst = 0; burst < births.size(); ++burst) {
+            EXPECT_NEAR(births[burst], expected[burst], 2 * STEP) << burst;
+        }
+        dialogs.win.hide();
+        settle();
+    }
+}
+
 TEST_F(LevelDialogs, TheStripShowsAnyNameAsPlainText) {
     player->socialLists.setFriends(FriendList::BaseFriends, {{.name = "", .scores = {{1, 900}}},
                                                              {.name = " Ann", .scores = {{1, 800}}},

@@ -72,6 +72,10 @@ void StarRow::dropIn(int count, std::string_view jingle, const Lifetime& jingleO
     }
 }
 
+Point StarRow::centreOf(int star) {
+    return SLOTS.at(static_cast<std::size_t>(star)).centre;
+}
+
 Millis StarRow::entranceTime(int count) {
     return FIRST_STAR_DELAY + STAR_ANIM_TIME * count;
 }

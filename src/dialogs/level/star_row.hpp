@@ -22,6 +22,8 @@ public:
 
     /// When the star after that many would enter.
     [[nodiscard]] static Millis entranceTime(int count);
+    /// Where that star lands.
+    [[nodiscard]] static Point centreOf(int star);
 
 private:
     const UiKit& kit_;

@@ -3,6 +3,8 @@
 #include "dialogs/level/result_button.hpp"
 #include "dialogs/level/star_row.hpp"
 #include "levels/levels_manager.hpp"
+#include "platform/cosmetic_random.hpp"
+#include "platform/scheduler.hpp"
 #include "platform/text/numbers.hpp"
 #include "resources/catalogue/sound_names.hpp"
 #include "resources/particles/particle_assets.hpp"
@@ -20,6 +22,13 @@ constexpr Rect SCORE{510, 230, 650, 440};
 constexpr double BUTTONS_Y = 840;
 
 constexpr Millis PAUSE_AFTER_STARS = 500;
+/// Once the stars are in, they go on glittering with small bursts, lighter and shorter than their entrance.
+constexpr Millis GLITTER_PERIOD = 600;
+constexpr Rgb GLITTER_COLOUR = 0xFFF4C0;
+constexpr double GLITTER_ALPHA = 0.7;
+constexpr double GLITTER_RATE = 0.5;
+constexpr double GLITTER_SCALE = 0.5;
+constexpr int GLITTER_LIFE = 3;
 /// A beginner is led straight on, until this level is won.
 constexpr LevelId REPLAY_FROM_LEVEL = 6;
 
@@ -46,6 +55,7 @@ void WinDialog::addStars(DialogPage& page, int earned) {
     auto& stars = page.add<StarRow>(kit());
     stars.setPosition(STARS);
     Node& sparks = stars.add();
+    sparks.setName("sparks");
     sparks.setScale(SPARKS_SCALE);
     auto& particles = stars.add<ParticleManager>(kit().images, random_, sparks);
     stars.on<EnterFrame>([&particles] { particles.update(); });
@@ -55,6 +65,31 @@ void WinDialog::addStars(DialogPage& page, int earned) {
         emitter.setPosition(star / SPARKS_SCALE);
         emitter.start();
     });
+    if (earned > 0) {
+        const auto firstGlitter = static_cast<double>(StarRow::entranceTime(earned - 1) + GLITTER_PERIOD);
+        kit().scheduler.after(stars.lifetime(), firstGlitter, [this, &stars, &emitter, earned] {
+            softenForGlitter(emitter);
+            glitter(emitter, earned);
+            kit().scheduler.every(stars.lifetime(), static_cast<double>(GLITTER_PERIOD),
+                                  [this, &emitter, earned] { glitter(emitter, earned); });
+        });
+    }
+}
+
+void WinDialog::softenForGlitter(ParticleEmitter& emitter) {
+    emitter.bl = Blend::Screen;
+    emitter.setColor(GLITTER_COLOUR);
+    emitter.ca1 = GLITTER_ALPHA;
+    emitter.frq = GLITTER_RATE;
+    emitter.sc *= GLITTER_SCALE;
+    emitter.sc1 *= GLITTER_SCALE;
+    emitter.elq = GLITTER_LIFE;
+}
+
+void WinDialog::glitter(ParticleEmitter& emitter, int earned) {
+    const int star = std::min(earned - 1, static_cast<int>(random_.next() * earned));
+    emitter.setPosition(StarRow::centreOf(star) / SPARKS_SCALE);
+    emitter.start();
 }
 
 void WinDialog::addButtons(DialogPage& page, bool withReplay) {

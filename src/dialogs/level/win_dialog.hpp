@@ -5,8 +5,10 @@
 namespace lumora {
 
 class CosmeticRandom;
+class ParticleEmitter;
 
-/// Celebrates a won main level: the stars drop in one by one, and then the buttons wake.
+/// Celebrates a won main level: the stars drop in one by one, each with a burst, and glitter on with small
+/// bursts; then the buttons wake.
 class WinDialog : public LevelDialog {
 public:
     WinDialog(const UiKit& kit, LevelsManager& levels, const RecordsSources& records, CosmeticRandom& random)
@@ -16,6 +18,9 @@ public:
 
 private:
     void addStars(DialogPage& page, int earned);
+    static void softenForGlitter(ParticleEmitter& emitter);
+    /// A small burst on one of the earned stars.
+    void glitter(ParticleEmitter& emitter, int earned);
     void addButtons(DialogPage& page, bool withReplay);
     void testerStep(int iteration) override;
     void beforeHide() override { dispatch(WinDialogHide{}); }

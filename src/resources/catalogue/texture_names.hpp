@@ -40,6 +40,8 @@ inline constexpr std::string_view FIELD_SELECTOR = "selector";
 inline constexpr std::string_view FIELD_CROSSCHAIR = "crosschair";
 inline constexpr std::string_view FIELD_STOP = "stop";
 inline constexpr std::string_view FIELD_GRAVITY = "gravity";
+/// Lies in each hole that the board closes round, under its frame.
+inline constexpr std::string_view FIELD_HOLE = "field_hole";
 inline constexpr std::string_view FIELD_ANGLE_OUT = "angle_out_32";
 inline constexpr std::string_view FIELD_ANGLE_IN = "angle_in_32";
 inline constexpr std::string_view FIELD_BORDER = "border_32";

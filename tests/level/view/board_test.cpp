@@ -4,6 +4,7 @@
 #include "level/view/effects/comment_layer.hpp"
 #include "level/view/effects/screen_shake.hpp"
 #include "level/view/hud/header_texts.hpp"
+#include "level/view/hud/score_bar.hpp"
 #include "ui/boosters/booster_events.hpp"
 #include "ui/boosters/button_boost.hpp"
 
@@ -235,6 +236,37 @@ TEST_F(Board, ABombsExplosionIsGoneAfterAContinue) {
     t->run(500);
     EXPECT_TRUE(t->find("EffectLayer").children().empty());
     EXPECT_TRUE(pictureMatchesBoard(*t));
+}
+
+TEST_F(Board, TheScoreBarIsEmptyUntilThePointsComeIn) {
+    open("moveLimit = 9", "1 1 2 1 3/3 4 1 5 2");
+    EXPECT_FALSE(t->find("fill").visible());
+    t->swap(MOVE);
+    t->rest();
+    EXPECT_TRUE(t->find("fill").visible());
+}
+
+TEST(ScoreBar, StarsOfCloseThresholdsShrinkOrMoveApartButStayInOrderOnTheBar) {
+    constexpr double STAR = 100;
+    const std::array<double, 3> cases[] = {
+        {125, 285, 420}, {345, 400, 420}, {36, 37, 420}, {400, 410, 420}, {36, 40, 44}};
+    for (const auto& places : cases) {
+        const auto marks = ScoreBar::starMarks(places);
+        for (std::size_t one = 0; one < marks.size(); ++one) {
+            SCOPED_TRACE(fmt::format("star {} at {}, {}, {}", one, places[0], places[1], places[2]));
+            EXPECT_GE(marks[one].x, 36);
+            EXPECT_GE(marks[one].scale, 0.6);
+            EXPECT_LE(marks[one].scale, 1);
+            for (std::size_t other = one + 1; other < marks.size(); ++other) {
+                EXPECT_GE(marks[other].x - marks[one].x, (marks[one].scale + marks[other].scale) * STAR / 2);
+            }
+        }
+    }
+    const auto apart = ScoreBar::starMarks(cases[0]);
+    for (std::size_t one = 0; one < apart.size(); ++one) {
+        EXPECT_EQ(apart[one].x, cases[0][one]);
+        EXPECT_EQ(apart[one].scale, 1);
+    }
 }
 
 TEST(HeaderTexts, ShowWhatIsLeftAndNeverOvershoot) {

@@ -63,6 +63,10 @@ TEST(LevelCheck, RefusesEachKindOfFault) {
          "tutorial_1 does not always light a legal swap"},
         {"[board]\n1 1 2 1\n[tutorial_1]\nlit = 0,0-2,0\nhelp = 2,0 3,0", "does not always light"},
         {"boostersFieldCount = 1" + BOARD + "[tutorialBoosterButton1_0]", "has no button on the bar"},
+        {"[board]\no o o\nB1 B1 B1\no o o\no o o", "6 cells, such as 0,2, get no new gem until an obstacle"},
+        {"useBlockersA = true" + BOARD + "[blockers]\n. . . .\nA1 A1 . .\n. . A1 A1",
+         "get no new gem until an obstacle breaks"},
+        {"gameMode = 3\n[board]\no o . o\nC1 C1 . H1\no o o o", "such as 0,2, get no new gem"},
     };
     for (const auto& [text, fault] : cases) {
         EXPECT_THAT(faultsOf(text), Contains(HasSubstr(fault))) << text;
@@ -72,6 +76,8 @@ TEST(LevelCheck, RefusesEachKindOfFault) {
 TEST(LevelCheck, PassesWhatOnlyLooksFaulty) {
     const std::string cases[] = {
         "[board]\no # o\no o o\no o o",
+        "[board]\no o o\nB1 o B1\no o o\no o o",
+        "[board]\no o o\nS1 S1 S1\no o o",
         "gameMode = 10\n[board]\no o o . o\no o o . o\no o o . o\n[floor]\n~",
         tallBoard(13),
         "[board]\n1 1 2 1\n[tutorial_1]\nlit = 0,0-3,0\nhelp = 2,0 3,0",

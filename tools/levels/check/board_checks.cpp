@@ -94,13 +94,28 @@ void checkGoal(const Examination& exam, const Terrain& terrain) {
     }
 }
 
+/// A player takes a cell that stays empty after a match for a broken board, so no part of the field may
+/// wait for an obstacle to break before new gems can come to it.
+void checkSealedCells(const Examination& exam, const std::vector<Cell>& starvedForGood) {
+    const Terrain standing(exam.play.board().plan(), Terrain::Obstacles::Standing);
+    auto sealed = standing.starvedCells();
+    std::erase_if(sealed,
+                  [&](Cell cell) { return std::ranges::find(starvedForGood, cell) != starvedForGood.end(); });
+    if (!sealed.empty()) {
+        exam.require(false, "{} cells, such as {},{}, get no new gem until an obstacle breaks", sealed.size(),
+                     sealed.front().x, sealed.front().y);
+    }
+}
+
 } // namespace
 
 void checkBoard(const Examination& exam) {
     const Terrain terrain(exam.play.board().plan());
-    for (const Cell cell : terrain.starvedCells()) {
+    const auto starved = terrain.starvedCells();
+    for (const Cell cell : starved) {
         exam.require(false, "the cell {},{} never fills", cell.x, cell.y);
     }
+    checkSealedCells(exam, starved);
     checkGoal(exam, terrain);
 }
 

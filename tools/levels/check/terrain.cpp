@@ -12,9 +12,18 @@ bool anyCell(Cell) {
     return true;
 }
 
+/// What stays where it is until a hit breaks it.
+bool holdsFast(const PlannedCell& cell) {
+    using namespace layout_code;
+    const int code = cell.code;
+    return cell.blocker || code < 0 || isOf(code, BOX) || isOf(code, TOTEM) || isOf(code, CAGE) ||
+           isOf(code, CHAIN) || code == LAVA_A || code == LAVA_B || code == LAVA_UPGRADED ||
+           (code >= STONE && code <= STONE_FREE);
+}
+
 } // namespace
 
-Terrain::Terrain(const BoardPlan& plan) : plan_(plan) {
+Terrain::Terrain(const BoardPlan& plan, Obstacles obstacles) : plan_(plan), obstacles_(obstacles) {
     for (int y = 0; y < plan.height; ++y) {
         for (int x = 0; x < FIELD_SIZE_W; ++x) {
             if (isOpen({x, y})) {
@@ -44,7 +53,8 @@ bool Terrain::isOpen(Cell cell) const {
 
 bool Terrain::isFixed(Cell cell) const {
     const int code = plan_.at(cell).code;
-    return code == layout_code::STONE || code == layout_code::FILLER;
+    return code == layout_code::STONE || code == layout_code::FILLER ||
+           (obstacles_ == Obstacles::Standing && holdsFast(plan_.at(cell)));
 }
 
 std::optional<Cell> Terrain::next(Cell cell, Cell step) const {

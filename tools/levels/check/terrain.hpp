@@ -6,13 +6,15 @@
 
 namespace lumora::level_tool {
 
-/// A layout as it would be once everything breakable had been broken: where gems can get to, and where
-/// matches and blasts can. Cells are named by their layout row.
+/// A layout as it would be once everything breakable had been broken, or as it starts with every obstacle
+/// standing: where gems can get to, and where matches and blasts can. Cells are named by their layout row.
 class Terrain {
 public:
     using CellTest = std::function<bool(rules::Cell)>;
 
-    explicit Terrain(const rules::BoardPlan& plan);
+    enum class Obstacles { Broken, Standing };
+
+    explicit Terrain(const rules::BoardPlan& plan, Obstacles obstacles = Obstacles::Broken);
 
     /// The cells that can hold a gem.
     [[nodiscard]] const std::vector<rules::Cell>& openCells() const { return openCells_; }
@@ -40,6 +42,7 @@ private:
     leftOut(const std::function<bool(rules::Cell, const CellTest& joined)>& joins) const;
 
     const rules::BoardPlan& plan_;
+    Obstacles obstacles_;
     std::vector<rules::Cell> openCells_;
 };
 

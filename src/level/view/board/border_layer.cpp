@@ -3,6 +3,8 @@
 #include "level/view/board/board_textures.hpp"
 #include "level/view/board/shown_rows.hpp"
 
+#include <deque>
+
 namespace lumora {
 namespace {
 
@@ -10,7 +12,10 @@ constexpr std::array PICTURES{assets::FIELD_ANGLE_OUT, assets::FIELD_ANGLE_IN, a
 
 } // namespace
 
-BorderLayer::BorderLayer(const PlayViewKit& kit) : play_(kit.play) {
+BorderLayer::BorderLayer(const PlayViewKit& kit)
+    : play_(kit.play),
+      hole_(kit.ui.images.gemTexture(assets::FIELD_HOLE)),
+      holes_(enclosedHoles(kit.play.board().plan())) {
     for (std::size_t kind = 0; kind < PICTURES.size(); ++kind) {
         rims_[kind] = kit.ui.images.gemTexture(PICTURES[kind]);
         trims_[kind] =
@@ -24,6 +29,39 @@ BorderLayer::BorderLayer(const PlayViewKit& kit) : play_(kit.play) {
             }
         }
     }
+}
+
+std::vector<std::vector<int>> BorderLayer::enclosedHoles(const rules::BoardPlan& plan) {
+    // The open air round the layout, a cell wide, and every hole that it reaches through other holes.
+    const int width = rules::FIELD_SIZE_W + 2;
+    const int height = plan.height + 2;
+    std::vector<bool> outside(static_cast<std::size_t>(width * height));
+    const auto index = [&](rules::Cell cell) {
+        return static_cast<std::size_t>((cell.y + 1) * width + cell.x + 1);
+    };
+    std::deque<rules::Cell> open{{-1, -1}};
+    outside[index({-1, -1})] = true;
+    while (!open.empty()) {
+        const rules::Cell cell = open.front();
+        open.pop_front();
+        for (const rules::Cell step : {rules::UP, rules::DOWN, rules::LEFT, rules::RIGHT}) {
+            const rules::Cell next = cell + step;
+            const bool inside = next.x >= -1 && next.x < width - 1 && next.y >= -1 && next.y < height - 1;
+            if (inside && !outside[index(next)] && !plan.at(next).outlined) {
+                outside[index(next)] = true;
+                open.push_back(next);
+            }
+        }
+    }
+    std::vector<std::vector<int>> holes(rules::FIELD_SIZE_HMAX);
+    for (int y = 0; y < plan.height; ++y) {
+        for (int x = 0; x < rules::FIELD_SIZE_W; ++x) {
+            if (!plan.at({x, y}).outlined && !outside[index({x, y})]) {
+                holes[y].push_back(x);
+            }
+        }
+    }
+    return holes;
 }
 
 Matrix BorderLayer::placementOf(const BorderPiece& piece, int column) const {
@@ -47,6 +85,12 @@ void BorderLayer::draw(Painter& painter) const {
     for (int y = shown.first() - (closedAbove ? 1 : 0); y < rules::FIELD_SIZE_H + (closedBelow ? 1 : 0);
          ++y) {
         const double alpha = shown.alpha(y);
+        const int layoutRow = board.scrollY() + y;
+        if (layoutRow >= 0 && layoutRow < rules::FIELD_SIZE_HMAX && y >= 0 && y < rules::FIELD_SIZE_H) {
+            for (const int x : holes_[layoutRow]) {
+                painter.piece(hole_, Matrix::placing(cornerOf({x, y}), {1, 1}, 0), {WHITE, alpha});
+            }
+        }
         for (const Placed& piece : rows_[board.scrollY() + y + 1]) {
             Matrix placement = piece.placement;
             placement.ty += y * GEM_SIZE;

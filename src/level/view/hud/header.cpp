@@ -170,6 +170,10 @@ std::vector<std::string> Header::goalIcons() const {
     const rules::LevelParams& params = play_.params();
     const std::string icon =
         fmt::format("{}{}", assets::LEVEL_MODE_ICON_PREFIX, static_cast<int>(params.gameMode));
+    if (params.gameMode == GameMode::Boss) {
+        const auto& boss = play_.board().plan().boss;
+        return {fmt::format("{}_{}", icon, boss ? boss->type % layout_code::BOSS : 0)};
+    }
     if (params.gameMode != GameMode::Colors) {
         return {icon};
     }
