@@ -54,7 +54,14 @@ Texture Texture::region(const Rect& area) const {
     Texture part = *this;
     part.coordinates_ = coordinatesOf(area);
     part.size_ = area.size();
+    part.parts_.reset();
     return part;
+}
+
+Texture Texture::trimmed(std::vector<Rect> parts) const {
+    Texture trimmed = *this;
+    trimmed.parts_ = std::make_shared<const std::vector<Rect>>(std::move(parts));
+    return trimmed;
 }
 
 Texture::Coordinates Texture::coordinatesOf(const Rect& area) const {

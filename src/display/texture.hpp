@@ -39,6 +39,8 @@ public:
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] const Options& options() const { return options_; }
     [[nodiscard]] bool evicted() const { return evicted_; }
+    /// Whether it holds pixels that a renderer has not seen yet.
+    [[nodiscard]] bool fresh() const { return pending_.has_value() || !patches_.empty(); }
 
     /// For the renderer: the pixels that it has not seen yet.
     [[nodiscard]] std::optional<Bitmap> takePending();
@@ -82,10 +84,17 @@ public:
     [[nodiscard]] const Coordinates& coordinates() const { return coordinates_; }
     [[nodiscard]] Coordinates coordinatesOf(const Rect& area) const;
 
+    /// The same, drawn as these parts of itself alone, given in its own design units: where the rest holds
+    /// no pixel, this saves blending nothing over the screen.
+    [[nodiscard]] Texture trimmed(std::vector<Rect> parts) const;
+    /// Null when the whole of it is drawn.
+    [[nodiscard]] const std::vector<Rect>* parts() const { return parts_.get(); }
+
 private:
     std::shared_ptr<TexturePage> page_;
     Coordinates coordinates_;
     Size size_;
+    std::shared_ptr<const std::vector<Rect>> parts_;
 };
 
 } // namespace lumora

@@ -11,6 +11,8 @@ struct AssetStore::Decoded {
     std::optional<Bitmap> pixels;
     std::string description;
     std::shared_ptr<const AudioClip> sound;
+    /// Of an atlas; looked for here, off the main thread, since trimming reads every pixel.
+    std::optional<std::vector<AtlasRegion>> regions = {};
 
     static Decoded from(const AssetFile& file, const std::filesystem::path& folder, Audio& audio) {
         try {
@@ -20,8 +22,15 @@ struct AssetStore::Decoded {
                             audio.load(folder / file.path(), music ? AudioKind::Music : AudioKind::Effect)};
             }
             const auto description = file.descriptionPath();
-            return {loadImage(folder / file.path()),
-                    description ? readFile(folder / *description).value_or("") : ""};
+            Decoded decoded{loadImage(folder / file.path()),
+                            description ? readFile(folder / *description).value_or("") : ""};
+            if (file.kind == AssetFile::Kind::Atlas && decoded.pixels) {
+                decoded.regions = parseAtlas(decoded.description);
+                if (decoded.regions) {
+                    trimRegions(*decoded.regions, *decoded.pixels);
+                }
+            }
+            return decoded;
         } catch (const std::exception&) {
             // Even with no memory left the answer must come, or the curtain would stay for good.
             return {};
@@ -80,7 +89,7 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
         return textures_.font() != nullptr;
     }
     const auto regions =
-        file.kind == AssetFile::Kind::Atlas ? parseAtlas(decoded.description) : std::vector<AtlasRegion>();
+        file.kind == AssetFile::Kind::Atlas ? std::move(decoded.regions) : std::vector<AtlasRegion>();
     if (regions) {
         textures_.add(file.name, texture, *regions);
     }
