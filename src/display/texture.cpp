@@ -12,6 +12,7 @@ TexturePage::TexturePage(Bitmap pixels, Options options)
 void TexturePage::upload(Bitmap pixels) {
     if (!evicted_) {
         pending_ = std::move(pixels);
+        mipmaps_.clear();
         patches_.clear();
     }
 }
@@ -19,14 +20,26 @@ void TexturePage::upload(Bitmap pixels) {
 void TexturePage::upload(Patch patch) {
     if (pending_) {
         copyInto(*pending_, patch.pixels, patch.x, patch.y);
+        mipmaps_.clear();
     } else if (!evicted_) {
         patches_.push_back(std::move(patch));
     }
 }
 
+void TexturePage::setMipmaps(std::vector<Bitmap> levels) {
+    if (pending_) {
+        mipmaps_ = std::move(levels);
+    }
+}
+
+std::vector<Bitmap> TexturePage::takeMipmaps() {
+    return std::exchange(mipmaps_, {});
+}
+
 void TexturePage::evict() {
     evicted_ = true;
     pending_.reset();
+    mipmaps_.clear();
     patches_.clear();
 }
 

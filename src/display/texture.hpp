@@ -42,8 +42,14 @@ public:
     /// Whether it holds pixels that a renderer has not seen yet.
     [[nodiscard]] bool fresh() const { return pending_.has_value() || !patches_.empty(); }
 
+    /// The smaller levels, made ahead of time so that the renderer need not make them; they go with the
+    /// pending pixels.
+    void setMipmaps(std::vector<Bitmap> levels);
+
     /// For the renderer: the pixels that it has not seen yet.
     [[nodiscard]] std::optional<Bitmap> takePending();
+    /// Empty when the renderer is to make them itself.
+    [[nodiscard]] std::vector<Bitmap> takeMipmaps();
     [[nodiscard]] std::vector<Patch> takePatches();
 
 private:
@@ -51,6 +57,7 @@ private:
     int height_;
     Options options_;
     std::optional<Bitmap> pending_;
+    std::vector<Bitmap> mipmaps_;
     std::vector<Patch> patches_;
     bool evicted_ = false;
 };

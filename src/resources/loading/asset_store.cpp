@@ -1,6 +1,7 @@
 #include "resources/loading/asset_store.hpp"
 
 #include "platform/files.hpp"
+#include "platform/image/bitmap_ops.hpp"
 #include "platform/image/image_codec.hpp"
 #include "platform/workers.hpp"
 
@@ -13,6 +14,8 @@ struct AssetStore::Decoded {
     std::shared_ptr<const AudioClip> sound;
     /// Of an atlas; looked for here, off the main thread, since trimming reads every pixel.
     std::optional<std::vector<AtlasRegion>> regions = {};
+    /// Made here too, for the same reason.
+    std::vector<Bitmap> mipmaps = {};
 
     static Decoded from(const AssetFile& file, const std::filesystem::path& folder, Audio& audio) {
         try {
@@ -24,6 +27,12 @@ struct AssetStore::Decoded {
             const auto description = file.descriptionPath();
             Decoded decoded{loadImage(folder / file.path()),
                             description ? readFile(folder / *description).value_or("") : ""};
+            if (file.halved && decoded.pixels) {
+                decoded.pixels = halved(*decoded.pixels);
+            }
+            if (file.options.mipmaps && decoded.pixels) {
+                decoded.mipmaps = mipmapsOf(*decoded.pixels);
+            }
             if (file.kind == AssetFile::Kind::Atlas && decoded.pixels) {
                 decoded.regions = parseAtlas(decoded.description);
                 if (decoded.regions) {
@@ -84,8 +93,11 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
         return false;
     }
     const Texture texture = Texture::fromBitmap(std::move(*decoded.pixels), file.options);
+    texture.page()->setMipmaps(std::move(decoded.mipmaps));
     if (file.kind == AssetFile::Kind::Font) {
-        textures_.setFont(BitmapFont::parse(decoded.description, texture));
+        // The description measures the sheet as it is on the disk.
+        const double describedScale = file.options.scale * (file.halved ? 2 : 1);
+        textures_.setFont(BitmapFont::parse(decoded.description, texture, describedScale));
         return textures_.font() != nullptr;
     }
     const auto regions =
