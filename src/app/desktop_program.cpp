@@ -52,10 +52,10 @@ void DesktopProgram::run() {
     while (!game_.finished()) {
         const std::vector<WindowEvent> events = window_.waitForEvents(pacer_.untilNextTick());
         const auto start = std::chrono::steady_clock::now();
-        if (!advance(events)) {
+        answering_ |= !events.empty();
+        if (!advance(events) || !draw()) {
             continue;
         }
-        draw();
         if (timed) {
             const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
             fmt::print("{} {:.2f}\n", clock_.now(), length.count());
@@ -82,10 +82,14 @@ bool DesktopProgram::advance(const std::vector<WindowEvent>& events) {
     return stale;
 }
 
-void DesktopProgram::draw() {
+bool DesktopProgram::draw() {
     game_.stage().paint(frame_);
+    if (!gate_.show(frame_, std::exchange(answering_, false))) {
+        return false;
+    }
     renderer_.draw(frame_, window_.drawableSize(), window_.viewport());
     window_.present();
+    return true;
 }
 
 } // namespace lumora

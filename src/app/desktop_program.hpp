@@ -2,6 +2,7 @@
 
 #include "app/game.hpp"
 #include "app/log_printer.hpp"
+#include "display/frame_gate.hpp"
 #include "display/renderer.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/command_line.hpp"
@@ -28,7 +29,8 @@ public:
 private:
     /// True when the window needs drawing again.
     bool advance(const std::vector<WindowEvent>& events);
-    void draw();
+    /// False when the frame was not worth showing.
+    bool draw();
 
     Log log_;
     LogPrinter printer_;
@@ -36,6 +38,9 @@ private:
     Window window_;
     Renderer renderer_;
     DrawList frame_;
+    FrameGate gate_;
+    /// Something happened in the window since the last frame shown, and the player sees the answer at once.
+    bool answering_ = false;
 
     SystemClock clock_;
     SystemWallClock wallClock_;

@@ -11,12 +11,13 @@ std::uint64_t pairKey(char32_t first, char32_t second) {
 
 } // namespace
 
-Font BitmapFont::parse(std::string_view description, const Texture& texture) {
+Font BitmapFont::parse(std::string_view description, const Texture& texture,
+                       std::optional<double> describedScale) {
     pugi::xml_document document;
     if (!texture || !document.load_buffer(description.data(), description.size())) {
         return nullptr;
     }
-    const double pixelsPerUnit = texture.page()->options().scale;
+    const double pixelsPerUnit = describedScale.value_or(texture.page()->options().scale);
     const auto length = [pixelsPerUnit](pugi::xml_node element, const char* name) {
         return element.attribute(name).as_int() / pixelsPerUnit;
     };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,7 +28,10 @@ public:
 
     /// Reads a description in BMFont's XML form; null when it is malformed. With `outlineOffsetY` on its
     /// `common` element, each glyph's outline lies that far below the glyph on the texture.
-    [[nodiscard]] static Font parse(std::string_view description, const Texture& texture);
+    /// `describedScale` is the pixels to a design unit of the sheet that the description measures, when the
+    /// texture was resized since.
+    [[nodiscard]] static Font parse(std::string_view description, const Texture& texture,
+                                    std::optional<double> describedScale = {});
 
     BitmapFont(double size, double lineHeight) : size_(size), lineHeight_(lineHeight) {}
 

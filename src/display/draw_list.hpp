@@ -34,6 +34,8 @@ struct DrawList {
 
     Size stageSize;
     std::vector<Corners> quads;
+    /// One for each quad: whether it belongs to an idle animation.
+    std::vector<bool> idleQuads;
     std::vector<Batch> batches;
 };
 

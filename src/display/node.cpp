@@ -238,6 +238,19 @@ bool Node::tweening() const {
     return std::ranges::any_of(tweens_, [](const auto& tween) { return tween->lifetime().alive(); });
 }
 
+bool Node::idling() const {
+    bool endless = false;
+    for (const auto& tween : tweens_) {
+        if (tween->lifetime().alive()) {
+            if (!tween->endless()) {
+                return false;
+            }
+            endless = true;
+        }
+    }
+    return idling_ || endless;
+}
+
 void Node::collectTweens(std::vector<Tween*>& found) {
     if (!tweens_.empty()) {
         // No tween is running now, so this is the safe moment to free those that have ended.

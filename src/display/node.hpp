@@ -192,6 +192,11 @@ public:
     void stopTweens();
     [[nodiscard]] bool tweening() const;
 
+    /// Whether all that moves here and below is an idle animation, which may be shown at a lower rate: so it
+    /// is while the node has been told so or runs an endless tween, and runs no tween that ends.
+    [[nodiscard]] virtual bool idling() const;
+    void setIdling(bool idling) { idling_ = idling; }
+
 protected:
     /// What the node itself covers, in its own space: where it is measured and hit.
     [[nodiscard]] virtual std::optional<Rect> ownBounds() const { return std::nullopt; }
@@ -219,6 +224,7 @@ private:
     bool attached_ = true;
     bool visible_ = true;
     bool touchable_ = true;
+    bool idling_ = false;
     std::optional<Blend> blend_;
     Rgb tint_ = WHITE;
     Point position_;

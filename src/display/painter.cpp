@@ -25,6 +25,7 @@ Blend batchBlend(Blend blend, double alpha) {
 Painter::Painter(DrawList& list, Size stageSize) : list_(list) {
     list_.stageSize = stageSize;
     list_.quads.clear();
+    list_.idleQuads.clear();
     list_.batches.clear();
     stageState_.scissor = {0, 0, stageSize.width, stageSize.height};
 }
@@ -38,8 +39,12 @@ void Painter::paint(const Node& node, const State& parent) {
     if (!node.attached_ || !node.visible_ || node.alpha_ <= 0) {
         return;
     }
-    State state{parent.toStage * node.matrix(), parent.alpha * node.alpha_,
-                parent.brightness * node.brightness_, node.blend_.value_or(parent.blend), parent.scissor};
+    State state{parent.toStage * node.matrix(),
+                parent.alpha * node.alpha_,
+                parent.brightness * node.brightness_,
+                node.blend_.value_or(parent.blend),
+                parent.scissor,
+                parent.idling || node.idling()};
     if (node.clip_) {
         state.scissor = state.scissor.intersected(state.toStage.apply(*node.clip_));
         if (state.scissor.empty()) {
@@ -63,7 +68,7 @@ void Painter::fill(const Rect& area, const CornerShades& shades) {
 }
 
 void Painter::picture(const Texture& texture, const Rect& area, Shade tint) {
-    shade(place(*state_, &texture, texture.coordinates(), area), *state_, tint);
+    whole(*state_, texture, area, tint);
 }
 
 void Painter::picture(const Texture& texture, const Rect& area, const CornerShades& shades) {
@@ -75,9 +80,22 @@ void Painter::picture(const Texture& texture, const Rect& part, const Rect& area
 }
 
 void Painter::piece(const Texture& texture, const Matrix& placement, Shade tint, std::optional<Blend> blend) {
-    const State state = pieceState(placement, blend);
-    shade(place(state, &texture, texture.coordinates(), {0, 0, texture.width(), texture.height()}), state,
-          tint);
+    whole(pieceState(placement, blend), texture, {0, 0, texture.width(), texture.height()}, tint);
+}
+
+void Painter::whole(const State& state, const Texture& texture, const Rect& area, Shade tint) {
+    const std::vector<Rect>* parts = texture.parts();
+    if (parts == nullptr || texture.width() <= 0 || texture.height() <= 0) {
+        shade(place(state, &texture, texture.coordinates(), area), state, tint);
+        return;
+    }
+    const double across = area.width / texture.width();
+    const double down = area.height / texture.height();
+    for (const Rect& part : *parts) {
+        const Rect onArea{area.x + part.x * across, area.y + part.y * down, part.width * across,
+                          part.height * down};
+        shade(place(state, &texture, texture.coordinatesOf(part), onArea), state, tint);
+    }
 }
 
 void Painter::plainPiece(Size size, const Matrix& placement, Shade tint, std::optional<Blend> blend) {
@@ -113,6 +131,7 @@ DrawList::Corners* Painter::place(const State& state, const Texture* texture,
         const Point onStage = state.toStage.apply(Point{x, y});
         return DrawList::Vertex{static_cast<float>(onStage.x), static_cast<float>(onStage.y), u, v, {}};
     };
+    list_.idleQuads.push_back(state.idling);
     DrawList::Corners& corners = list_.quads.emplace_back();
     corners[0] = vertex(area.x, area.y, coordinates.left, coordinates.top);
     corners[1] = vertex(area.right(), area.y, coordinates.right, coordinates.top);

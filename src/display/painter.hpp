@@ -47,10 +47,13 @@ private:
         double brightness = 1;
         Blend blend = Blend::Normal;
         Rect scissor;
+        bool idling = false;
     };
 
     void paint(const Node& node, const State& parent);
     [[nodiscard]] State pieceState(const Matrix& placement, std::optional<Blend> blend) const;
+    /// The texture over the area, as one quad or as its trimmed parts.
+    void whole(const State& state, const Texture& texture, const Rect& area, Shade tint);
     /// Appends a quad that has no colours yet; null when none of it would show.
     DrawList::Corners* place(const State& state, const Texture* texture,
                              const Texture::Coordinates& coordinates, const Rect& area);

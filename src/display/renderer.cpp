@@ -205,6 +205,7 @@ void Renderer::bind(const std::shared_ptr<TexturePage>& page) {
 
 void Renderer::upload(TexturePage& page) const {
     const std::optional<Bitmap> whole = page.takePending();
+    const std::vector<Bitmap> levels = page.takeMipmaps();
     const std::vector<TexturePage::Patch> patches = page.takePatches();
     if (!whole && patches.empty()) {
         return;
@@ -226,7 +227,14 @@ void Renderer::upload(TexturePage& page) const {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.bytes().data());
     }
-    if (mipmaps) {
+    // Levels made ahead of time only need copying, where making them here would hold up the frame.
+    const bool madeAhead = whole && patches.empty() && !levels.empty();
+    for (GLint level = 1; mipmaps && madeAhead && level <= static_cast<GLint>(levels.size()); ++level) {
+        const Bitmap& pixels = levels[level - 1];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels.bytes().data());
+    }
+    if (mipmaps && !madeAhead) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
 }

@@ -12,6 +12,7 @@ TexturePage::TexturePage(Bitmap pixels, Options options)
 void TexturePage::upload(Bitmap pixels) {
     if (!evicted_) {
         pending_ = std::move(pixels);
+        mipmaps_.clear();
         patches_.clear();
     }
 }
@@ -19,14 +20,26 @@ void TexturePage::upload(Bitmap pixels) {
 void TexturePage::upload(Patch patch) {
     if (pending_) {
         copyInto(*pending_, patch.pixels, patch.x, patch.y);
+        mipmaps_.clear();
     } else if (!evicted_) {
         patches_.push_back(std::move(patch));
     }
 }
 
+void TexturePage::setMipmaps(std::vector<Bitmap> levels) {
+    if (pending_) {
+        mipmaps_ = std::move(levels);
+    }
+}
+
+std::vector<Bitmap> TexturePage::takeMipmaps() {
+    return std::exchange(mipmaps_, {});
+}
+
 void TexturePage::evict() {
     evicted_ = true;
     pending_.reset();
+    mipmaps_.clear();
     patches_.clear();
 }
 
@@ -54,7 +67,14 @@ Texture Texture::region(const Rect& area) const {
     Texture part = *this;
     part.coordinates_ = coordinatesOf(area);
     part.size_ = area.size();
+    part.parts_.reset();
     return part;
+}
+
+Texture Texture::trimmed(std::vector<Rect> parts) const {
+    Texture trimmed = *this;
+    trimmed.parts_ = std::make_shared<const std::vector<Rect>>(std::move(parts));
+    return trimmed;
 }
 
 Texture::Coordinates Texture::coordinatesOf(const Rect& area) const {

@@ -39,9 +39,17 @@ public:
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] const Options& options() const { return options_; }
     [[nodiscard]] bool evicted() const { return evicted_; }
+    /// Whether it holds pixels that a renderer has not seen yet.
+    [[nodiscard]] bool fresh() const { return pending_.has_value() || !patches_.empty(); }
+
+    /// The smaller levels, made ahead of time so that the renderer need not make them; they go with the
+    /// pending pixels.
+    void setMipmaps(std::vector<Bitmap> levels);
 
     /// For the renderer: the pixels that it has not seen yet.
     [[nodiscard]] std::optional<Bitmap> takePending();
+    /// Empty when the renderer is to make them itself.
+    [[nodiscard]] std::vector<Bitmap> takeMipmaps();
     [[nodiscard]] std::vector<Patch> takePatches();
 
 private:
@@ -49,6 +57,7 @@ private:
     int height_;
     Options options_;
     std::optional<Bitmap> pending_;
+    std::vector<Bitmap> mipmaps_;
     std::vector<Patch> patches_;
     bool evicted_ = false;
 };
@@ -82,10 +91,17 @@ public:
     [[nodiscard]] const Coordinates& coordinates() const { return coordinates_; }
     [[nodiscard]] Coordinates coordinatesOf(const Rect& area) const;
 
+    /// The same, drawn as these parts of itself alone, given in its own design units: where the rest holds
+    /// no pixel, this saves blending nothing over the screen.
+    [[nodiscard]] Texture trimmed(std::vector<Rect> parts) const;
+    /// Null when the whole of it is drawn.
+    [[nodiscard]] const std::vector<Rect>* parts() const { return parts_.get(); }
+
 private:
     std::shared_ptr<TexturePage> page_;
     Coordinates coordinates_;
     Size size_;
+    std::shared_ptr<const std::vector<Rect>> parts_;
 };
 
 } // namespace lumora

@@ -42,6 +42,7 @@ public:
     /// Runs that many times in all.
     Tween& repeat(int runs);
     Tween& forever() { return repeat(ENDLESS); }
+    [[nodiscard]] bool endless() const { return runsLeft_ == ENDLESS; }
     /// Waits between two runs.
     Tween& repeatDelay(double seconds);
     /// Every second run goes backwards.

@@ -66,6 +66,24 @@ TEST(BitmapOps, ScalingAveragesAndKeepsSidesApart) {
     EXPECT_EQ(pixelAt(large, 15, 0), (Pixel{200, 0, 0, 255}));
 }
 
+TEST(BitmapOps, HalvingAveragesFourPixelsAndMipmapsReachOnePixel) {
+    Bitmap picture = filled(5, 3, {0, 0, 0, 0});
+    copyInto(picture, filled(1, 1, {200, 100, 40, 255}), 1, 1);
+    const Bitmap half = halved(picture);
+    EXPECT_EQ(half.width(), 2);
+    EXPECT_EQ(half.height(), 1);
+    EXPECT_EQ(pixelAt(half, 0, 0), (Pixel{50, 25, 10, 64}));
+    EXPECT_EQ(pixelAt(half, 1, 0), (Pixel{0, 0, 0, 0}));
+
+    const std::vector<Bitmap> levels = mipmapsOf(filled(12, 5, {8, 8, 8, 8}));
+    std::vector<std::pair<int, int>> sizes;
+    for (const Bitmap& level : levels) {
+        sizes.emplace_back(level.width(), level.height());
+        EXPECT_EQ(pixelAt(level, 0, 0), (Pixel{8, 8, 8, 8}));
+    }
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{6, 2}, {3, 1}, {1, 1}}));
+}
+
 TEST(BitmapOps, BlendingAndCroppingAreClipped) {
     Bitmap picture = filled(2, 2, {0, 0, 200, 255});
     blendInto(picture, filled(5, 5, {100, 0, 0, 128}), -4, 1);

@@ -34,6 +34,13 @@ SAMPLE_STRIDE = 97
 # samples in a row, to count as still.
 LIFTING, STILL, STILL_SAMPLES = 10, 1, 3
 WATCH_SECONDS = 6
+# Cores are counted over this long, once a screen has settled for the time before it.
+CORES_SECONDS, SETTLE_SECONDS = 10, 3
+# The title screen settles once the curtain has gone and its entrance has played.
+TITLE_SETTLE_SECONDS = 8
+BACK_KEY = "Escape"
+# The break dialog's button that leaves the level, in window pixels.
+LEAVE_LEVEL = (522, 714)
 
 
 class Program:
@@ -57,6 +64,11 @@ class Program:
     def cpu_seconds(self):
         fields = Path(f"/proc/{self.process.pid}/stat").read_text().rsplit(")")[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def cores(self, seconds=CORES_SECONDS):
+        before = self.cpu_seconds()
+        time.sleep(seconds)
+        return (self.cpu_seconds() - before) / seconds
 
     def stop(self):
         self.process.kill()
@@ -125,10 +137,63 @@ def install(build, folder):
     return [folder / "bin/lumora", f"--data-dir={folder / 'saves'}", "--size=768x1024", "--set=log.frames=true"]
 
 
-def measure(game_command, empty_command):
-    starts = [statistics.median(Program(*command).stop().first_frame_ms for _ in range(STARTS))
-              for command in (game_command, empty_command)]
-    print(f"first frame: {starts[0]:.0f} ms, {starts[0] / starts[1]:.1f} times the empty window's {starts[1]:.0f} ms")
+def first_frames(game_command, empty_command):
+    """With the sound device of the environment, and with none at all."""
+    for sound, driver in (("a sound device", "dummy"), ("no sound device", None)):
+        if driver is None:
+            # As on a machine with no sound card and no sound server, where the library looks for each in turn.
+            del os.environ["SDL_AUDIODRIVER"]
+        else:
+            os.environ["SDL_AUDIODRIVER"] = driver
+        starts = [statistics.median(Program(*command).stop().first_frame_ms for _ in range(STARTS))
+                  for command in (game_command, empty_command)]
+        print(f"first frame with {sound}: {starts[0]:.0f} ms, {starts[0] / starts[1]:.2f} times the empty "
+              f"window's {starts[1]:.0f} ms")
+    os.environ["SDL_AUDIODRIVER"] = "dummy"
+
+
+def floor_cores(floor_command):
+    floor = Program(*floor_command)
+    try:
+        time.sleep(SETTLE_SECONDS)
+        return floor.cores()
+    finally:
+        floor.stop()
+
+
+def report_cores(what, cores, floor):
+    print(f"{what}: {cores:.2f} cores, {cores / floor:.2f} times the floor's")
+
+
+def rest(game_command, floor_command):
+    """Cores at rest on the title screen, the map and a level, against the floor's; and the longest frame on the
+    way through them and back, past the first."""
+    floor = floor_cores(floor_command)
+    print(f"floor, a board's worth of blended pictures at 60 frames a second: {floor:.2f} cores")
+    game = Program(*game_command)
+    try:
+        time.sleep(TITLE_SETTLE_SECONDS)
+        report_cores("title screen at rest", game.cores(), floor)
+        click(TITLE_PLAY, 5)
+        report_cores("map at rest", game.cores(), floor)
+        click(NEXT_LEVEL, 2)
+        click(START_PLAY, 5)
+        report_cores("level at rest", game.cores(), floor)
+        xdotool("key", BACK_KEY)
+        time.sleep(1)
+        click(LEAVE_LEVEL, 5)
+        frames = game.frames
+        print(f"longest frame from the title screen to a level and back to the map: {max(frames):.1f} ms, "
+              f"{sum(length > 2 * FRAME_MS for length in frames)} of {len(frames)} frames over {2 * FRAME_MS:.0f} ms")
+    finally:
+        game.stop()
+
+
+def measure(game_command, empty_command, floor_command, rest_only):
+    rest(game_command, floor_command)
+    if rest_only:
+        return
+    first_frames(game_command, empty_command)
     title, first = map(statistics.median, zip(*(title_screen(game_command) for _ in range(STARTS))))
     print(f"title screen: {title:.0f} ms, {title - first:.0f} ms after the first frame, where the curtain's own "
           f"times take {CURTAIN_MS} ms")
@@ -160,15 +225,24 @@ def measure(game_command, empty_command):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path, help="the optimised build's folder")
-    build = parser.parse_args().build.resolve()
+    parser.add_argument("--display", help="an X server of your own, of at least 768 by 1024, instead of a new one")
+    parser.add_argument("--rest-only", action="store_true", help="only the cores at rest and the longest frame")
+    arguments = parser.parse_args()
+    build = arguments.build.resolve()
 
-    screen = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24"], stdout=subprocess.PIPE, text=True)
-    os.environ.update(DISPLAY=f":{screen.stdout.readline().strip()}", LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
+    screen = None
+    if arguments.display is None:
+        screen = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24"],
+                                  stdout=subprocess.PIPE, text=True)
+        arguments.display = f":{screen.stdout.readline().strip()}"
+    os.environ.update(DISPLAY=arguments.display, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
     try:
         with tempfile.TemporaryDirectory() as folder:
-            measure(install(build, Path(folder)), [build / "bin/lumora-empty-window"])
+            measure(install(build, Path(folder)), [build / "bin/lumora-empty-window"], [build / "bin/lumora-floor"],
+                    arguments.rest_only)
     finally:
-        screen.terminate()
+        if screen is not None:
+            screen.terminate()
 
 
 if __name__ == "__main__":

@@ -162,6 +162,8 @@ void Menu::finishEntrance() {
     setTouchable(true);
     animTime_ = 0;
     animAmp_ = 0;
+    play_->setIdling(true);
+    connect_->setIdling(true);
     backdrop_->on<EnterFrame>([this] { wobble(services_.time.deltaTimeIndependent()); });
     dispatch(MenuFreeBonusDialogShow{});
 }

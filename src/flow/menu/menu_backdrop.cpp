@@ -28,6 +28,8 @@ constexpr double ZOOM_PACE = 0.05;
 MenuBackdrop::MenuBackdrop(const UiKit& kit, CosmeticRandom& random)
     : particles_(add<ParticleManager>(kit.images, random, Handle<Node>(*this))) {
     setTouchable(false);
+    // The light turns, the stars rise and the picture slowly zooms for as long as the title screen stands.
+    setIdling(true);
     auto& picture = add<Image>(kit.images.menuBackTexture());
     picture.setBlend(Blend::Opaque);
     cover(picture.size(), kit.viewport.visibleArea().size());

@@ -58,6 +58,36 @@ Bitmap scaled(const Bitmap& source, PixelSize size) {
     return scaleRowsAndTranspose(scaleRowsAndTranspose(source, size.width), size.height);
 }
 
+Bitmap halved(const Bitmap& source) {
+    Bitmap result(std::max(1, source.width() / 2), std::max(1, source.height() / 2));
+    const int right = source.width() - 1;
+    const int bottom = source.height() - 1;
+    for (int y = 0; y < result.height(); ++y) {
+        for (int x = 0; x < result.width(); ++x) {
+            const auto a = source.pixel(std::min(2 * x, right), std::min(2 * y, bottom));
+            const auto b = source.pixel(std::min(2 * x + 1, right), std::min(2 * y, bottom));
+            const auto c = source.pixel(std::min(2 * x, right), std::min(2 * y + 1, bottom));
+            const auto d = source.pixel(std::min(2 * x + 1, right), std::min(2 * y + 1, bottom));
+            const auto mean = result.pixel(x, y);
+            for (std::size_t channel = 0; channel < mean.size(); ++channel) {
+                mean[channel] =
+                    static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+            }
+        }
+    }
+    return result;
+}
+
+std::vector<Bitmap> mipmapsOf(const Bitmap& source) {
+    std::vector<Bitmap> levels;
+    const Bitmap* last = &source;
+    while (!last->empty() && (last->width() > 1 || last->height() > 1)) {
+        levels.push_back(halved(*last));
+        last = &levels.back();
+    }
+    return levels;
+}
+
 Bitmap cropped(const Bitmap& source, PixelRect area) {
     Bitmap result(std::max(area.width, 0), std::max(area.height, 0));
     copyInto(result, source, -area.x, -area.y);

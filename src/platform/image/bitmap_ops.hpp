@@ -3,10 +3,16 @@
 #include "platform/bitmap.hpp"
 #include "platform/pixel_size.hpp"
 
+#include <vector>
+
 namespace lumora {
 
 /// Filtered, so that it is smooth whether it grows or shrinks.
 [[nodiscard]] Bitmap scaled(const Bitmap& source, PixelSize size);
+/// Half as wide and as high, at least a pixel, each pixel the mean of the two by two beneath it.
+[[nodiscard]] Bitmap halved(const Bitmap& source);
+/// Every smaller level of mip-maps, down to one pixel, each halved from the one before.
+[[nodiscard]] std::vector<Bitmap> mipmapsOf(const Bitmap& source);
 /// What lies outside the source is transparent.
 [[nodiscard]] Bitmap cropped(const Bitmap& source, PixelRect area);
 

@@ -63,32 +63,41 @@ Sint64 tellEndOfString(SDL_RWops* stream, Sint64 /*offset*/, int /*whence*/) {
     return std::ssize(*static_cast<std::string*>(stream->hidden.unknown.data1));
 }
 
-} // namespace
-
-std::optional<Bitmap> decodeImage(std::string_view bytes, std::int64_t maxPixels) {
+Surface decodeSurface(std::string_view bytes, std::int64_t maxPixels) {
     const bool png = bytes.starts_with(PNG_START);
     if (!png && !bytes.starts_with(JPEG_START)) {
-        return std::nullopt;
+        return nullptr;
     }
     const auto pixels = png ? pngPixels(bytes) : jpegPixels(bytes);
     if (pixels == 0 || pixels > static_cast<std::uint64_t>(maxPixels)) {
-        return std::nullopt;
+        return nullptr;
     }
 
     prepareCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr) {
-        return std::nullopt;
+        return nullptr;
     }
-    const Surface surface(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    Surface surface(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
     SDL_RWclose(stream);
+    return surface;
+}
 
+std::optional<Bitmap> bitmapOf(const Surface& surface) {
     Bitmap bitmap = surface ? toBitmap(*surface) : Bitmap();
     return bitmap.empty() ? std::nullopt : std::optional(std::move(bitmap));
 }
 
+} // namespace
+
+std::optional<Bitmap> decodeImage(std::string_view bytes, std::int64_t maxPixels) {
+    return bitmapOf(decodeSurface(bytes, maxPixels));
+}
+
 std::optional<Bitmap> loadImage(const std::filesystem::path& file, std::int64_t maxPixels) {
-    return decodeImage(readFile(file).value_or(""), maxPixels);
+    // The file is let go before the pixels are converted, so that the two are never held at once.
+    const Surface surface = decodeSurface(readFile(file).value_or(""), maxPixels);
+    return bitmapOf(surface);
 }
 
 std::string encodePng(const Bitmap& bitmap) {

@@ -35,6 +35,10 @@ void AnimSprite::gotoAndPlay(int frame, PlayMode mode) {
     }
 }
 
+bool AnimSprite::idling() const {
+    return Node::idling() || (playing() && mode_ == PlayMode::Repeat);
+}
+
 void AnimSprite::dispose() {
     extraObjects.clear();
     if (AnimSprite* extra = std::exchange(extraAnim, {}).get()) {

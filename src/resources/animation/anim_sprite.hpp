@@ -33,6 +33,8 @@ public:
     [[nodiscard]] double frameTime() const { return frameTime_; }
     [[nodiscard]] bool playing() const { return ticking_.connected(); }
     [[nodiscard]] PlayMode playingMode() const { return mode_; }
+    /// A clip that plays in a loop is an idle animation.
+    [[nodiscard]] bool idling() const override;
 
     /// A frame that the clip does not have shows nothing.
     void gotoAndStop(int frame, bool dontStop = false);

@@ -1,6 +1,8 @@
 #include "resources/images/texture_store.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace lumora {
 
@@ -11,10 +13,18 @@ Texture TextureStore::getTexture(std::string_view name) const {
 
 void TextureStore::add(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions) {
     textures_[name] = whole;
-    for (const auto& [region, pixels] : regions) {
-        const double scale = whole.page()->options().scale;
-        textures_[region] =
-            whole.region({pixels.x / scale, pixels.y / scale, pixels.width / scale, pixels.height / scale});
+    const double scale = whole ? whole.page()->options().scale : 1;
+    const auto inUnits = [scale](const Rect& pixels) {
+        return Rect{pixels.x / scale, pixels.y / scale, pixels.width / scale, pixels.height / scale};
+    };
+    for (const auto& [region, pixels, shown] : regions) {
+        Texture texture = whole.region(inUnits(pixels));
+        if (!shown.empty()) {
+            std::vector<Rect> parts;
+            std::ranges::transform(shown, std::back_inserter(parts), inUnits);
+            texture = texture.trimmed(std::move(parts));
+        }
+        textures_[region] = std::move(texture);
     }
 }
 

@@ -29,6 +29,9 @@ struct AssetFile {
     /// Of the file without its extension, and of what it holds once it is loaded.
     std::string name;
     TexturePage::Options options;
+    /// Read at full size and halved as it loads: for a picture that comes in one size only, drawn at medium
+    /// definition like all the others.
+    bool halved = false;
 
     [[nodiscard]] bool isSound() const { return kind == Kind::Effect || kind == Kind::Music; }
     /// Both within the folder of the assets. Only an atlas and a font have a description.

@@ -1,6 +1,7 @@
 #include "resources/loading/asset_store.hpp"
 
 #include "platform/files.hpp"
+#include "platform/image/bitmap_ops.hpp"
 #include "platform/image/image_codec.hpp"
 #include "platform/workers.hpp"
 
@@ -11,6 +12,10 @@ struct AssetStore::Decoded {
     std::optional<Bitmap> pixels;
     std::string description;
     std::shared_ptr<const AudioClip> sound;
+    /// Of an atlas; looked for here, off the main thread, since trimming reads every pixel.
+    std::optional<std::vector<AtlasRegion>> regions = {};
+    /// Made here too, for the same reason.
+    std::vector<Bitmap> mipmaps = {};
 
     static Decoded from(const AssetFile& file, const std::filesystem::path& folder, Audio& audio) {
         try {
@@ -20,8 +25,21 @@ struct AssetStore::Decoded {
                             audio.load(folder / file.path(), music ? AudioKind::Music : AudioKind::Effect)};
             }
             const auto description = file.descriptionPath();
-            return {loadImage(folder / file.path()),
-                    description ? readFile(folder / *description).value_or("") : ""};
+            Decoded decoded{loadImage(folder / file.path()),
+                            description ? readFile(folder / *description).value_or("") : ""};
+            if (file.halved && decoded.pixels) {
+                decoded.pixels = halved(*decoded.pixels);
+            }
+            if (file.options.mipmaps && decoded.pixels) {
+                decoded.mipmaps = mipmapsOf(*decoded.pixels);
+            }
+            if (file.kind == AssetFile::Kind::Atlas && decoded.pixels) {
+                decoded.regions = parseAtlas(decoded.description);
+                if (decoded.regions) {
+                    trimRegions(*decoded.regions, *decoded.pixels);
+                }
+            }
+            return decoded;
         } catch (const std::exception&) {
             // Even with no memory left the answer must come, or the curtain would stay for good.
             return {};
@@ -75,12 +93,15 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
         return false;
     }
     const Texture texture = Texture::fromBitmap(std::move(*decoded.pixels), file.options);
+    texture.page()->setMipmaps(std::move(decoded.mipmaps));
     if (file.kind == AssetFile::Kind::Font) {
-        textures_.setFont(BitmapFont::parse(decoded.description, texture));
+        // The description measures the sheet as it is on the disk.
+        const double describedScale = file.options.scale * (file.halved ? 2 : 1);
+        textures_.setFont(BitmapFont::parse(decoded.description, texture, describedScale));
         return textures_.font() != nullptr;
     }
     const auto regions =
-        file.kind == AssetFile::Kind::Atlas ? parseAtlas(decoded.description) : std::vector<AtlasRegion>();
+        file.kind == AssetFile::Kind::Atlas ? std::move(decoded.regions) : std::vector<AtlasRegion>();
     if (regions) {
         textures_.add(file.name, texture, *regions);
     }

@@ -16,6 +16,8 @@ using Kind = AssetFile::Kind;
 /// Kilobytes of a texture that is 512, 1024 and 2048 pixels square.
 constexpr int SMALL = 1536;
 constexpr int MEDIUM = 6192;
+/// Pixels to a design unit at medium definition.
+constexpr double MEDIUM_SCALE = 0.5;
 constexpr int LARGE = 24576;
 
 constexpr int ONE_SIZE = 0;
@@ -157,7 +159,7 @@ AssetEntry atlas(const AtlasRow& row, bool highDefinition) {
     }
     entry.file.name += highDefinition ? "_hd" : "_md";
     if (!highDefinition) {
-        entry.file.options.scale = 0.5;
+        entry.file.options.scale = MEDIUM_SCALE;
         entry.memory = row.mediumMemory;
     }
     return entry;
@@ -171,7 +173,12 @@ int AssetEntry::countedMemory() const {
 
 std::vector<AssetEntry> assetTable(bool highDefinition) {
     std::vector<AssetEntry> table{
-        {ASSETS_START, {Kind::Font, std::string(UI_FONT), {.mipmaps = true}}, MEDIUM},
+        {ASSETS_START,
+         {Kind::Font,
+          std::string(UI_FONT),
+          {.scale = highDefinition ? 1 : MEDIUM_SCALE, .mipmaps = true},
+          !highDefinition},
+         MEDIUM},
         scenery(ASSETS_MENU, std::string(MENU_BACK)),
     };
     for (const SceneryRow& row : SCENERY) {

@@ -48,13 +48,31 @@ void forEachShownQuad(const TestLevel& level, Visit visit) {
 /// through.
 template <typename Visit>
 void forEachPicture(const TestLevel& level, Visit visit) {
-    std::map<std::tuple<const TexturePage*, float, float>, std::string> names;
+    struct Known {
+        std::string name;
+        /// The part of it that its first quad shows, in its own units; a trimmed picture is several quads.
+        Rect first;
+        Size size;
+    };
+    std::map<std::tuple<const TexturePage*, float, float>, Known> known;
     for (const auto& [name, texture] : boardTextures(level.images)) {
-        names[{texture.page().get(), texture.coordinates().left, texture.coordinates().top}] = name;
+        const Rect first = texture.parts() != nullptr && !texture.parts()->empty()
+                               ? texture.parts()->front()
+                               : Rect{0, 0, texture.width(), texture.height()};
+        const Texture::Coordinates corner = texture.coordinatesOf(first);
+        known[{texture.page().get(), corner.left, corner.top}] = {name, first, texture.size()};
     }
-    forEachShownQuad(level, [&](const DrawList::Batch& batch, const auto& quad, Point centre) {
-        if (const auto name = names.find({batch.page.get(), quad[0].u, quad[0].v}); name != names.end()) {
-            visit(name->second, centre, quad[0].colour[3] < 1);
+    const Node& field = level.find("BoardView");
+    forEachShownQuad(level, [&](const DrawList::Batch& batch, const auto& quad, Point /*centre*/) {
+        if (const auto found = known.find({batch.page.get(), quad[0].u, quad[0].v}); found != known.end()) {
+            const auto& [name, first, size] = found->second;
+            // Where the middle of the whole picture falls, from the quad of its first part.
+            const Point topLeft{quad[0].x, quad[0].y};
+            const Point across = (Point{quad[1].x, quad[1].y} - topLeft) / first.width;
+            const Point down = (Point{quad[2].x, quad[2].y} - topLeft) / first.height;
+            const Point middle =
+                topLeft + across * (size.width / 2 - first.x) + down * (size.height / 2 - first.y);
+            visit(name, field.toLocal(middle), quad[0].colour[3] < 1);
         }
     });
 }

@@ -86,6 +86,7 @@ void GemLayer::update(FrameTime time) {
     dropUnseen();
     for (auto& [id, entry] : entries_) {
         entry.view.window.reset();
+        entry.view.swaying = false;
     }
     followHint();
     followSlidesAndShuffles();
@@ -239,6 +240,7 @@ void GemLayer::followHint() {
         for (const MoveHint::Sway& sway : *sways) {
             if (Entry* entry = entryOf(sway.gem)) {
                 entry->view.pose.position = entry->view.pose.position + sway.offset;
+                entry->view.swaying = true;
             }
         }
     }

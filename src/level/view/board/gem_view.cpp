@@ -81,9 +81,11 @@ void GemView::update(FrameTime time) {
         node.setClip(window ? std::optional(node.matrix().inverted().apply(*window)) : std::nullopt);
     };
     place(image_, pose.scale * defaultScale_);
+    image_.setIdling(swaying);
     Node* overlay = overlay_.node();
     if (overlay != nullptr) {
         place(*overlay, pose.scale);
+        overlay->setIdling(swaying);
     }
     if (window || shownWindow_) {
         bound(image_);

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] std::optional<Point> lastPosition() const { return lastPosition_; }
 
     Pose pose;
+    /// While it sways to hint at a move, an idle animation.
+    bool swaying = false;
     /// Where it may show, in the layer's units; anywhere when empty.
     std::optional<Rect> window;
 

@@ -19,6 +19,7 @@ constexpr Rgb LAVA_B_LIGHT = 0xAE00FF;
 } // namespace
 
 void Ambience::start() {
+    setIdling(true);
     blink_ = kit_.pool.take(*this, "AnimGemBlink");
     if (blink_ != nullptr) {
         blink_->setScale(CLIP_SCALE);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "display/draw_list.hpp"
+
+#include <cstdint>
+
+namespace lumora {
+
+/// Decides, for each painted frame, whether it is worth showing. The game ticks at its full rate whatever is
+/// shown; what is only drawn and presented is spared. A frame like the one shown last is never drawn again;
+/// one in which nothing but idle animations moved waits until `IDLE_TICKS` ticks have passed since the last
+/// frame shown, so idle screens draw at a fraction of the rate while every other motion, and every answer to
+/// the player, is shown at once.
+class FrameGate {
+public:
+    static constexpr int IDLE_TICKS = 2;
+
+    /// `answering` is set when the player did something since the last tick.
+    [[nodiscard]] bool show(const DrawList& frame, bool answering);
+
+private:
+    struct Digest {
+        std::uint64_t all = 0;
+        std::uint64_t steady = 0;
+        bool fresh = false;
+
+        bool operator==(const Digest&) const = default;
+    };
+    [[nodiscard]] static Digest digestOf(const DrawList& frame);
+
+    Digest shown_;
+    bool anyShown_ = false;
+    int ticksSinceShown_ = 0;
+};
+
+} // namespace lumora

@@ -1,0 +1,199 @@
+#include "display/atlas.hpp"
+#include "display/camera.hpp"
+#include "display/frame_cost.hpp"
+#include "display/frame_gate.hpp"
+#include "display/image.hpp"
+#include "display/quad.hpp"
+#include "display/stage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numbers>
+
+namespace lumora {
+namespace {
+
+/// A stage with one node that stands still, one that moves idly, and a picture.
+struct Scene {
+    FaultBarrier faults;
+    Stage stage{{100, 100}, faults};
+    Quad& steady = stage.scene().add<Quad>(10, 10);
+    Quad& idle = stage.scene().add<Quad>(10, 10);
+    Image& picture = stage.scene().add<Image>(Texture::fromBitmap(Bitmap(8, 8)));
+    FrameGate gate;
+    DrawList list;
+
+    Scene() { idle.setIdling(true); }
+
+    bool show(bool answering = false) {
+        stage.paint(list);
+        const bool shown = gate.show(list, answering);
+        if (shown) {
+            std::ignore = picture.texture().page()->takePending();
+            std::ignore = picture.texture().page()->takePatches();
+        }
+        return shown;
+    }
+};
+
+struct Step {
+    const char* what;
+    std::function<void(Scene&)> change;
+    bool answering;
+    bool shown;
+};
+
+TEST(FrameGate, ShowsEveryChangeButIdleOnesAtOnceAndIdleOnesAtAFractionOfTheRate) {
+    const auto nothing = [](Scene&) {};
+    const auto idleMoves = [](Scene& scene) { scene.idle.setX(scene.idle.x() + 1); };
+    const std::vector<Step> steps{
+        {"the first frame", nothing, false, true},
+        {"the same again", nothing, false, false},
+        {"an idle motion, two ticks after the last frame shown", idleMoves, false, true},
+        {"an idle motion right after", idleMoves, false, false},
+        {"an idle motion a tick later", idleMoves, false, true},
+        {"nothing new", nothing, false, false},
+        {"a steady motion", [](Scene& scene) { scene.steady.setX(scene.steady.x() + 1); }, false, true},
+        {"an answer that changes nothing", nothing, true, true},
+        {"a change of colour", [](Scene& scene) { scene.steady.setTint(0x102030); }, false, true},
+        {"new pixels for a picture",
+         [](Scene& scene) { scene.picture.texture().page()->upload(Bitmap(8, 8)); }, false, true},
+        {"an idle node that starts to travel",
+         [](Scene& scene) {
+             scene.idle.setIdling(false);
+             scene.idle.setY(scene.idle.y() + 1);
+         },
+         false, true},
+        {"then stands still", nothing, false, false},
+    };
+    Scene scene;
+    for (const Step& step : steps) {
+        step.change(scene);
+        EXPECT_EQ(scene.show(step.answering), step.shown) << step.what;
+    }
+}
+
+TEST(FrameGate, EndlessTweensAndTheirNodesAreIdleUntilATweenThatEndsRuns) {
+    FaultBarrier faults;
+    Stage stage({100, 100}, faults);
+    Node& pulse = stage.scene().add();
+    EXPECT_FALSE(pulse.idling());
+    pulse.tween(1).scale(2).forever().reverse();
+    EXPECT_TRUE(pulse.idling());
+    pulse.tween(1).x(50);
+    EXPECT_FALSE(pulse.idling()) << "while it travels";
+    stage.tick(2);
+    stage.freeRemoved();
+    EXPECT_TRUE(pulse.idling()) << "once it has arrived";
+    pulse.stopTweens();
+    EXPECT_FALSE(pulse.idling());
+}
+
+/// 128 pixels square, empty but for a blob in its top-left corner and a dot near the bottom-right one.
+Bitmap sparseSheet() {
+    Bitmap sheet(128, 128);
+    const auto paint = [&sheet](int x, int y) {
+        for (auto& channel : sheet.pixel(x, y)) {
+            channel = 0xFF;
+        }
+    };
+    for (int y = 4; y < 30; ++y) {
+        for (int x = 4; x < 30; ++x) {
+            paint(x, y);
+        }
+    }
+    paint(100, 100);
+    return sheet;
+}
+
+TEST(Atlas, LargeRegionsAreTrimmedToTheirPixelsAndOthersDrawnWhole) {
+    const Bitmap sheet = sparseSheet();
+    std::vector<AtlasRegion> regions{{"sparse", {0, 0, 128, 128}}, {"small", {0, 0, 64, 64}}};
+    trimRegions(regions, sheet);
+    EXPECT_TRUE(regions[1].shown.empty());
+    double area = 0;
+    for (const Rect& part : regions[0].shown) {
+        area += part.width * part.height;
+    }
+    EXPECT_LT(area, 128 * 128 / 2);
+    for (const Point pixel : {Point{4, 4}, {29, 29}, {100, 100}, {96, 103}}) {
+        EXPECT_TRUE(
+            std::ranges::any_of(regions[0].shown, [&](const Rect& part) { return part.contains(pixel); }))
+            << pixel.x << ", " << pixel.y;
+    }
+
+    Bitmap full(128, 128);
+    std::ranges::fill(full.bytes(), 0x80);
+    std::vector<AtlasRegion> whole{{"full", {0, 0, 128, 128}}};
+    trimRegions(whole, full);
+    EXPECT_TRUE(whole[0].shown.empty());
+}
+
+TEST(Atlas, ATrimmedPictureDrawsTheSamePixels) {
+    std::vector<AtlasRegion> regions{{"sparse", {0, 0, 128, 128}}};
+    trimRegions(regions, sparseSheet());
+    ASSERT_FALSE(regions[0].shown.empty());
+    // Each camera takes the pixels that it uploads, so each has a page of its own.
+    const auto page = [] { return Texture::fromBitmap(sparseSheet(), {.mipmaps = true}); };
+    const auto shoot = [&](const Texture& drawn) {
+        FaultBarrier faults;
+        Stage stage({200, 200}, faults);
+        for (const double scale : {0.3, 1.7}) {
+            Image& image = stage.scene().add<Image>(drawn);
+            image.setPosition(100, 100);
+            image.setRotation(std::numbers::pi / 7);
+            image.setScale(scale);
+        }
+        return Camera({200, 200}).shoot(stage);
+    };
+    const Bitmap whole = shoot(page());
+    const Bitmap trimmed = shoot(page().trimmed(regions[0].shown));
+    int worst = 0;
+    for (std::size_t at = 0; at < whole.bytes().size(); ++at) {
+        worst = std::max(worst, std::abs(whole.bytes()[at] - trimmed.bytes()[at]));
+    }
+    EXPECT_EQ(worst, 0);
+}
+
+TEST(FrameCost, CountsWhatFallsWithinTheStageAndItsScissorsAndWhatIsBlended) {
+    struct Case {
+        const char* what;
+        std::function<void(Node&)> build;
+        double drawn;
+        double blended;
+    };
+    const std::vector<Case> cases{
+        {"an opaque cover", [](Node& scene) { scene.add<Quad>(100, 100).setBlend(Blend::Opaque); }, 10'000,
+         0},
+        {"a blended square, half off the stage",
+         [](Node& scene) { scene.add<Quad>(40, 40).setPosition(80, 0); }, 800, 800},
+        {"a diamond",
+         [](Node& scene) {
+             Quad& quad = scene.add<Quad>(20, 20);
+             quad.setPivot(10, 10);
+             quad.setPosition(50, 50);
+             quad.setRotation(std::numbers::pi / 4);
+         },
+         400, 400},
+        {"a clipped square",
+         [](Node& scene) {
+             scene.setClip(Rect{0, 0, 10, 100});
+             scene.add<Quad>(30, 30);
+         },
+         300, 300},
+    };
+    for (const Case& test : cases) {
+        FaultBarrier faults;
+        Stage stage({100, 100}, faults);
+        test.build(stage.scene());
+        DrawList list;
+        stage.paint(list);
+        const FrameCost cost = FrameCost::of(list);
+        EXPECT_NEAR(cost.drawn, test.drawn, 1e-6) << test.what;
+        EXPECT_NEAR(cost.blended, test.blended, 1e-6) << test.what;
+    }
+}
+
+} // namespace
+} // namespace lumora
