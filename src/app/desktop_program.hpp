@@ -10,6 +10,7 @@
 #include "platform/frame_pacer.hpp"
 #include "platform/http/curl_http_client.hpp"
 #include "platform/http/reachability_probe.hpp"
+#include "platform/storage/sqlite_storage.hpp"
 #include "platform/thread_workers.hpp"
 #include "platform/window/window.hpp"
 #include "standins/device/desktop.hpp"
@@ -29,10 +30,15 @@ private:
     /// True when the window needs drawing again.
     bool advance(const std::vector<WindowEvent>& events);
     void draw();
+    /// Keeps the window's place for the next start.
+    void rememberWindow();
 
     Log log_;
     LogPrinter printer_;
     DataFolder dataFolder_;
+    /// The game's own stores, opened early for the window alone.
+    SqliteStorage windowStore_;
+    WindowPlace windowPlace_;
     Window window_;
     Renderer renderer_;
     DrawList frame_;

@@ -35,6 +35,8 @@ struct DrawList {
     Size stageSize;
     std::vector<Corners> quads;
     std::vector<Batch> batches;
+    /// The quads of the screen's backdrop once more, in runs of their own, for the bands beside the stage.
+    std::vector<Batch> backdrop;
 };
 
 } // namespace lumora

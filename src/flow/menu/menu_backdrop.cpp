@@ -28,6 +28,7 @@ constexpr double ZOOM_PACE = 0.05;
 MenuBackdrop::MenuBackdrop(const UiKit& kit, CosmeticRandom& random)
     : particles_(add<ParticleManager>(kit.images, random, Handle<Node>(*this))) {
     setTouchable(false);
+    setBackdrop(true);
     auto& picture = add<Image>(kit.images.menuBackTexture());
     picture.setBlend(Blend::Opaque);
     cover(picture.size(), kit.viewport.visibleArea().size());

@@ -1,0 +1,66 @@
+#include "platform/window/window_place.hpp"
+
+#include "platform/json_fields.hpp"
+#include "platform/storage/storage.hpp"
+
+#include <algorithm>
+
+namespace lumora {
+namespace {
+
+bool inside(const PixelRect& inner, const PixelRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool fits(PixelSize size, const PixelRect& area) {
+    return size.width <= area.width && size.height <= area.height;
+}
+
+PixelRect centred(PixelSize size, const PixelRect& area) {
+    return {area.x + (area.width - size.width) / 2, area.y + (area.height - size.height) / 2, size.width,
+            size.height};
+}
+
+} // namespace
+
+WindowPlace WindowPlace::read(const Storage& storage) {
+    const Json stored = parseJson(storage.read(STORE_NAME).value_or("{}"));
+    WindowPlace place{.fullscreen = field<bool>(stored, "fullscreen").value_or(false)};
+    const auto x = field<int>(stored, "x");
+    const auto y = field<int>(stored, "y");
+    const auto width = field<int>(stored, "width");
+    const auto height = field<int>(stored, "height");
+    if (x && y && width && height && *width > 0 && *height > 0) {
+        place.frame = PixelRect{*x, *y, *width, *height};
+    }
+    return place;
+}
+
+void WindowPlace::store(Storage& storage) const {
+    Json stored{{"fullscreen", fullscreen}};
+    if (frame) {
+        stored.update({{"x", frame->x}, {"y", frame->y}, {"width", frame->width}, {"height", frame->height}});
+    }
+    storage.flush(STORE_NAME, jsonText(stored));
+}
+
+PixelRect placeWindow(const std::optional<PixelRect>& last, PixelSize fallback,
+                      std::span<const Screen> screens) {
+    if (screens.empty()) {
+        return last.value_or(PixelRect{0, 0, fallback.width, fallback.height});
+    }
+    const PixelRect& first = screens.front().usable;
+    if (!last) {
+        return centred(fallback, first);
+    }
+    const PixelSize size{last->width, last->height};
+    if (std::ranges::any_of(screens, [&](const Screen& screen) {
+            return inside(*last, screen.whole) && fits(size, screen.usable);
+        })) {
+        return *last;
+    }
+    return centred(fits(size, first) ? size : fallback, first);
+}
+
+} // namespace lumora
