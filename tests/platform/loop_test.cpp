@@ -192,6 +192,7 @@ TEST(WindowPlace, TheWindowComesBackWhereItWasIfThatIsStillOnAScreen) {
              // Taller than the room that the panel leaves.
              {PixelRect{0, 0, 1920, 1080}, one, {660, 155, 600, 800}},
              {PixelRect{1800, 100, 500, 500}, two, {710, 305, 500, 500}},
+             {PixelRect{2147483600, 100, 500, 500}, one, {710, 305, 500, 500}},
          }) {
         EXPECT_EQ(placeWindow(last, FALLBACK, screens), expected)
             << (last ? last->x : -1) << " on " << screens.size();

@@ -4,13 +4,17 @@
 #include "platform/storage/storage.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace lumora {
 namespace {
 
+/// In wide numbers, since a stored place may be anything.
 bool inside(const PixelRect& inner, const PixelRect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
+    const auto end = [](int start, int length) { return std::int64_t{start} + length; };
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           end(inner.x, inner.width) <= end(outer.x, outer.width) &&
+           end(inner.y, inner.height) <= end(outer.y, outer.height);
 }
 
 bool fits(PixelSize size, const PixelRect& area) {
