@@ -18,8 +18,8 @@ std::unique_ptr<Audio> chooseAudio(const Settings& settings, Scheduler& schedule
 DesktopProgram::DesktopProgram(const CommandLine& options)
     : printer_(log_, options.settings),
       dataFolder_(options.dataFolder()),
-      windowStore_(dataFolder_.path() / SqliteStorage::FILE_NAME, log_),
-      windowPlace_(WindowPlace::read(windowStore_)),
+      windowPlace_(WindowPlace::parse(
+          SqliteStorage::peek(dataFolder_.path() / SqliteStorage::FILE_NAME, WindowPlace::STORE_NAME))),
       window_(std::string(APP_NAME), {options.size, windowPlace_, options.fullscreen}),
       random_(CosmeticRandom::systemSeed()),
       audio_(chooseAudio(options.settings, scheduler_, log_)),
@@ -72,7 +72,7 @@ void DesktopProgram::run() {
 
 void DesktopProgram::rememberWindow() {
     windowPlace_ = window_.place();
-    windowPlace_.store(windowStore_);
+    windowPlace_.store(game_.services().storage);
 }
 
 bool DesktopProgram::advance(const std::vector<WindowEvent>& events) {

@@ -36,8 +36,6 @@ private:
     Log log_;
     LogPrinter printer_;
     DataFolder dataFolder_;
-    /// The game's own stores, opened early for the window alone.
-    SqliteStorage windowStore_;
     WindowPlace windowPlace_;
     Window window_;
     Renderer renderer_;

@@ -153,6 +153,15 @@ Connection Connection::inMemory(const char* schema) {
     return {":memory:", schema};
 }
 
+Connection Connection::readOnly(const fs::path& file) {
+    Connection connection;
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    connection.handle_.reset(handle);
+    check(handle, code);
+    return connection;
+}
+
 Rows Connection::query(std::string_view sql, Values values) const {
     return {handle_.get(), sql, values};
 }

@@ -29,7 +29,11 @@ PixelRect centred(PixelSize size, const PixelRect& area) {
 } // namespace
 
 WindowPlace WindowPlace::read(const Storage& storage) {
-    const Json stored = parseJson(storage.read(STORE_NAME).value_or("{}"));
+    return parse(storage.read(STORE_NAME));
+}
+
+WindowPlace WindowPlace::parse(const std::optional<std::string>& text) {
+    const Json stored = parseJson(text.value_or("{}"));
     WindowPlace place{.fullscreen = field<bool>(stored, "fullscreen").value_or(false)};
     const auto x = field<int>(stored, "x");
     const auto y = field<int>(stored, "y");

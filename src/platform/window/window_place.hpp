@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 namespace lumora {
 
@@ -22,6 +23,7 @@ struct WindowPlace {
 
     /// What was stored; nothing of what does not make sense.
     [[nodiscard]] static WindowPlace read(const Storage& storage);
+    [[nodiscard]] static WindowPlace parse(const std::optional<std::string>& stored);
     void store(Storage& storage) const;
 };
 
