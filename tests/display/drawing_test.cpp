@@ -228,7 +228,8 @@ TEST(Drawing, TheBandsCarryOnlyTheBackdropMirroredAndDarkerTowardsTheEdges) {
     OffscreenContext context({200, 60});
     Renderer renderer;
     const auto shade = [&](int x, int y) {
-        const auto pixel = context.readPixels().pixel(x, y);
+        const Bitmap picture = context.readPixels();
+        const auto pixel = picture.pixel(x, y);
         return std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
     };
     const auto dimmed = [](int channel) { return channel > 40 && channel < 180; };
