@@ -18,7 +18,9 @@ std::unique_ptr<Audio> chooseAudio(const Settings& settings, Scheduler& schedule
 DesktopProgram::DesktopProgram(const CommandLine& options)
     : printer_(log_, options.settings),
       dataFolder_(options.dataFolder()),
-      window_(std::string(APP_NAME), options.size),
+      windowPlace_(WindowPlace::parse(
+          SqliteStorage::peek(dataFolder_.path() / SqliteStorage::FILE_NAME, WindowPlace::STORE_NAME))),
+      window_(std::string(APP_NAME), {options.size, windowPlace_, options.fullscreen}),
       random_(CosmeticRandom::systemSeed()),
       audio_(chooseAudio(options.settings, scheduler_, log_)),
       machine_{options.settings,
@@ -51,6 +53,9 @@ void DesktopProgram::run() {
     const bool timed = machine_.settings.flag("log.frames");
     while (!game_.finished()) {
         const std::vector<WindowEvent> events = window_.waitForEvents(pacer_.untilNextTick());
+        if (window_.fullscreen() != windowPlace_.fullscreen) {
+            rememberWindow();
+        }
         const auto start = std::chrono::steady_clock::now();
         answering_ |= !events.empty();
         if (!advance(events) || !draw()) {
@@ -62,6 +67,12 @@ void DesktopProgram::run() {
             std::fflush(stdout);
         }
     }
+    rememberWindow();
+}
+
+void DesktopProgram::rememberWindow() {
+    windowPlace_ = window_.place();
+    windowPlace_.store(game_.services().storage);
 }
 
 bool DesktopProgram::advance(const std::vector<WindowEvent>& events) {

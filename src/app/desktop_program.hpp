@@ -11,6 +11,7 @@
 #include "platform/data_folder.hpp"
 #include "platform/frame_pacer.hpp"
 #include "platform/http/reachability_probe.hpp"
+#include "platform/sqlite/sqlite_storage.hpp"
 #include "platform/thread_workers.hpp"
 #include "platform/window/window.hpp"
 #include "standins/device/desktop.hpp"
@@ -31,10 +32,13 @@ private:
     bool advance(const std::vector<WindowEvent>& events);
     /// False when the frame was not worth showing.
     bool draw();
+    /// Keeps the window's place for the next start.
+    void rememberWindow();
 
     Log log_;
     LogPrinter printer_;
     DataFolder dataFolder_;
+    WindowPlace windowPlace_;
     Window window_;
     Renderer renderer_;
     DrawList frame_;

@@ -103,6 +103,12 @@ void Game::react(const PointerEvent& pointer) {
     }
 }
 
+void Game::react(const WheelEvent& wheel) {
+    if (running()) {
+        stage_.wheel({wheel.x, wheel.y}, {wheel.dx, wheel.dy});
+    }
+}
+
 void Game::react(const BackKeyEvent& /*key*/) {
     if (running() && !services_.device.back() && !services_.mobile.promotion.closeInterstitial()) {
         services_.main.backKey.press();

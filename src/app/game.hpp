@@ -43,6 +43,7 @@ private:
     void startApplication();
 
     void react(const PointerEvent& pointer);
+    void react(const WheelEvent& wheel);
     void react(const BackKeyEvent& key);
     void react(const TextEvent& typed) { stage_.type(typed.text); }
     void react(const EditKeyEvent& pressed) { stage_.press(pressed.key); }

@@ -23,7 +23,9 @@ int main(int argumentCount, const char* const* arguments) {
     try {
         const CommandLine options =
             parseCommandLine({arguments, static_cast<std::size_t>(argumentCount)},
-                             {"lumora", "A match-3 adventure on an island lit by crystals."});
+                             {.name = "lumora",
+                              .summary = "A match-3 adventure on an island lit by crystals.",
+                              .windowed = true});
         optionsRead = true;
         if (options.answer) {
             fmt::print("{}", *options.answer);

@@ -37,6 +37,8 @@ struct DrawList {
     /// One for each quad: whether it belongs to an idle animation.
     std::vector<bool> idleQuads;
     std::vector<Batch> batches;
+    /// The quads of the screen's backdrop once more, in runs of their own, for the bands beside the stage.
+    std::vector<Batch> backdrop;
 };
 
 } // namespace lumora

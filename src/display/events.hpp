@@ -50,6 +50,17 @@ struct Touch {
     bool cancelled = false;
 };
 
+/// The mouse wheel over a point. It goes to the node under that point and bubbles from there, until the first
+/// thing that scrolls stops it.
+struct Wheel {
+    static constexpr std::string_view NAME = "Wheel";
+
+    /// In stage pixels.
+    Point position;
+    /// Notches of the wheel: `x` to the right, `y` away from the player, as a page is scrolled up.
+    Point steps;
+};
+
 /// Text typed or pasted; sent to the node that has the keyboard focus.
 struct TextTyped {
     static constexpr std::string_view NAME = "TextTyped";

@@ -135,6 +135,10 @@ public:
     void setBlend(std::optional<Blend> blend) { blend_ = blend; }
     [[nodiscard]] Rgb tint() const { return tint_; }
     virtual void setTint(Rgb tint) { tint_ = tint; }
+    /// What this node and its children draw is the screen's backdrop, which the window carries on beyond the
+    /// stage's edges, dimmed.
+    [[nodiscard]] bool backdrop() const { return backdrop_; }
+    void setBackdrop(bool backdrop) { backdrop_ = backdrop; }
     /// Nothing outside this rectangle of the node's own space is drawn, measured or touched.
     [[nodiscard]] const Rect* clip() const { return clip_.get(); }
     void setClip(const std::optional<Rect>& clip);
@@ -225,6 +229,7 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool idling_ = false;
+    bool backdrop_ = false;
     std::optional<Blend> blend_;
     Rgb tint_ = WHITE;
     Point position_;

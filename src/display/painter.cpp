@@ -27,6 +27,7 @@ Painter::Painter(DrawList& list, Size stageSize) : list_(list) {
     list_.quads.clear();
     list_.idleQuads.clear();
     list_.batches.clear();
+    list_.backdrop.clear();
     stageState_.scissor = {0, 0, stageSize.width, stageSize.height};
 }
 
@@ -44,7 +45,8 @@ void Painter::paint(const Node& node, const State& parent) {
                 parent.brightness * node.brightness_,
                 node.blend_.value_or(parent.blend),
                 parent.scissor,
-                parent.idling || node.idling()};
+                parent.idling || node.idling(),
+                parent.backdrop || node.backdrop_};
     if (node.clip_) {
         state.scissor = state.scissor.intersected(state.toStage.apply(*node.clip_));
         if (state.scissor.empty()) {
@@ -126,6 +128,9 @@ DrawList::Corners* Painter::place(const State& state, const Texture* texture,
             {page != nullptr ? texture->page() : nullptr, blend, state.scissor, list_.quads.size(), 0});
     }
     ++list_.batches.back().quadCount;
+    if (state.backdrop) {
+        noteBackdrop(state, page, blend);
+    }
 
     const auto vertex = [&state](double x, double y, float u, float v) {
         const Point onStage = state.toStage.apply(Point{x, y});
@@ -138,6 +143,16 @@ DrawList::Corners* Painter::place(const State& state, const Texture* texture,
     corners[2] = vertex(area.x, area.bottom(), coordinates.left, coordinates.bottom);
     corners[3] = vertex(area.right(), area.bottom(), coordinates.right, coordinates.bottom);
     return &corners;
+}
+
+void Painter::noteBackdrop(const State& state, const TexturePage* page, Blend blend) {
+    const std::size_t quad = list_.quads.size();
+    DrawList::Batch* last = list_.backdrop.empty() ? nullptr : &list_.backdrop.back();
+    if (last == nullptr || last->page.get() != page || last->blend != blend ||
+        last->firstQuad + last->quadCount != quad) {
+        list_.backdrop.push_back({list_.batches.back().page, blend, state.scissor, quad, 0});
+    }
+    ++list_.backdrop.back().quadCount;
 }
 
 void Painter::shade(DrawList::Corners* corners, const State& state, Shade shade) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* VERTEX_SHADER = R"(
 uniform vec2 stageSize;
+uniform vec4 placement;
 attribute vec2 position;
 attribute vec2 coordinate;
 attribute vec4 colour;
@@ -22,7 +23,8 @@ varying vec4 shade;
 void main() {
     where = coordinate;
     shade = colour;
-    gl_Position = vec4(2.0 * position.x / stageSize.x - 1.0, 1.0 - 2.0 * position.y / stageSize.y, 0.0, 1.0);
+    vec2 placed = position * placement.xy + placement.zw;
+    gl_Position = vec4(2.0 * placed.x / stageSize.x - 1.0, 1.0 - 2.0 * placed.y / stageSize.y, 0.0, 1.0);
 })";
 
 constexpr const char* PLAIN_SHADER = R"(
@@ -38,11 +40,19 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D page;
+uniform float sharpness;
 varying vec2 where;
 varying vec4 shade;
-void main() { gl_FragColor = texture2D(page, where, -0.3) * shade; })";
+void main() { gl_FragColor = texture2D(page, where, sharpness) * shade; })";
 
 enum Attribute : GLuint { POSITION, COORDINATE, COLOUR };
+
+/// The mip bias of the stage, and of the bands, where a softer picture leaves the stage in front.
+constexpr float STAGE_SHARPNESS = -0.3F;
+constexpr float BAND_SHARPNESS = 2.5F;
+/// How much a band is darkened beside the stage, and at the window's edge.
+constexpr float BAND_SHADE_NEAR = 0.45F;
+constexpr float BAND_SHADE_FAR = 0.75F;
 
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 1, 3, 2};
 /// As many as 16-bit indices can name.
@@ -125,6 +135,34 @@ void drawQuads(std::size_t first, std::size_t count) {
 
 } // namespace
 
+/// The stage-sized tiles that cover the window beside the stage, each cut to the window, and how many
+/// stages away from the stage each lies.
+std::vector<Renderer::Tile> Renderer::bandTiles(PixelSize surface, PixelRect viewport) {
+    std::vector<Tile> tiles;
+    if (viewport.width <= 0 || viewport.height <= 0) {
+        return tiles;
+    }
+    const auto reach = [](int origin, int length, int whole) {
+        const int before = (origin + length - 1) / length;
+        const int after = (whole - origin - 1) / length;
+        return std::pair{-before, after};
+    };
+    const auto [firstX, lastX] = reach(viewport.x, viewport.width, surface.width);
+    const auto [firstY, lastY] = reach(viewport.y, viewport.height, surface.height);
+    for (int across = firstX; across <= lastX; ++across) {
+        for (int down = firstY; down <= lastY; ++down) {
+            const int left = std::max(0, viewport.x + across * viewport.width);
+            const int top = std::max(0, viewport.y + down * viewport.height);
+            const int right = std::min(surface.width, viewport.x + (across + 1) * viewport.width);
+            const int bottom = std::min(surface.height, viewport.y + (down + 1) * viewport.height);
+            if ((across != 0 || down != 0) && right > left && bottom > top) {
+                tiles.push_back({{left, top, right - left, bottom - top}, across, down});
+            }
+        }
+    }
+    return tiles;
+}
+
 Renderer::Renderer()
     : plainProgram_(makeProgram(PLAIN_SHADER)),
       pictureProgram_(makeProgram(PICTURE_SHADER)),
@@ -160,27 +198,101 @@ void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport)
     }
 
     glEnable(GL_SCISSOR_TEST);
-    glViewport(viewport.x, surface.height - viewport.y - viewport.height, viewport.width, viewport.height);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(DrawList::Corners)),
                  list.quads.data(), GL_STREAM_DRAW);
-    for (const Name program : {plainProgram_, pictureProgram_}) {
-        glUseProgram(program);
-        glUniform2f(glGetUniformLocation(program, "stageSize"), static_cast<float>(list.stageSize.width),
-                    static_cast<float>(list.stageSize.height));
+    drawStage(list, surface, viewport);
+    if (const std::vector<Tile> tiles = bandTiles(surface, viewport); !tiles.empty()) {
+        drawBands(list, surface, viewport, tiles);
     }
+}
 
+void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect viewport) {
+    glViewport(viewport.x, surface.height - viewport.y - viewport.height, viewport.width, viewport.height);
+    place(list.stageSize, {1, 1, 0, 0}, STAGE_SHARPNESS);
     const Matrix toSurface =
         Matrix::placing({static_cast<double>(viewport.x), static_cast<double>(viewport.y)},
                         {viewport.width / list.stageSize.width, viewport.height / list.stageSize.height});
     for (const DrawList::Batch& batch : list.batches) {
-        glUseProgram(batch.page ? pictureProgram_ : plainProgram_);
-        if (batch.page) {
-            bind(batch.page);
-        }
-        setBlend(batch.blend);
         setScissor(toSurface.apply(batch.scissor), surface.height);
-        drawQuads(batch.firstQuad, batch.quadCount);
+        drawBatch(batch);
     }
+}
+
+void Renderer::drawBands(const DrawList& list, PixelSize surface, PixelRect viewport,
+                         const std::vector<Tile>& tiles) {
+    glViewport(0, 0, surface.width, surface.height);
+    const Size whole{static_cast<double>(surface.width), static_cast<double>(surface.height)};
+    const double scaleX = viewport.width / list.stageSize.width;
+    const double scaleY = viewport.height / list.stageSize.height;
+    for (const auto& [area, acrossX, acrossY] : tiles) {
+        // Each tile is the stage mirrored across the edge that it shares with the one nearer the stage.
+        const auto axis = [](int across, double scale, double origin, double length) {
+            const bool mirrored = across % 2 != 0;
+            const double offset = mirrored ? (across + 1) * length : across * length;
+            return std::pair{(mirrored ? -1 : 1) * scale, origin + scale * offset};
+        };
+        const auto [sx, ox] = axis(acrossX, scaleX, viewport.x, list.stageSize.width);
+        const auto [sy, oy] = axis(acrossY, scaleY, viewport.y, list.stageSize.height);
+        place(whole, {sx, sy, ox, oy}, BAND_SHARPNESS);
+        glScissor(area.x, surface.height - area.y - area.height, area.width, area.height);
+        for (const DrawList::Batch& batch : list.backdrop) {
+            drawBatch(batch);
+        }
+    }
+    veil(surface, viewport);
+}
+
+void Renderer::drawBatch(const DrawList::Batch& batch) {
+    glUseProgram(batch.page ? pictureProgram_ : plainProgram_);
+    if (batch.page) {
+        bind(batch.page);
+    }
+    setBlend(batch.blend);
+    drawQuads(batch.firstQuad, batch.quadCount);
+}
+
+void Renderer::place(Size area, const std::array<double, 4>& placement, float sharpness) const {
+    for (const Name program : {plainProgram_, pictureProgram_}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "stageSize"), static_cast<float>(area.width),
+                    static_cast<float>(area.height));
+        glUniform4f(glGetUniformLocation(program, "placement"), static_cast<float>(placement[0]),
+                    static_cast<float>(placement[1]), static_cast<float>(placement[2]),
+                    static_cast<float>(placement[3]));
+    }
+    glUniform1f(glGetUniformLocation(pictureProgram_, "sharpness"), sharpness);
+}
+
+/// Darkens the bands, the more the further from the stage, in one call of quads of its own.
+void Renderer::veil(PixelSize surface, PixelRect viewport) {
+    std::vector<DrawList::Corners> quads;
+    const auto shade = [](float darkness) { return std::array<float, 4>{0, 0, 0, darkness}; };
+    const auto add = [&](float left, float top, float right, float bottom, std::array<float, 4> darkness) {
+        quads.push_back({DrawList::Vertex{left, top, 0, 0, shade(darkness[0])},
+                         {right, top, 0, 0, shade(darkness[1])},
+                         {left, bottom, 0, 0, shade(darkness[2])},
+                         {right, bottom, 0, 0, shade(darkness[3])}});
+    };
+    const auto [x, y, width, height] = viewport;
+    const auto right = static_cast<float>(x + width);
+    const auto bottom = static_cast<float>(y + height);
+    const auto surfaceWidth = static_cast<float>(surface.width);
+    const auto surfaceHeight = static_cast<float>(surface.height);
+    constexpr float NEAR = BAND_SHADE_NEAR;
+    constexpr float FAR = BAND_SHADE_FAR;
+    add(0, 0, static_cast<float>(x), surfaceHeight, {FAR, NEAR, FAR, NEAR});
+    add(right, 0, surfaceWidth, surfaceHeight, {NEAR, FAR, NEAR, FAR});
+    add(static_cast<float>(x), 0, right, static_cast<float>(y), {FAR, FAR, NEAR, NEAR});
+    add(static_cast<float>(x), bottom, right, surfaceHeight, {NEAR, NEAR, FAR, FAR});
+
+    glDisable(GL_SCISSOR_TEST);
+    place({static_cast<double>(surface.width), static_cast<double>(surface.height)}, {1, 1, 0, 0},
+          STAGE_SHARPNESS);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(DrawList::Corners)),
+                 quads.data(), GL_STREAM_DRAW);
+    glUseProgram(plainProgram_);
+    setBlend(Blend::Normal);
+    drawQuads(0, quads.size());
 }
 
 void Renderer::freeUnusedTextures() {

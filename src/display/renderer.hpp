@@ -3,8 +3,10 @@
 #include "display/draw_list.hpp"
 #include "platform/pixel_size.hpp"
 
+#include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace lumora {
 
@@ -17,11 +19,26 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Fills a frame buffer of size `surface`: the stage at `viewport`, and black around it.
+    /// Fills a frame buffer of size `surface`: the stage at `viewport`, and around it the stage's backdrop,
+    /// mirrored out to the edges, softened and darkened.
     void draw(const DrawList& list, PixelSize surface, PixelRect viewport);
 
 private:
     using Name = unsigned int;
+
+    struct Tile {
+        PixelRect area;
+        int across;
+        int down;
+    };
+    [[nodiscard]] static std::vector<Tile> bandTiles(PixelSize surface, PixelRect viewport);
+    void drawStage(const DrawList& list, PixelSize surface, PixelRect viewport);
+    void drawBands(const DrawList& list, PixelSize surface, PixelRect viewport,
+                   const std::vector<Tile>& tiles);
+    void drawBatch(const DrawList::Batch& batch);
+    /// Where the quads go: a scale and an offset from stage pixels into an area of that size.
+    void place(Size area, const std::array<double, 4>& placement, float sharpness) const;
+    void veil(PixelSize surface, PixelRect viewport);
 
     void freeUnusedTextures();
     void bind(const std::shared_ptr<TexturePage>& page);

@@ -61,6 +61,12 @@ void Stage::pointerCancel() {
     sendTouch(Touch::Phase::Ended, pointer_, true);
 }
 
+void Stage::wheel(Point position, Point steps) {
+    if (Node* hit = hitTest(position)) {
+        faults_.run([&] { hit->dispatch(Wheel{position, steps}); });
+    }
+}
+
 void Stage::sendTouch(Touch::Phase phase, Point position, bool cancelled) {
     std::vector<Node*> nodes;
     for (const Handle<Node>& node : touched_) {

@@ -31,6 +31,8 @@ public:
     void pointerUp(Point position);
     /// Ends a running touch so that it counts as no tap.
     void pointerCancel();
+    /// Turns the wheel over whatever takes touches at that point.
+    void wheel(Point position, Point steps);
 
     /// Null gives the focus to nobody, as a touch outside the focused node does.
     void setFocus(Node* node);

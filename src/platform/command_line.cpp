@@ -60,6 +60,10 @@ CommandLine parseCommandLine(std::span<const char* const> arguments, const Progr
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);
     parser.add_option("--size", size, "The size of the window, in pixels")->type_name("WxH");
+    if (program.windowed) {
+        parser.add_flag("--fullscreen", result.fullscreen,
+                        "Starts in full screen; F11 or Alt+Enter leaves it");
+    }
     if (!program.operand.empty()) {
         parser.add_option(std::string(program.operand), result.operand)->required();
     }

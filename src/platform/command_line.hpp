@@ -17,6 +17,8 @@ struct ProgramInfo {
     std::string_view summary;
     /// The name of its one required argument, such as "SCRIPT"; empty if it takes none.
     std::string_view operand;
+    /// Whether it opens a window, which may start in full screen.
+    bool windowed = false;
 };
 
 /// The options that every program that runs the game shares.
@@ -25,6 +27,7 @@ struct CommandLine {
     std::filesystem::path dataDir;
     Settings settings;
     std::optional<PixelSize> size;
+    bool fullscreen = false;
     std::string operand;
     /// Set by `--help` and `--version`: the program prints it and exits.
     std::optional<std::string> answer;

@@ -30,6 +30,7 @@ Assets::Assets(AssetStore& store, bool highDefinition, Scheduler& scheduler, Bac
       loaderText_(std::move(loaderText)),
       timer_(scheduler, lifetime()) {
     add<Quad>(COVER_SIDE, COVER_SIDE, assets::UI_COLOR_BACKGROUND).centrePivot();
+    setBackdrop(true);
     setPosition(DESIGN_CENTRE);
     setAlpha(0);
     setVisible(false);

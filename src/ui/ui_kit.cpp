@@ -138,6 +138,7 @@ Quad& addBackdrop(Node& parent, Rgb colour, double alpha) {
     auto& quad = parent.add<Quad>(BACKDROP.width, BACKDROP.height, colour);
     quad.centrePivot();
     quad.setAlpha(alpha);
+    quad.setBackdrop(true);
     return quad;
 }
 

@@ -1,4 +1,5 @@
 #include "dialogs/dialog_stage.hpp"
+#include "ui/kit/inertia.hpp"
 
 namespace lumora::test {
 namespace {
@@ -26,6 +27,30 @@ TEST_F(ShopDialogs, ScrollingTheOffersFromAPriceButtonBuysNothing) {
     EXPECT_EQ(heard, Names{});
     tap("buy26");
     EXPECT_EQ(heard, Names{"SpecialOffersDialogBuy"});
+}
+
+TEST_F(ShopDialogs, TheWheelScrollsTheOffersAndLetsGoOfThePriceUnderIt) {
+    hear<SpecialOffersDialogBuy>();
+    std::vector<Product> offers;
+    for (int id = 23; id <= 30; ++id) {
+        offers.push_back({.id = id, .type = 3, .valid = true});
+    }
+    dialogs.specialOffers.show({offers});
+    settle();
+    const auto place = [this] { return find("buy26")->boundsIn(stage.root).centre(); };
+    const Point start = place();
+    stage.stage.pointerDown(stage.root.toStage(start));
+    stage.stage.wheel(stage.root.toStage(start), {0, -1});
+    stage.run(1500);
+    stage.stage.pointerUp(stage.root.toStage(start));
+    EXPECT_EQ(heard, Names{});
+    EXPECT_LT(place().y, start.y - Inertia::WHEEL_NOTCH / 2);
+    EXPECT_EQ(place().x, start.x);
+
+    // Turned back as far and more, it stops where it began.
+    stage.stage.wheel(stage.root.toStage(start), {0, 3});
+    stage.run(1500);
+    EXPECT_EQ(place(), start);
 }
 
 TEST_F(ShopDialogs, AnExpiredSaleOpensNothing) {

@@ -212,6 +212,46 @@ TEST(Drawing, ATextureCanBeUploadedAgainAndTheStageIsLetterboxed) {
     expectColour(context.readPixels(), {30, 50, RED}, "beside the patch");
 }
 
+/// A 30-pixel stage, drawn at twice its size: its backdrop is green on the left and red on the right, and
+/// a white strip lies over it along the top.
+TEST(Drawing, TheBandsCarryOnlyTheBackdropMirroredAndDarkerTowardsTheEdges) {
+    FaultBarrier faults;
+    Stage stage({30, 30}, faults);
+    Node& backdrop = stage.scene().add();
+    backdrop.setBackdrop(true);
+    backdrop.add<Quad>(15, 30, GREEN);
+    backdrop.add<Quad>(15, 30, RED).setX(15);
+    stage.topLayer().add<Quad>(30, 5);
+    DrawList list;
+    stage.paint(list);
+
+    OffscreenContext context({200, 60});
+    Renderer renderer;
+    const auto shade = [&](int x, int y) {
+        const Bitmap picture = context.readPixels();
+        const auto pixel = picture.pixel(x, y);
+        return std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
+    };
+    const auto dimmed = [](int channel) { return channel > 40 && channel < 180; };
+
+    // Beside the stage, each side carries on its own colour, and the white strip stays on the stage.
+    renderer.draw(list, {100, 60}, {20, 0, 60, 60});
+    EXPECT_EQ(shade(30, 30), (std::array{0, 255, 0}));
+    EXPECT_EQ(shade(30, 2), (std::array{255, 255, 255}));
+    for (const auto& [x, y, channel] : {std::tuple{10, 30, 1}, {10, 2, 1}, {90, 30, 0}}) {
+        const auto colour = shade(x, y);
+        EXPECT_TRUE(dimmed(colour[channel])) << x << ", " << y << ": " << colour[channel];
+        EXPECT_EQ(colour[0] + colour[1] + colour[2], colour[channel]) << x << ", " << y;
+    }
+    EXPECT_LT(shade(1, 30)[1], shade(18, 30)[1]);
+
+    // A band wider than the stage takes it again, mirrored once more: red comes back at the far left.
+    renderer.draw(list, {200, 60}, {70, 0, 60, 60});
+    EXPECT_GT(shade(5, 30)[0], 0);
+    EXPECT_EQ(shade(5, 30)[1], 0);
+    EXPECT_GT(shade(60, 30)[1], 0);
+}
+
 TEST(Drawing, OneAtlasIsOneBatchAndWhatIsOffTheStageIsDropped) {
     FaultBarrier faults;
     Stage stage({100, 100}, faults);

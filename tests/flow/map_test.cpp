@@ -238,6 +238,18 @@ TEST_F(Maps, ADragThatStartsOnALevelDoesNotChooseIt) {
     EXPECT_EQ(selected, std::vector<LevelId>{});
 }
 
+TEST_F(Maps, TheWheelScrollsTheMapAndLetsGoOfTheLevelUnderIt) {
+    open(island);
+    const auto place = [this] { return find(root, "level1")->boundsIn(root).centre(); };
+    const Point start = place();
+    screen.stage.pointerDown(root.toStage(start));
+    screen.stage.wheel(root.toStage(start), {0, 1});
+    screen.run(1500);
+    screen.stage.pointerUp(root.toStage(start));
+    EXPECT_EQ(selected, std::vector<LevelId>{});
+    EXPECT_GT(place().y, start.y + Inertia::WHEEL_NOTCH / 2);
+}
+
 TEST_F(Maps, ThePromotionOpensItsGame) {
     maps.promoPicture = Bitmap(200, 100);
     open(cave);
@@ -286,6 +298,30 @@ TEST_F(MapScrolling, ADragBeginsAfterSixteenUnitsAndGlidesToAWholeUnit) {
     root.broadcast(ApplicationResume{});
     screen.run(2000);
     EXPECT_EQ(offset(), 131);
+}
+
+TEST_F(MapScrolling, TheWheelGlidesToAWholeUnitWithinTheEndsOfADrag) {
+    const auto turn = [this](double notches) {
+        screen.stage.wheel(root.toStage(FINGER), {0, notches});
+        screen.run(2000);
+    };
+    turn(-1);
+    EXPECT_EQ(offset(), 0);
+    turn(1);
+    EXPECT_GT(offset(), Inertia::WHEEL_NOTCH * 0.9);
+    EXPECT_LE(offset(), Inertia::WHEEL_NOTCH);
+    EXPECT_EQ(offset(), std::trunc(offset()));
+    // Quick turns add up, as far as the end.
+    for (int notch = 0; notch < 30; ++notch) {
+        screen.stage.wheel(root.toStage(FINGER), {0, 1});
+        screen.run(50);
+    }
+    screen.run(3000);
+    EXPECT_EQ(offset(), 5000 - DESIGN_HEIGHT);
+
+    root.setTouchable(false);
+    turn(-1);
+    EXPECT_EQ(offset(), 5000 - DESIGN_HEIGHT);
 }
 
 TEST_F(MapScrolling, ItStopsAtTheEndsAndContentShorterThanTheScreenStaysPut) {

@@ -1,8 +1,10 @@
 #include "platform/frame_pacer.hpp"
+#include "platform/storage/memory_storage.hpp"
 #include "platform/thread_workers.hpp"
 #include "platform/window/event_translator.hpp"
 #include "platform/window/offscreen_context.hpp"
 #include "platform/window/stage_fit.hpp"
+#include "platform/window/window_place.hpp"
 #include "support/virtual_time.hpp"
 
 #include <GLES2/gl2.h>
@@ -124,6 +126,88 @@ TEST(EventTranslator, OnlyTheLeftButtonIsAPointerAndItCountsInStagePixels) {
     EXPECT_EQ(drag.phase, PointerEvent::Phase::Move);
     EXPECT_EQ(drag.x, 300);
     EXPECT_EQ(drag.y, 400);
+}
+
+TEST(EventTranslator, APressBesideTheStageIsNoTouchAndNeitherIsTheWheelThere) {
+    EventTranslator translator({600, 800});
+    const auto button = [](Uint32 type, int x) {
+        return SDL_Event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = 100}};
+    };
+    const auto wheel = [](int x, float notches, Uint32 direction) {
+        return SDL_Event{.wheel = {.type = SDL_MOUSEWHEEL,
+                                   .direction = direction,
+                                   .preciseX = 0,
+                                   .preciseY = notches,
+                                   .mouseX = x,
+                                   .mouseY = 100}};
+    };
+    for (const auto& event : {button(SDL_MOUSEBUTTONDOWN, 100), button(SDL_MOUSEBUTTONUP, 100),
+                              wheel(100, 1, SDL_MOUSEWHEEL_NORMAL), wheel(500, 0.25F, SDL_MOUSEWHEEL_NORMAL),
+                              wheel(500, 1, SDL_MOUSEWHEEL_FLIPPED)}) {
+        translator.translate(event, {1000, 400});
+    }
+    const auto events = translator.takeEvents();
+    ASSERT_EQ(events.size(), 2U);
+    for (const auto& [event, notches] : {std::pair{events[0], 0.25}, {events[1], -1.0}}) {
+        const auto turned = std::get<WheelEvent>(event);
+        EXPECT_EQ(turned.x, 300);
+        EXPECT_EQ(turned.y, 200);
+        EXPECT_EQ(turned.dy, notches);
+    }
+}
+
+TEST(EventTranslator, F11AndAltEnterToggleFullScreenOnceWhileHeld) {
+    EventTranslator translator({600, 800});
+    const auto key = [](SDL_Keycode code, Uint16 mod, Uint8 repeat) {
+        return SDL_Event{.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = code, .mod = mod}}};
+    };
+    translator.translate(key(SDLK_F11, 0, 0), {600, 800});
+    translator.translate(key(SDLK_F11, 0, 1), {600, 800});
+    EXPECT_TRUE(translator.takeFullscreenToggle());
+    EXPECT_FALSE(translator.takeFullscreenToggle());
+    translator.translate(key(SDLK_RETURN, KMOD_LALT, 0), {600, 800});
+    translator.translate(key(SDLK_RETURN, KMOD_NONE, 0), {600, 800});
+    EXPECT_TRUE(translator.takeFullscreenToggle());
+    const auto events = translator.takeEvents();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(std::get<EditKeyEvent>(events[0]).key, EditKey::Enter);
+}
+
+TEST(WindowPlace, TheWindowComesBackWhereItWasIfThatIsStillOnAScreen) {
+    constexpr PixelSize FALLBACK{600, 800};
+    const std::vector<Screen> two{{{0, 0, 1920, 1080}, {0, 30, 1920, 1050}},
+                                  {{1920, 0, 1280, 1024}, {1920, 0, 1280, 1024}}};
+    const std::vector<Screen> one{two.front()};
+    struct Case {
+        std::optional<PixelRect> last;
+        std::vector<Screen> screens;
+        PixelRect expected;
+    };
+    for (const auto& [last, screens, expected] : std::vector<Case>{
+             {std::nullopt, one, {660, 155, 600, 800}},
+             {PixelRect{100, 60, 900, 700}, one, {100, 60, 900, 700}},
+             {PixelRect{2000, 100, 700, 900}, two, {2000, 100, 700, 900}},
+             // Its screen has gone: the same size, in the middle of the one that is left.
+             {PixelRect{2000, 100, 700, 900}, one, {610, 105, 700, 900}},
+             // Taller than the room that the panel leaves.
+             {PixelRect{0, 0, 1920, 1080}, one, {660, 155, 600, 800}},
+             {PixelRect{1800, 100, 500, 500}, two, {710, 305, 500, 500}},
+             {PixelRect{2147483600, 100, 500, 500}, one, {710, 305, 500, 500}},
+         }) {
+        EXPECT_EQ(placeWindow(last, FALLBACK, screens), expected)
+            << (last ? last->x : -1) << " on " << screens.size();
+    }
+}
+
+TEST(WindowPlace, IsStoredAndReadBackAndNonsenseIsLeftOut) {
+    MemoryStorage storage;
+    EXPECT_EQ(WindowPlace::read(storage), WindowPlace{});
+    const WindowPlace place{PixelRect{-20, 40, 700, 900}, true};
+    place.store(storage);
+    EXPECT_EQ(WindowPlace::read(storage), place);
+
+    storage.flush(WindowPlace::STORE_NAME, R"({"x": 1, "y": 2, "width": 0, "height": 5, "fullscreen": 1})");
+    EXPECT_EQ(WindowPlace::read(storage), WindowPlace{});
 }
 
 TEST(EventTranslator, ReportsOnlyChangesOfActivity) {

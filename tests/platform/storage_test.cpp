@@ -74,6 +74,23 @@ TEST_F(SqliteStorageTest, SetsEachDamagedFileAsideAndSaysSo) {
     EXPECT_EQ(readFile(file.string() + ".damaged-2"), garbage);
 }
 
+// The window reads its place before the game opens the file, and must leave a damaged one for the game to
+// set aside and tell of.
+TEST_F(SqliteStorageTest, APeekReadsOneStoreAndChangesNothing) {
+    EXPECT_FALSE(SqliteStorage::peek(file, "window"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    SqliteStorage(file, log).flush("window", "{}");
+    EXPECT_EQ(SqliteStorage::peek(file, "window"), "{}");
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const std::string garbage(500, 'x');
+    ASSERT_TRUE(writeFile(file, garbage));
+    EXPECT_FALSE(SqliteStorage::peek(file, "window"));
+    EXPECT_EQ(readFile(file), garbage);
+    EXPECT_THAT(SqliteStorage(file, log).troubles(), testing::ElementsAre(StorageTrouble::SetAside));
+}
+
 TEST_F(SqliteStorageTest, AFileThatCannotBeOpenedStopsTheStart) {
     EXPECT_THROW(SqliteStorage(dir.path() / "absent/stores.db", log), StartupError);
 }

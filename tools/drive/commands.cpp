@@ -63,6 +63,8 @@ void Commands::run(ScriptLine line) {
         {"until", &Commands::until},
         {"tap", &Commands::tap},
         {"drag", &Commands::drag},
+        {"wheel", &Commands::wheel},
+        {"resize", &Commands::resize},
         {"type", &Commands::type},
         {"back", &Commands::send<BackKeyEvent>},
         {"deactivate", &Commands::send<DeactivateEvent>},
@@ -133,6 +135,20 @@ void Commands::tap(ScriptLine& line) {
 void Commands::drag(ScriptLine& line) {
     const Point from = point(line);
     finger_.drag(from, point(line));
+}
+
+void Commands::wheel(ScriptLine& line) {
+    const Point over = point(line);
+    finger_.send(WheelEvent{over.x, over.y, 0, line.number()});
+}
+
+void Commands::resize(ScriptLine& line) {
+    const int width = toInt(line.wholeNumber());
+    const int height = toInt(line.wholeNumber());
+    if (std::min(width, height) < 1) {
+        throw StepFailure("a window is at least 1 by 1");
+    }
+    device_.resize({width, height});
 }
 
 void Commands::type(ScriptLine& line) {

@@ -20,6 +20,8 @@ private:
     void until(ScriptLine& line);
     void tap(ScriptLine& line);
     void drag(ScriptLine& line);
+    void wheel(ScriptLine& line);
+    void resize(ScriptLine& line);
     void type(ScriptLine& line);
     void swap(ScriptLine& line);
     void level(ScriptLine& line);

@@ -9,6 +9,8 @@ namespace lumora::drive {
 namespace {
 
 constexpr PixelSize DEFAULT_WINDOW{768, 1024};
+/// How large the window may grow: the camera takes every picture in one frame buffer.
+constexpr int LARGEST_WINDOW_SIDE = 2048;
 /// Real milliseconds that a frame waits for a real server, so that virtual time-outs do not outrun it.
 constexpr Millis NETWORK_PATIENCE = 20;
 
@@ -48,7 +50,8 @@ VirtualDevice::VirtualDevice(const CommandLine& options)
                desktop_,
                ContentPaths::locate(),
                dataFolder_.path(),
-               stageSizeFor(options.size.value_or(DEFAULT_WINDOW))} {
+               stageSizeFor(options.size.value_or(DEFAULT_WINDOW))},
+      window_(options.size.value_or(DEFAULT_WINDOW)) {
     faults_.uncaught.connect(lifetime_, [this](const std::exception_ptr& fault) {
         noteTrouble("uncaught error: " + describe(fault));
     });
@@ -100,9 +103,18 @@ void VirtualDevice::restart() {
 
 Bitmap VirtualDevice::screenshot() {
     if (!camera_) {
-        camera_.emplace(machine_.stage);
+        camera_.emplace(PixelSize{std::max(window_.width, LARGEST_WINDOW_SIDE),
+                                  std::max(window_.height, LARGEST_WINDOW_SIDE)});
     }
-    return camera_->shoot(game_->stage());
+    if (window_.width > camera_->largest().width || window_.height > camera_->largest().height) {
+        throw StepFailure("a window of {}x{} is larger than the camera's {}x{}", window_.width,
+                          window_.height, camera_->largest().width, camera_->largest().height);
+    }
+    return camera_->shoot(game_->stage(), window_);
+}
+
+void VirtualDevice::resize(PixelSize window) {
+    window_ = window;
 }
 
 void VirtualDevice::awaitNetwork() {

@@ -36,7 +36,10 @@ public:
     void setOnline(bool online);
     /// Ends the game as a crash would, and starts it again on the same data.
     void restart();
+    /// The window as it would look, with the stage that it had at the start.
     [[nodiscard]] Bitmap screenshot();
+    /// The window takes that size; the stage keeps its own, as in a real window.
+    void resize(PixelSize window);
 
 private:
     void awaitNetwork();
@@ -57,6 +60,7 @@ private:
     RecordingDesktop desktop_;
 
     Machine machine_;
+    PixelSize window_;
     std::optional<Camera> camera_;
     std::optional<Game> game_;
     std::int64_t frames_ = 0;

@@ -8,7 +8,7 @@
 
 int main() {
     constexpr lumora::Millis FRAME = 16;
-    lumora::Window window("Empty", lumora::PixelSize{768, 1024});
+    lumora::Window window("Empty", {.size = lumora::PixelSize{768, 1024}});
     while (true) {
         glClear(GL_COLOR_BUFFER_BIT);
         window.present();

@@ -69,7 +69,7 @@ DrawList frame(const Texture& page, Size stage, int number) {
 } // namespace
 
 int main() {
-    Window window("Floor", PixelSize{768, 1024});
+    Window window("Floor", {.size = PixelSize{768, 1024}});
     Renderer renderer;
     const Texture page = Texture::fromBitmap(pattern());
     const PixelSize size = window.stageSize();

@@ -25,6 +25,7 @@ MapScroller::MapScroller(const Viewport& viewport, double contentHeight)
     addTouchArea(*this, {0, -contentHeight, DESIGN_WIDTH, contentHeight});
 
     on<Touch>([this](const Touch& touch, EventFlow& flow) { touched(touch, flow.source()); });
+    on<Wheel>([this](const Wheel& wheel, EventFlow& flow) { wheeled(wheel, flow); });
     on<EnterFrame>([this] {
         if (inertia_.gliding() && !paused_) {
             scrollTo(inertia_.glide(y(), range_));
@@ -85,6 +86,16 @@ void MapScroller::fingerMoved(const Touch& touch, Node& source) {
     if (dragging_) {
         scrollTo(inertia_.drag(y(), (touch.position.y - touch.previous.y) / viewport_.totalScale, range_));
     }
+}
+
+void MapScroller::wheeled(const Wheel& wheel, EventFlow& flow) {
+    if (!takesTouches() || wheel.steps.y == 0) {
+        return;
+    }
+    flow.stop();
+    stopTweens();
+    Button::cancelPressAround(flow.source());
+    inertia_.fling(wheel.steps.y * Inertia::WHEEL_NOTCH);
 }
 
 } // namespace lumora

@@ -26,6 +26,7 @@ private:
     void scrollTo(double y);
     void touched(const Touch& touch, Node& source);
     void fingerMoved(const Touch& touch, Node& source);
+    void wheeled(const Wheel& wheel, EventFlow& flow);
 
     const Viewport& viewport_;
     Inertia::Range range_;

@@ -30,6 +30,7 @@ MenuBackdrop::MenuBackdrop(const UiKit& kit, CosmeticRandom& random)
     setTouchable(false);
     // The light turns, the stars rise and the picture slowly zooms for as long as the title screen stands.
     setIdling(true);
+    setBackdrop(true);
     auto& picture = add<Image>(kit.images.menuBackTexture());
     picture.setBlend(Blend::Opaque);
     cover(picture.size(), kit.viewport.visibleArea().size());

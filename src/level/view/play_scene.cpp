@@ -46,6 +46,7 @@ PlayScene::PlayScene(const LevelServices& services, const rules::PlaySetup& setu
                                      services.levels.boosters(setup.levelId))),
       tutorialContainer_(add()) {
     background_.setBlend(Blend::Opaque);
+    background_.setBackdrop(true);
     background_.setScale((kit_.ui.viewport.totalHeight + BACKGROUND_OVERHANG) / background_.size().height);
     fieldContainer_.setPosition(FIELD_ANCHOR);
     tutorialContainer_.setPosition(FIELD_ANCHOR);

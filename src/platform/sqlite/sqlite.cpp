@@ -3,7 +3,9 @@
 #include "platform/log.hpp"
 #include "platform/startup_error.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace lumora::sqlite {
 namespace {
@@ -13,6 +15,21 @@ namespace fs = std::filesystem;
 // Only a checkpoint waits for the disk. With a log this long (32 MB) it nearly always falls on closing.
 constexpr const char* PRAGMAS = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                                 "PRAGMA wal_autocheckpoint = 8192; PRAGMA busy_timeout = 1000;";
+
+/// Saves are the player's alone, whatever the umask. SQLite gives its log the database's own mode.
+void keepPrivate(const fs::path& file) {
+    if (file == ":memory:") {
+        return;
+    }
+    constexpr mode_t OWNER_ONLY = 0600;
+    if (const int made = ::open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, OWNER_ONLY); made >= 0) {
+        ::close(made);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code ignored;
+        fs::permissions(file.string() + suffix, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    }
+}
 
 void check(sqlite3* handle, int code) {
     if (code != SQLITE_OK) {
@@ -99,6 +116,7 @@ void Connection::Closer::operator()(sqlite3* handle) const {
 }
 
 Connection::Connection(const fs::path& file, const char* schema) {
+    keepPrivate(file);
     sqlite3* handle = nullptr;
     const int code = sqlite3_open(file.c_str(), &handle);
     handle_.reset(handle);
@@ -133,6 +151,15 @@ Connection Connection::open(const fs::path& file, const char* schema, Log& log) 
 
 Connection Connection::inMemory(const char* schema) {
     return {":memory:", schema};
+}
+
+Connection Connection::readOnly(const fs::path& file) {
+    Connection connection;
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    connection.handle_.reset(handle);
+    check(handle, code);
+    return connection;
 }
 
 Rows Connection::query(std::string_view sql, Values values) const {

@@ -63,6 +63,9 @@ public:
     /// renamed, with a warning, and a new one begun. Throws `StartupError` if that fails too.
     [[nodiscard]] static Connection open(const std::filesystem::path& file, const char* schema, Log& log);
     [[nodiscard]] static Connection inMemory(const char* schema);
+    /// An existing file, for reading alone: nothing in it is changed, and nothing is set aside. Throws
+    /// `Error`.
+    [[nodiscard]] static Connection readOnly(const std::filesystem::path& file);
 
     /// The file was found damaged, and set aside, when this was opened.
     [[nodiscard]] bool begunAfresh() const { return begunAfresh_; }
@@ -77,6 +80,7 @@ private:
     };
 
     Connection(const std::filesystem::path& file, const char* schema);
+    Connection() = default;
     void runScript(const char* script);
 
     std::unique_ptr<sqlite3, Closer> handle_;

@@ -25,6 +25,16 @@ std::optional<std::string> SqliteStorage::read(std::string_view name) const {
     return rows.next() ? std::optional(rows.text(0)) : std::nullopt;
 }
 
+std::optional<std::string> SqliteStorage::peek(const std::filesystem::path& file, std::string_view name) {
+    try {
+        auto rows =
+            sqlite::Connection::readOnly(file).query("SELECT json FROM stores WHERE name = ?", {name});
+        return rows.next() ? std::optional(rows.text(0)) : std::nullopt;
+    } catch (const sqlite::Error&) {
+        return std::nullopt;
+    }
+}
+
 FlushResult SqliteStorage::flushAll(const std::vector<StoreText>& stores, Durability durability) {
     try {
         connection_.execute(durability == Durability::Synced ? "PRAGMA synchronous = FULL"

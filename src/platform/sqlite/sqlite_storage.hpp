@@ -14,6 +14,10 @@ public:
     SqliteStorage(const std::filesystem::path& file, Log& log);
 
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const override;
+    /// One store, read before the game opens the file, and without changing it. Nothing if the file is
+    /// missing or cannot be read: the game's own opening deals with that.
+    [[nodiscard]] static std::optional<std::string> peek(const std::filesystem::path& file,
+                                                         std::string_view name);
     FlushResult flushAll(const std::vector<StoreText>& stores, Durability durability) override;
 
 private:

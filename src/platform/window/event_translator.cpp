@@ -35,16 +35,19 @@ void EventTranslator::translate(const SDL_Event& event, PixelSize window) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            event.button.button == SDL_BUTTON_LEFT && std::exchange(pressed_, down) != down) {
+            event.button.button == SDL_BUTTON_LEFT && pressed_ != down &&
+            (!down || onStageAt(event.button.x, event.button.y, window))) {
+            pressed_ = down;
             onPointer(down ? Down : Up, event.button.x, event.button.y, window);
         }
         break;
+    case SDL_MOUSEWHEEL: onWheel(event.wheel, window); break;
     case SDL_MOUSEMOTION:
         if (pressed_) {
             onPointer(Move, event.motion.x, event.motion.y, window);
         }
         break;
-    case SDL_KEYDOWN: onKeyDown(event.key.keysym); break;
+    case SDL_KEYDOWN: onKeyDown(event.key.keysym, event.key.repeat != 0); break;
     case SDL_KEYUP:
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
             events_.emplace_back(BackKeyEvent{});
@@ -62,12 +65,37 @@ std::vector<WindowEvent> EventTranslator::takeEvents() {
 }
 
 void EventTranslator::onPointer(PointerEvent::Phase phase, int x, int y, PixelSize window) {
-    const PixelRect box = letterbox(stage_, window);
-    events_.emplace_back(PointerEvent{phase, static_cast<double>(x - box.x) * stage_.width / box.width,
-                                      static_cast<double>(y - box.y) * stage_.height / box.height});
+    const auto [stageX, stageY] = onStage(x, y, window);
+    events_.emplace_back(PointerEvent{phase, stageX, stageY});
 }
 
-void EventTranslator::onKeyDown(const SDL_Keysym& key) {
+void EventTranslator::onWheel(const SDL_MouseWheelEvent& wheel, PixelSize window) {
+    if (!onStageAt(wheel.mouseX, wheel.mouseY, window)) {
+        return;
+    }
+    const float turn = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
+    const auto [stageX, stageY] = onStage(wheel.mouseX, wheel.mouseY, window);
+    events_.emplace_back(WheelEvent{stageX, stageY, turn * wheel.preciseX, turn * wheel.preciseY});
+}
+
+std::pair<double, double> EventTranslator::onStage(int x, int y, PixelSize window) const {
+    const PixelRect box = letterbox(stage_, window);
+    return {static_cast<double>(x - box.x) * stage_.width / box.width,
+            static_cast<double>(y - box.y) * stage_.height / box.height};
+}
+
+bool EventTranslator::onStageAt(int x, int y, PixelSize window) const {
+    const PixelRect box = letterbox(stage_, window);
+    return x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+}
+
+void EventTranslator::onKeyDown(const SDL_Keysym& key, bool repeated) {
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    if (key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0)) {
+        // A key held down would flicker between the two.
+        fullscreenToggled_ = fullscreenToggled_ != !repeated;
+        return;
+    }
     if (isPaste(key) && SDL_IsTextInputActive() == SDL_TRUE) {
         events_.emplace_back(TextEvent{clipboardText()});
     }

@@ -5,6 +5,7 @@
 
 #include <SDL_events.h>
 
+#include <utility>
 #include <vector>
 
 namespace lumora {
@@ -17,10 +18,16 @@ public:
     /// `window` is its size in the units in which the mouse is reported.
     void translate(const SDL_Event& event, PixelSize window);
     [[nodiscard]] std::vector<WindowEvent> takeEvents();
+    /// Whether F11 or Alt+Enter has been pressed an odd number of times since the last call.
+    [[nodiscard]] bool takeFullscreenToggle() { return std::exchange(fullscreenToggled_, false); }
 
 private:
     void onPointer(PointerEvent::Phase phase, int x, int y, PixelSize window);
-    void onKeyDown(const SDL_Keysym& key);
+    void onWheel(const SDL_MouseWheelEvent& wheel, PixelSize window);
+    /// Stage pixels, and whether the point lies on the stage rather than in a band beside it.
+    [[nodiscard]] std::pair<double, double> onStage(int x, int y, PixelSize window) const;
+    [[nodiscard]] bool onStageAt(int x, int y, PixelSize window) const;
+    void onKeyDown(const SDL_Keysym& key, bool repeated);
     void onWindow(const SDL_WindowEvent& event);
     void setActive(bool active);
 
@@ -28,6 +35,7 @@ private:
     std::vector<WindowEvent> events_;
     bool pressed_ = false;
     bool active_ = true;
+    bool fullscreenToggled_ = false;
 };
 
 } // namespace lumora

@@ -73,11 +73,11 @@ void OffscreenContext::makeCurrent() {
     require(eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE);
 }
 
-Bitmap OffscreenContext::readPixels() {
+Bitmap OffscreenContext::readPixels(PixelSize part) {
     makeCurrent();
-    Bitmap picture(size_.width, size_.height);
-    for (int row = 0; row < size_.height; ++row) {
-        glReadPixels(0, size_.height - 1 - row, size_.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+    Bitmap picture(part.width, part.height);
+    for (int row = 0; row < part.height; ++row) {
+        glReadPixels(0, part.height - 1 - row, part.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                      picture.pixel(0, row).data());
     }
     return picture;

@@ -19,7 +19,9 @@ public:
     /// Needed only when there are several.
     void makeCurrent();
     /// What has been drawn, as a window would show it: opaque.
-    [[nodiscard]] Bitmap readPixels();
+    [[nodiscard]] Bitmap readPixels() { return readPixels(size_); }
+    /// What has been drawn into a smaller frame that shares the bottom left corner.
+    [[nodiscard]] Bitmap readPixels(PixelSize part);
 
 private:
     PixelSize size_;

@@ -40,12 +40,33 @@ struct Video {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-PixelSize usableDesktop() {
-    SDL_Rect bounds{};
-    return SDL_GetDisplayUsableBounds(0, &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : ASSUMED_DESKTOP;
+PixelRect rectOf(const SDL_Rect& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
 }
 
-SDL_Window* createWindow(const std::string& title, PixelSize size) {
+std::vector<Screen> screens() {
+    std::vector<Screen> found;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect whole{};
+        SDL_Rect usable{};
+        if (SDL_GetDisplayBounds(display, &whole) == 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+            found.push_back({rectOf(whole), rectOf(usable)});
+        }
+    }
+    return found;
+}
+
+PixelRect openingFrame(const WindowOptions& options) {
+    const std::vector<Screen> now = screens();
+    const PixelSize desktop =
+        now.empty() ? ASSUMED_DESKTOP : PixelSize{now.front().usable.width, now.front().usable.height};
+    if (options.size) {
+        return placeWindow(std::nullopt, *options.size, now);
+    }
+    return placeWindow(options.last.frame, defaultWindowSize(desktop), now);
+}
+
+SDL_Window* createWindow(const std::string& title, const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -53,9 +74,12 @@ SDL_Window* createWindow(const std::string& title, PixelSize size) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    const PixelRect frame = openingFrame(options);
+    const bool fullscreen = options.fullscreen || options.last.fullscreen;
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(title.c_str(), frame.x, frame.y, frame.width, frame.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (window == nullptr) {
         fail("cannot open a window");
     }
@@ -86,21 +110,51 @@ SDL_DisplayMode desktopMode(SDL_Window* window) {
 } // namespace
 
 struct Window::Native {
-    Native(const std::string& title, std::optional<PixelSize> size)
-        : window(createWindow(title, size.value_or(defaultWindowSize(usableDesktop()))), &SDL_DestroyWindow),
+    Native(const std::string& title, const WindowOptions& options)
+        : window(createWindow(title, options), &SDL_DestroyWindow),
           context(createContext(window.get()), &SDL_GL_DeleteContext),
           stage(stageSizeFor(drawableSizeOf(window.get()))),
-          translator(stage) {}
+          translator(stage),
+          normal(openingFrame(options)) {
+        if (!fullscreen()) {
+            unplaced = normal;
+        }
+        noteNormalFrame();
+    }
+
+    [[nodiscard]] bool fullscreen() const {
+        return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+
+    /// A desktop puts the frame where the inside was asked for, so the inside is put right once it shows.
+    void placeOnceShown(const SDL_WindowEvent& event) {
+        if (unplaced && event.event == SDL_WINDOWEVENT_EXPOSED) {
+            SDL_SetWindowPosition(window.get(), unplaced->x, unplaced->y);
+            unplaced.reset();
+        }
+    }
+
+    /// Full screen and a maximised window have a place of their own, and the one to come back to stays.
+    void noteNormalFrame() {
+        constexpr Uint32 NOT_NORMAL =
+            SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
+        if ((SDL_GetWindowFlags(window.get()) & NOT_NORMAL) == 0) {
+            SDL_GetWindowPosition(window.get(), &normal.x, &normal.y);
+            SDL_GetWindowSize(window.get(), &normal.width, &normal.height);
+        }
+    }
 
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     PixelSize stage;
     EventTranslator translator;
+    PixelRect normal;
+    std::optional<PixelRect> unplaced;
 };
 
-Window::Window(const std::string& title, std::optional<PixelSize> size)
-    : native_(std::make_unique<Native>(title, size)) {
+Window::Window(const std::string& title, const WindowOptions& options)
+    : native_(std::make_unique<Native>(title, options)) {
     const bool synced = desktopMode(native_->window.get()).refresh_rate >= MIN_SYNCED_REFRESH_RATE;
     SDL_GL_SetSwapInterval(synced ? 1 : 0);
     setKeepAwake(false);
@@ -128,6 +182,13 @@ std::vector<WindowEvent> Window::waitForEvents(Millis timeout) {
         PixelSize size;
         SDL_GetWindowSize(native_->window.get(), &size.width, &size.height);
         native_->translator.translate(event, size);
+        if (event.type == SDL_WINDOWEVENT) {
+            native_->placeOnceShown(event.window);
+            native_->noteNormalFrame();
+        }
+    }
+    if (native_->translator.takeFullscreenToggle()) {
+        setFullscreen(!fullscreen());
     }
     return native_->translator.takeEvents();
 }
@@ -140,6 +201,21 @@ void Window::wake() {
 
 void Window::present() {
     SDL_GL_SwapWindow(native_->window.get());
+}
+
+void Window::setFullscreen(bool fullscreen) {
+    if (!fullscreen) {
+        native_->unplaced = native_->normal;
+    }
+    SDL_SetWindowFullscreen(native_->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::fullscreen() const {
+    return native_->fullscreen();
+}
+
+WindowPlace Window::place() const {
+    return {native_->normal, fullscreen()};
 }
 
 void Window::setIcon(const Bitmap& icon) {

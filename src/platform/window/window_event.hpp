@@ -15,6 +15,15 @@ struct PointerEvent {
     double y;
 };
 
+/// The mouse wheel, or two fingers on a touchpad, over a point of the stage in stage pixels. The steps count
+/// the wheel's notches, in fractions from a touchpad: `dy` away from the player, `dx` to the right.
+struct WheelEvent {
+    double x;
+    double y;
+    double dx;
+    double dy;
+};
+
 /// Escape.
 struct BackKeyEvent {};
 
@@ -37,7 +46,7 @@ struct DeactivateEvent {};
 struct ExposeEvent {};
 struct QuitEvent {};
 
-using WindowEvent = std::variant<PointerEvent, BackKeyEvent, TextEvent, EditKeyEvent, ActivateEvent,
-                                 DeactivateEvent, ExposeEvent, QuitEvent>;
+using WindowEvent = std::variant<PointerEvent, WheelEvent, BackKeyEvent, TextEvent, EditKeyEvent,
+                                 ActivateEvent, DeactivateEvent, ExposeEvent, QuitEvent>;
 
 } // namespace lumora

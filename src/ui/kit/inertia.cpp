@@ -23,6 +23,13 @@ double Inertia::drag(double position, double step, Range range) {
     return within(position + velocity_, range);
 }
 
+void Inertia::fling(double travel) {
+    // A glide that starts at v covers v / (1 - decay).
+    const double push = travel * (1 - decay_);
+    velocity_ = (velocity_ * push > 0 ? velocity_ : 0) + push;
+    gliding_ = velocity_ != 0;
+}
+
 double Inertia::glide(double position, Range range) {
     const double wanted = position + velocity_;
     const double allowed = within(wanted, range);

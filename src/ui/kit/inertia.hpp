@@ -8,6 +8,8 @@ class Inertia {
 public:
     /// Design units that a finger must travel before a touch becomes a drag.
     static constexpr int DRAG_THRESHOLD = 16;
+    /// Design units that one notch of a mouse wheel sends the content, about a tenth of the screen.
+    static constexpr double WHEEL_NOTCH = 200;
 
     /// The positions that the content may take.
     struct Range {
@@ -23,6 +25,9 @@ public:
     [[nodiscard]] double drag(double position, double step, Range range);
     /// Starts the glide, if the content was moving.
     void release() { gliding_ = velocity_ != 0; }
+    /// Glides that much further, as a wheel or a touchpad asks: quick turns add up, a turn back starts
+    /// afresh.
+    void fling(double travel);
 
     [[nodiscard]] bool gliding() const { return gliding_; }
     /// Where the content is one frame later. It comes to rest on a whole unit.

@@ -22,6 +22,7 @@ ScrollWidget::ScrollWidget(const UiKit& kit, Size window, Type type)
     addTouchArea(*this, {0, 0, window.width, window.height}).sendToBack();
     setBorder(false);
     on<Touch>([this](const Touch& touch, EventFlow& flow) { touched(touch, flow.source()); });
+    on<Wheel>([this](const Wheel& wheel, EventFlow& flow) { wheeled(wheel, flow); });
     on<EnterFrame>([this] { glide(); });
 }
 
@@ -99,6 +100,24 @@ void ScrollWidget::chooseAxis(Point travel) {
     if (std::max(across, down) > Inertia::DRAG_THRESHOLD) {
         axis_ = down > across ? Axis::Vertical : Axis::Horizontal;
     }
+}
+
+void ScrollWidget::wheeled(const Wheel& wheel, EventFlow& flow) {
+    // A strip takes the wheel that turns the other way as well, since most wheels turn only one way.
+    const bool across = type_ == Type::Horizontal || (type_ == Type::Both && wheel.steps.x != 0);
+    const double notches = !across ? wheel.steps.y : wheel.steps.x != 0 ? -wheel.steps.x : wheel.steps.y;
+    if (!touchable() || notches == 0) {
+        return;
+    }
+    flow.stop();
+    if (cancelsPresses_) {
+        Button::cancelPressAround(flow.source());
+    }
+    const Axis axis = across ? Axis::Horizontal : Axis::Vertical;
+    if (std::exchange(axis_, axis) != axis) {
+        inertia_.stop();
+    }
+    inertia_.fling(notches * Inertia::WHEEL_NOTCH);
 }
 
 void ScrollWidget::glide() {

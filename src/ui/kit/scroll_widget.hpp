@@ -53,6 +53,7 @@ private:
 
     void touched(const Touch& touch, Node& source);
     void chooseAxis(Point travel);
+    void wheeled(const Wheel& wheel, EventFlow& flow);
     void glide();
     [[nodiscard]] double along(Point point) const { return axis_ == Axis::Vertical ? point.y : point.x; }
     void setOffset(double offset);
