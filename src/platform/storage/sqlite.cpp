@@ -1,9 +1,12 @@
 #include "platform/storage/sqlite.hpp"
 
+#include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/startup_error.hpp"
 
 #include <sqlite3.h>
+
+#include <array>
 
 namespace lumora::sqlite {
 namespace {
@@ -34,6 +37,17 @@ struct Binder {
     }
 };
 
+constexpr const char* MEMORY = ":memory:";
+constexpr std::array<const char*, 2> COMPANIONS = {"-wal", "-shm"};
+
+/// SQLite gives its log and its shared memory the rights of the database, which it would make by the umask.
+void closeToSqlite(const fs::path& file) {
+    makePrivateFile(file);
+    for (const char* suffix : COMPANIONS) {
+        closeToOthers(file.string() + suffix);
+    }
+}
+
 /// Renames the file, and its log with it, to a name that is still free.
 fs::path setAside(const fs::path& file) {
     std::string spare;
@@ -41,7 +55,7 @@ fs::path setAside(const fs::path& file) {
         spare = fmt::format("{}.damaged-{}", file.string(), copy);
     }
     fs::rename(file, spare);
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : COMPANIONS) {
         std::error_code absent;
         fs::rename(file.string() + suffix, spare + suffix, absent);
     }
@@ -99,6 +113,9 @@ void Connection::Closer::operator()(sqlite3* handle) const {
 }
 
 Connection::Connection(const fs::path& file, const char* schema) {
+    if (file != MEMORY) {
+        closeToSqlite(file);
+    }
     sqlite3* handle = nullptr;
     const int code = sqlite3_open(file.c_str(), &handle);
     handle_.reset(handle);
@@ -132,7 +149,7 @@ Connection Connection::open(const fs::path& file, const char* schema, Log& log) 
 }
 
 Connection Connection::inMemory(const char* schema) {
-    return {":memory:", schema};
+    return {MEMORY, schema};
 }
 
 Rows Connection::query(std::string_view sql, Values values) const {
