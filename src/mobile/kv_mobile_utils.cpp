@@ -32,13 +32,13 @@ KVMobileUtils::KVMobileUtils(const Services& services, const DeviceServices& dev
       random_(services.random),
       store_(services.storage, clock_, log_),
       networks_({device.networkA, device.networkB, device.networkC, device.banners, device.analytics, log_}),
-      pictures_({services.http, services.workers, clock_, log_}, facts, screen),
+      pictures({services.http, services.workers, clock_, log_}, facts, screen),
       links(device.links, device.rating, settings_.privacyUrl),
       prices(device.billing, device.analytics, store_, config, facts.language),
       purchases({device.billing, device.dialogs, device.analytics, device.attribution, prices, store_, log_},
                 config, settings_.feedbackAddress),
       sales(store_, prices, clock_),
-      promotion({pictures_, services.stage, links, device.analytics, services.http, random_}, config,
+      promotion({pictures, services.stage, links, device.analytics, services.http, random_}, config,
                 settings_.siteUrl),
       banner(device.banners, screen, config),
       fullscreenAds(
@@ -53,7 +53,7 @@ void KVMobileUtils::init(UpdateHandler updateHandler) {
                   details->osVersion);
     }
     updateHandler_ = std::move(updateHandler);
-    pictures_.setBaseUrl(replaceAll(settings_.staticsUrl, "{game}", config_.gameid));
+    pictures.setBaseUrl(replaceAll(settings_.staticsUrl, "{game}", config_.gameid));
     store_.open(config_);
     store_.noteLaunch(facts.storageCreated);
     if (config_.paid) {

@@ -70,13 +70,13 @@ private:
     RandomUtil random_;
     MobileStore store_;
     AdNetworks networks_;
-    PromoPictures pictures_;
     UpdateHandler updateHandler_;
     std::optional<Instant> lastDeactivate_;
     bool showHiddenIAPs_ = false;
     Lifetime lifetime_;
 
 public:
+    PromoPictures pictures;
     Links links;
     ProductPrices prices;
     Purchases purchases;

@@ -1,5 +1,6 @@
 #include "platform/data_folder.hpp"
 
+#include "platform/files.hpp"
 #include "platform/startup_error.hpp"
 
 #include <fcntl.h>
@@ -16,11 +17,8 @@ namespace lumora {
 namespace fs = std::filesystem;
 
 DataFolder::DataFolder(fs::path path) : path_(std::move(path)) {
-    // A folder that was there already may be shared on purpose, so its rights are left alone.
     std::error_code error;
-    if (fs::create_directories(path_, error)) {
-        fs::permissions(path_, fs::perms::owner_all, error);
-    }
+    makePrivateFolders(path_, error);
     if (error) {
         throw StartupError(
             fmt::format("cannot make the data folder {}: {}", path_.string(), error.message()));

@@ -2,14 +2,44 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <fstream>
 
 namespace lumora {
 namespace {
 
 constexpr std::int64_t NS_PER_MS = 1'000'000;
+constexpr mode_t PRIVATE_FILE = S_IRUSR | S_IWUSR;
+
+/// Closes the descriptor at the end of its scope.
+struct OpenFile {
+    explicit OpenFile(const std::filesystem::path& file, int flags)
+        : descriptor(open(file.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, PRIVATE_FILE)) {}
+    ~OpenFile() {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int descriptor;
+};
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
+    }
+    return true;
+}
 
 std::optional<Instant> timeOf(const std::filesystem::path& file, unsigned kind,
                               statx_timestamp statx::*field) {
@@ -39,21 +69,49 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 
 bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
+    makePrivateFolders(file.parent_path(), error);
 
     auto draft = file;
     draft += ".part";
-    std::ofstream stream(draft, std::ios::binary);
-    stream << bytes;
-    stream.close();
-    if (stream) {
+    bool written = false;
+    {
+        const OpenFile stream(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        written = stream.descriptor >= 0 && writeAll(stream.descriptor, bytes);
+    }
+    if (written) {
         std::filesystem::rename(draft, file, error);
     }
-    if (!stream || error) {
+    if (!written || error) {
         std::filesystem::remove(draft, error);
         return false;
     }
     return true;
+}
+
+void makePrivateFile(const std::filesystem::path& file) {
+    { const OpenFile created(file, O_WRONLY | O_CREAT | O_EXCL); }
+    closeToOthers(file);
+}
+
+void closeToOthers(const std::filesystem::path& file) {
+    using enum std::filesystem::perms;
+    std::error_code absent;
+    std::filesystem::permissions(file, group_all | others_all, std::filesystem::perm_options::remove, absent);
+}
+
+bool makePrivateFolders(const std::filesystem::path& folder, std::error_code& error) {
+    error.clear();
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) {
+        return false;
+    }
+    if (folder.has_parent_path() && folder.parent_path() != folder) {
+        makePrivateFolders(folder.parent_path(), error);
+    }
+    const bool made = std::filesystem::create_directory(folder, error);
+    if (made) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+    return made;
 }
 
 std::optional<Instant> creationTime(const std::filesystem::path& file) {

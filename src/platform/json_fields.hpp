@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -62,19 +62,33 @@ inline void putUnlessEmpty(Json& object, const std::string& name, const std::str
 /// Far more than any document of the game has.
 inline constexpr int MAX_JSON_DEPTH = 32;
 
-/// Reading a bottomless value is safe, but copying it or writing it out would exhaust the stack.
-[[nodiscard]] inline bool nestsTooDeep(const Json& value, int levelsLeft = MAX_JSON_DEPTH) {
-    const auto tooDeep = [levelsLeft](const Json& inner) { return nestsTooDeep(inner, levelsLeft - 1); };
-    return value.is_structured() && (levelsLeft == 0 || std::any_of(value.begin(), value.end(), tooDeep));
+/// A text that nests deeper than `MAX_JSON_DEPTH`. Copying or writing out such a value would exhaust the
+/// stack, and building it would take the heap.
+struct JsonTooDeep : std::runtime_error {
+    JsonTooDeep() : std::runtime_error("the text nests too deep") {}
+};
+
+/// As `Json::parse`, but a text that nests too deep throws `JsonTooDeep` as soon as the parser reaches that
+/// depth, before the rest is read or built.
+[[nodiscard]] inline Json parseShallowJson(std::string_view text, bool allowExceptions = true) {
+    const Json::parser_callback_t refuseDeep = [](int depth, Json::parse_event_t event, const Json&) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= MAX_JSON_DEPTH) {
+            throw JsonTooDeep();
+        }
+        return true;
+    };
+    return Json::parse(text, refuseDeep, allowExceptions);
 }
 
 /// Discarded (`is_discarded`) when the text is not JSON, or nests too deep.
 [[nodiscard]] inline Json parseJson(std::string_view text) {
-    Json value = Json::parse(text, nullptr, false);
-    if (nestsTooDeep(value)) {
+    try {
+        return parseShallowJson(text, false);
+    } catch (const JsonTooDeep&) {
         return Json::value_t::discarded;
     }
-    return value;
 }
 
 /// Names and error texts come from outside, so bytes that are not UTF-8 are replaced, not thrown at.

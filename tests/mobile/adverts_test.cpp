@@ -1,6 +1,12 @@
 #include "mobile/mobile_fixture.hpp"
 #include "platform/files.hpp"
 #include "platform/image/image_codec.hpp"
+#include "platform/json_fields.hpp"
+#include "platform/text/url.hpp"
+#include "support/hostile_server.hpp"
+#include "support/real_network.hpp"
+
+#include <mutex>
 
 namespace lumora {
 namespace {
@@ -27,7 +33,8 @@ protected:
                                                                                  : "<html>");
         };
         layer().setRemoteConfig(remoteConfig);
-        mobile->settle();
+        // The pictures come one after another.
+        time.run(MS_PER_SECOND);
     }
 
     void request(AdLocation location) {
@@ -216,6 +223,54 @@ TEST_F(AdvertsTest, TheMapPromotesOnlyAGameThatHasAPicture) {
     EXPECT_FALSE(layer().promotion.getPromoImage().empty());
     layer().promotion.showPromoGame();
     EXPECT_TRUE(mobile->desktop.opened.empty());
+}
+
+TEST_F(AdvertsTest, ALongListOfHugePicturesTakesNoMoreThanItsShare) {
+    using enum PromoPictures::Kind;
+    constexpr int GAMES = 40;
+    // Far less than the huge pictures would take, decoded.
+    constexpr long ALLOWANCE_KB = 128 * 1024;
+    const std::string huge = encodePng(Bitmap(4096, 4096));
+    const std::string large = encodePng(Bitmap(1600, 1200));
+    const std::string small = encodePng(Bitmap(4, 4));
+    std::mutex asking;
+    std::vector<std::string> asked;
+    const test::HostileServer server([&](httplib::Server& routes) {
+        routes.Get(R"(/g(\d+)[._].*)", [&](const httplib::Request& request, httplib::Response& response) {
+            const int game = std::stoi(request.matches[1]);
+            const std::scoped_lock noting(asking);
+            asked.push_back(request.path);
+            response.set_content(game == 0 ? large : game == 1 || game == 5 ? huge : small, "image/png");
+        });
+    });
+    start();
+    mobile->http.server = [&server](const HttpRequest& request) {
+        HttpRequest onTheWire = request;
+        onTheWire.url = server.origin() + parseWebUrl(request.url)->path;
+        return std::optional(test::exchangeNow(onTheWire));
+    };
+    Json games = Json::array();
+    for (int game = 0; game < GAMES; ++game) {
+        games.push_back("g" + std::to_string(game));
+    }
+    const long before = test::peakMemoryKilobytes();
+    layer().setRemoteConfig(jsonText({{"promoGames", games}}));
+    time.run(10 * MS_PER_SECOND);
+
+    const PromoPictures& pictures = layer().pictures;
+    EXPECT_EQ(asked.size(), 2 * CrossPromotion::MAX_GAMES);
+    EXPECT_LT(test::peakMemoryKilobytes() - before, ALLOWANCE_KB);
+    EXPECT_LE(pictures.heldBytes(), PromoPictures::MAX_HELD_BYTES);
+    for (const auto* game : {"g1", "g5"}) {
+        EXPECT_TRUE(pictures.find(game, Small).empty());
+        EXPECT_TRUE(pictures.find(game, Fullscreen).empty());
+    }
+    EXPECT_EQ(pictures.find("g7", Small).width(), 4);
+    // At the size at which each is shown: in the map's square, or over the screen.
+    EXPECT_EQ(pictures.find("g0", Small).width(), PromoPictures::SMALL_SIDE);
+    EXPECT_EQ(pictures.find("g0", Small).height(), PromoPictures::SMALL_SIDE * 3 / 4);
+    EXPECT_EQ(pictures.find("g0", Fullscreen).width(), layer().screen.width);
+    EXPECT_EQ(pictures.find("g0", Fullscreen).height(), std::min(layer().screen.height, 1200));
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "platform/curl/curl_http_client.hpp"
 #include "platform/http/reachability_probe.hpp"
+#include "platform/text/url.hpp"
 #include "support/fake_http.hpp"
+#include "support/hostile_server.hpp"
 #include "support/virtual_time.hpp"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <future>
+#include <map>
+#include <mutex>
 
 namespace lumora {
 namespace {
@@ -18,7 +22,9 @@ class CurlTest : public testing::Test {
 protected:
     CurlTest() {
         setenv("no_proxy", "127.0.0.1", 1);
-        const auto echo = [](const Request& request, Response& response) {
+        const auto echo = [this](const Request& request, Response& response) {
+            const std::scoped_lock seeing(seenLock_);
+            bodiesSeen_.push_back(request.get_header_value("Host") + " " + request.body);
             response.status = 418;
             response.set_header("X-Seen", request.method + " " + request.get_header_value("X-Key"));
             response.set_content(request.body, "application/octet-stream");
@@ -26,9 +32,11 @@ protected:
         server_.Get("/echo", echo).Post("/echo", echo).Put("/echo", echo);
         server_.Get("/large", [](const Request&, Response& response) { response.body.assign(5000, 'x'); });
         server_.Get("/stall", [this](const Request&, Response&) { released_.wait(); });
-        server_.Get("/go", [](const Request& request, Response& response) {
-            response.set_redirect(request.get_param_value("to"));
-        });
+        const auto go = [](const Request& request, Response& response) {
+            const std::string status = request.get_param_value("status");
+            response.set_redirect(request.get_param_value("to"), status.empty() ? 302 : std::stoi(status));
+        };
+        server_.Get("/go", go).Post("/go", go).Put("/go", go);
         origin = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
         listener_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) {
@@ -59,12 +67,20 @@ protected:
         return answers.at(0);
     }
 
+    /// "HOST BODY" of each request that reached the echo.
+    std::vector<std::string> bodiesSeen() {
+        const std::scoped_lock seeing(seenLock_);
+        return bodiesSeen_;
+    }
+
     test::VirtualTime time;
     std::optional<CurlHttpClient> http{time.scheduler};
     Lifetime life;
     std::string origin;
 
 private:
+    std::mutex seenLock_;
+    std::vector<std::string> bodiesSeen_;
     httplib::Server server_;
     std::thread listener_;
     std::promise<void> release_;
@@ -87,6 +103,51 @@ TEST_F(CurlTest, FollowsARedirectWithinTheWeb) {
     EXPECT_TRUE(answer.ok());
     EXPECT_EQ(answer.body.size(), 5000U);
     EXPECT_FALSE(findHeader(answer.headers, "Location"));
+}
+
+TEST_F(CurlTest, ABodyFollowsARedirectOnlyToItsOwnHost) {
+    const std::string port = origin.substr(origin.rfind(':'));
+    for (const char* status : {"301", "302", "307", "308"}) {
+        SCOPED_TRACE(status);
+        const auto go = origin + "/go?status=" + status + "&to=";
+        const auto elsewhere =
+            fetch({HttpMethod::Post, go + percentEncode("http://localhost" + port + "/echo"), {}, "secret"});
+        EXPECT_EQ(elsewhere.failure, HttpFailure::Security);
+        EXPECT_EQ(fetch({HttpMethod::Put, go + "/echo", {}, "own"}).body, "own");
+        EXPECT_EQ(fetch({.url = go + percentEncode("http://localhost" + port + "/echo")}).status, 418);
+    }
+    for (const auto& seen : bodiesSeen()) {
+        EXPECT_TRUE(seen == "127.0.0.1" + port + " own" || seen == "localhost" + port + " ") << seen;
+    }
+}
+
+TEST(CurlOverTls, NeverFollowsARedirectFromHttpsToHttp) {
+    const test::HostileServer plain([](httplib::Server& routes) {
+        routes.Get("/",
+                   [](const Request&, Response& response) { response.set_content("clear", "text/plain"); });
+    });
+    const test::HostileServer secure(
+        [&plain](httplib::Server& routes) {
+            routes.Get("/down", [&plain](const Request&, Response& response) {
+                response.set_redirect(plain.origin() + "/");
+            });
+            routes.Get("/around", [](const Request&, Response& response) { response.set_redirect("/"); });
+            routes.Get("/", [](const Request&, Response& response) {
+                response.set_content("secret", "text/plain");
+            });
+        },
+        test::HostileServer::Scheme::Https);
+    test::RealNetwork network(secure.certificatePem());
+    const Lifetime life;
+    std::map<std::string, HttpResponse> answers;
+    for (const std::string path : {"/around", "/down"}) {
+        network.http.send(life, {.url = secure.origin() + path},
+                          [&, path](const HttpResponse& answer) { answers[path] = answer; });
+    }
+    ASSERT_TRUE(network.runUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers["/around"].body, "secret");
+    EXPECT_EQ(answers["/down"].failure, HttpFailure::Security);
+    EXPECT_TRUE(answers["/down"].body.empty());
 }
 
 TEST_F(CurlTest, TellsWhyNoAnswerCame) {

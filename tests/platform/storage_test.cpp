@@ -1,3 +1,4 @@
+#include "platform/data_folder.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/sqlite/sqlite_storage.hpp"
@@ -6,6 +7,7 @@
 #include "support/paths.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace lumora {
 namespace {
@@ -93,6 +95,35 @@ TEST_F(SqliteStorageTest, APeekReadsOneStoreAndChangesNothing) {
 
 TEST_F(SqliteStorageTest, AFileThatCannotBeOpenedStopsTheStart) {
     EXPECT_THROW(SqliteStorage(dir.path() / "absent/stores.db", log), StartupError);
+}
+
+TEST_F(SqliteStorageTest, ItsFilesAndTheFoldersItMakesAreThePlayersAloneWhateverTheUmask) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    struct OpenUmask {
+        mode_t previous = umask(S_IWGRP | S_IWOTH);
+        ~OpenUmask() { umask(previous); }
+    } const openUmask;
+    const auto rightsOf = [](const fs::path& path) { return fs::status(path).permissions(); };
+
+    const DataFolder folder(dir.path() / "share/lumora");
+    ASSERT_TRUE(writeFile(dir.path() / "cache/pictures/promo.png", "png"));
+    // A store that an earlier version made by the umask.
+    ASSERT_TRUE(writeFile(dir.path() / "backend.db", ""));
+    fs::permissions(dir.path() / "backend.db", owner_read | owner_write | group_read | others_read);
+    {
+        SqliteStorage stores(file, log);
+        SqliteStorage backend(dir.path() / "backend.db", log);
+        stores.flush("player", "{}");
+        backend.flush("player", "{}");
+        for (const auto* name : {"stores.db", "stores.db-wal", "stores.db-shm", "backend.db",
+                                 "backend.db-wal", "backend.db-shm", "cache/pictures/promo.png"}) {
+            EXPECT_EQ(rightsOf(dir.path() / name), owner_read | owner_write) << name;
+        }
+    }
+    for (const auto* name : {"share", "share/lumora", "cache", "cache/pictures"}) {
+        EXPECT_EQ(rightsOf(dir.path() / name), owner_all) << name;
+    }
 }
 
 TEST(Storage, KeepsEveryDifferentUnreadableText) {

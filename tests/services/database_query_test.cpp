@@ -1,6 +1,7 @@
 #include "services/database/database_query.hpp"
 #include "services/database/database_reply.hpp"
 #include "support/fake_http.hpp"
+#include "support/hostile_server.hpp"
 #include "support/virtual_time.hpp"
 
 #include <gmock/gmock.h>
@@ -55,6 +56,9 @@ TEST_F(DatabaseQueryTest, SendsAQueryTextInTheAddressAndAnythingElseAsTheBody) {
 TEST_F(DatabaseQueryTest, SortsRepliesIntoErrorKinds) {
     const std::string bottomless =
         R"({"error":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    // Refused at its depth, before the parser reaches the end that is not JSON.
+    const std::string deepThenBroken = std::string(MAX_JSON_DEPTH + 1, '[') + "}";
+    const std::string deepEnough = std::string(MAX_JSON_DEPTH, '[') + std::string(MAX_JSON_DEPTH, ']');
     const struct {
         int status;
         const char* body;
@@ -73,6 +77,8 @@ TEST_F(DatabaseQueryTest, SortsRepliesIntoErrorKinds) {
         {200, "<html>", Expect::Anything, Kind::Database, "JSON.parse error. "},
         {200, "1e999", Expect::Anything, Kind::Database},
         {200, bottomless.c_str(), Expect::Anything, Kind::Database, "The reply nests too deep"},
+        {200, deepThenBroken.c_str(), Expect::Anything, Kind::Database, "The reply nests too deep"},
+        {200, deepEnough.c_str(), Expect::Anything, Kind::Absent},
         {200, "null", Expect::Anything, Kind::Database},
         {200, "{}", Expect::Results, Kind::Database},
         {200, R"({"results":[7]})", Expect::Results, Kind::Database},
@@ -162,6 +168,78 @@ TEST_F(DatabaseQueryTest, OnlyAConfirmedUpdateMovesTheServerClock) {
     EXPECT_EQ(clockAfter(HttpMethod::Put, R"({"updatedAt":"b"})"), "b");
     EXPECT_EQ(clockAfter(HttpMethod::Put, "{}"), "b");
     EXPECT_EQ(clockAfter(HttpMethod::Put, R"({"updatedAt":"c","error":"no"})"), "b");
+}
+
+/// A database server on loopback that answers every request in the same hostile way.
+/// It says that the bytes are of no known kind, or they would be compressed, and the drips held back.
+class HostileDatabaseTest : public testing::Test {
+protected:
+    static constexpr const char* NO_KIND = "application/octet-stream";
+
+    void answer(const httplib::Server::Handler& handler) {
+        server_.emplace(
+            [&handler](httplib::Server& routes) { routes.Get(".*", handler).Post(".*", handler); });
+    }
+
+    std::vector<DatabaseResult<DatabaseReply>> run(DatabaseRequest request,
+                                                   Millis deadline = DATABASE_DEADLINE) {
+        DatabaseLink link{network_.http, network_.time.scheduler, {server_->origin(), "app", deadline}};
+        std::vector<DatabaseResult<DatabaseReply>> results;
+        request.errorLog = [this](const DatabaseError& error) { logged.push_back(error); };
+        const DatabaseQuery query(link, std::move(request),
+                                  [&](const auto& result) { results.push_back(result); });
+        network_.runUntil([&] { return !results.empty(); });
+        return results;
+    }
+
+    std::vector<DatabaseError> logged;
+
+private:
+    RealNetwork network_;
+    std::optional<HostileServer> server_;
+};
+
+TEST_F(HostileDatabaseTest, ADrippingReplyFailsAtTheDeadlineAndIsTriedAgain) {
+    constexpr Millis DEADLINE = 300;
+    answer([](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider(NO_KIND, [](std::size_t, httplib::DataSink& sink) {
+            constexpr auto DRIP = std::chrono::milliseconds(50);
+            constexpr int DRIPS = 100;
+            // Each drip comes well within the idle time-out.
+            for (int drop = 0; drop < DRIPS; ++drop) {
+                std::this_thread::sleep_for(DRIP);
+                if (!sink.write(" ", 1)) {
+                    return false;
+                }
+            }
+            sink.write("{}", 2);
+            sink.done();
+            return true;
+        });
+    });
+    const auto results = run(
+        {.method = HttpMethod::Post, .path = "/1/classes/Player", .data = "{}", .retryOnError = 1}, DEADLINE);
+
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0].errorKind(), Kind::Lan);
+    EXPECT_THAT(results[0].error().text, StartsWith("IO Error event "));
+    EXPECT_EQ(logged.size(), 2U);
+}
+
+TEST_F(HostileDatabaseTest, ABottomlessReplyIsRefusedBeforeItIsBuilt) {
+    constexpr std::size_t DEPTH = 8'000'000;
+    // The text itself, and the copies of it on its way, take far less than the tree would.
+    constexpr long ALLOWANCE_KB = 192 * 1024;
+    const std::string bottomless = std::string(DEPTH, '[') + std::string(DEPTH, ']');
+    answer([&bottomless](const httplib::Request&, httplib::Response& response) {
+        response.set_content(bottomless, NO_KIND);
+    });
+    const long before = peakMemoryKilobytes();
+    const auto results = run({});
+
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0].error().text, "The reply nests too deep");
+    EXPECT_LT(peakMemoryKilobytes() - before, ALLOWANCE_KB);
 }
 
 } // namespace

@@ -31,9 +31,7 @@ public:
         if (auto response = server ? server(request) : std::nullopt) {
             deliver(call, std::move(*response), latency);
         } else {
-            const Millis limit =
-                std::min(request.idleTimeout, request.timeLimit.value_or(request.idleTimeout));
-            deliver(call, failure(HttpFailure::TimedOut), limit);
+            deliver(call, failure(HttpFailure::TimedOut), std::min(request.idleTimeout, request.timeLimit));
         }
     }
 

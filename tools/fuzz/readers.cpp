@@ -4,11 +4,18 @@
 #include "bots/bot_play.hpp"
 #include "display/viewport.hpp"
 #include "levels/levels_manager.hpp"
+#include "loopback_server.hpp"
+#include "platform/curl/curl_http_client.hpp"
+#include "platform/image/bitmap_ops.hpp"
+#include "platform/image/image_codec.hpp"
 #include "platform/text/strings.hpp"
 #include "record_rig.hpp"
+#include "services/database/database_query.hpp"
+#include "services/database/database_reply.hpp"
 #include "support/paths.hpp"
 #include "support/test_mobile.hpp"
 
+#include <cstdlib>
 #include <tuple>
 
 namespace lumora::fuzz {
@@ -82,6 +89,74 @@ void remoteSettings(std::string_view json) {
     runMobileLayer(storage, std::nullopt);
 }
 
+/// A picture as the server of a promoted game, or of avatars, might send it.
+void pictures(std::string_view bytes) {
+    if (const auto picture = decodeImage(bytes)) {
+        std::ignore = encodePng(scaled(*picture, {picture->width() / 2 + 1, picture->height() / 3 + 1}));
+    }
+    const test::TempDir folder;
+    test::VirtualTime time;
+    Stage stage({DESIGN_WIDTH, DESIGN_HEIGHT}, time.faults);
+    MemoryStorage storage;
+    const PlatformConfig config = test::TestMobile::fullConfig();
+    test::TestMobile::Options options;
+    options.folder = folder.path();
+    options.settings.set("promo.picture_url", "https://{game}.test");
+    test::TestMobile mobile(time, stage, storage, config, options);
+    mobile.http.server = [bytes](const HttpRequest&) { return test::FakeHttp::reply(std::string(bytes)); };
+    mobile.layer.init();
+    mobile.layer.setRemoteConfig(R"({"promoGames": ["sky"], "promoIDs": ["com.sky"]})");
+    time.run(MS_PER_SECOND);
+    std::ignore = mobile.layer.promotion.getPromoImage();
+    mobile.layer.promotion.showPromoInterstitial();
+    stage.freeRemoved();
+}
+
+/// Whatever the answer names, it stays on this machine.
+LoopbackServer& loopback() {
+    static LoopbackServer server;
+    [[maybe_unused]] static const bool PROXIED = [] {
+        for (const char* name : {"http_proxy", "HTTPS_PROXY", "ALL_PROXY"}) {
+            setenv(name, server.origin().c_str(), 1);
+        }
+        unsetenv("no_proxy");
+        unsetenv("NO_PROXY");
+        return true;
+    }();
+    return server;
+}
+
+/// An answer of the database's server byte for byte, status line and headers included; then what the game
+/// makes of what libcurl let through.
+void httpReplies(std::string_view bytes) {
+    constexpr Millis TIME_LIMIT = 2 * MS_PER_SECOND;
+    LoopbackServer& server = loopback();
+    server.answerWith(bytes);
+
+    const SystemClock clock;
+    FaultBarrier faults;
+    Scheduler scheduler(clock, faults);
+    CurlHttpClient network(scheduler);
+    const Lifetime exchange;
+    std::optional<HttpResponse> response;
+    network.send(exchange, {.url = server.origin() + "/1/classes/Player", .timeLimit = TIME_LIMIT},
+                 [&response](const HttpResponse& answer) { response = answer; });
+    for (scheduler.runDue(); !response; scheduler.runDue()) {
+        network.waitForActivity(1);
+    }
+    std::ignore = findHeader(response->headers, "Location");
+
+    test::VirtualTime time;
+    test::FakeHttp http(time.scheduler);
+    http.server = [&response](const HttpRequest&) { return *response; };
+    DatabaseLink link{http, time.scheduler, {server.origin(), "app"}};
+    using enum DatabaseRequest::Expect;
+    for (const auto expect : {Anything, Results, ObjectId, BatchEntries}) {
+        const DatabaseQuery query(link, {.expect = expect}, [](const auto&) {});
+        time.run(test::VirtualTime::TURN);
+    }
+}
+
 /// One store to a line: its name, a space, and its text.
 void storedRecords(std::string_view stores) {
     MemoryStorage storage;
@@ -102,7 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) { // 
     static const std::map<std::string_view, void (*)(std::string_view)> READERS{
         {"configuration", configuration},      {"level_overrides", levelOverrides},
         {"database_replies", databaseReplies}, {"remote_settings", remoteSettings},
-        {"stored_records", storedRecords},
+        {"stored_records", storedRecords},     {"pictures", pictures},
+        {"http_replies", httpReplies},
     };
     const char* reader = std::getenv("LUMORA_READER");
     READERS.at(reader != nullptr ? reader : "")({bytes, size});

@@ -4,11 +4,14 @@
 #include "display/stage.hpp"
 #include "platform/text/url.hpp"
 
+#include <algorithm>
+
 namespace lumora {
 
 using enum PromoPictures::Kind;
 
 void CrossPromotion::setGames(std::vector<PromoGame> games) {
+    games.resize(std::min(games.size(), MAX_GAMES));
     games_ = std::move(games);
     for (const auto kind : {Fullscreen, Small}) {
         for (const auto& game : games_) {

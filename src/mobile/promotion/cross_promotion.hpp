@@ -15,6 +15,10 @@ namespace lumora {
 /// network has an advert.
 class CrossPromotion {
 public:
+    /// The map shows one at a time; a longer list is cut, so that a server cannot make the game load
+    /// hundreds.
+    static constexpr std::size_t MAX_GAMES = 8;
+
     struct Services {
         PromoPictures& pictures;
         Stage& stage;
@@ -27,7 +31,7 @@ public:
     CrossPromotion(const Services& services, const PlatformConfig& config, std::string siteUrl)
         : services_(services), config_(config), siteUrl_(std::move(siteUrl)) {}
 
-    /// Starts loading their pictures.
+    /// Starts loading the pictures of the first `MAX_GAMES`.
     void setGames(std::vector<PromoGame> games);
 
     /// Settles on a game at random, and gives its small picture; empty while no game has one.

@@ -9,7 +9,8 @@ constexpr double PUMP_PERIOD_MS = 8;
 
 } // namespace
 
-CurlHttpClient::CurlHttpClient(Scheduler& scheduler) : scheduler_(scheduler), pumpTimer_(scheduler) {
+CurlHttpClient::CurlHttpClient(Scheduler& scheduler, std::string trusted)
+    : scheduler_(scheduler), trusted_(std::move(trusted)), pumpTimer_(scheduler) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
 }
@@ -22,7 +23,7 @@ CurlHttpClient::~CurlHttpClient() {
 
 void CurlHttpClient::send(const Lifetime& owner, HttpRequest request, Callback callback) {
     pending_.push_back({owner.watch(), owner.guard(std::move(callback)),
-                        std::make_unique<CurlTransfer>(multi_, std::move(request))});
+                        std::make_unique<CurlTransfer>(multi_, std::move(request), trusted_)});
     if (!pumpTimer_.running()) {
         pumpTimer_.every(PUMP_PERIOD_MS, [this] { pump(); });
     }

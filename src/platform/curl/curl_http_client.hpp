@@ -13,7 +13,9 @@ class CurlTransfer;
 /// The real network, through libcurl. It never blocks: while anything is in flight a timer moves it along.
 class CurlHttpClient final : public HttpClient {
 public:
-    explicit CurlHttpClient(Scheduler& scheduler);
+    /// `trusted` holds the certificates, in PEM, that verify a server instead of the system's; by default
+    /// the system's do.
+    explicit CurlHttpClient(Scheduler& scheduler, std::string trusted = "");
     ~CurlHttpClient() override;
 
     void send(const Lifetime& owner, HttpRequest request, Callback callback) override;
@@ -34,6 +36,7 @@ private:
 
     Scheduler& scheduler_;
     void* multi_;
+    std::string trusted_;
     std::vector<Pending> pending_;
     Timer pumpTimer_;
     Lifetime lifetime_;

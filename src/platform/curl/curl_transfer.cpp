@@ -2,6 +2,7 @@
 
 #include "platform/text/strings.hpp"
 #include "platform/text/url.hpp"
+#include "platform/text/utf8.hpp"
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 constexpr const char* PROTOCOLS = "http,https";
+constexpr const char* SECURE_PROTOCOLS = "https";
 
 bool hasLineBreak(const HttpHeader& header) {
     return (header.name + header.value).find_first_of("\r\n") != std::string::npos;
@@ -25,15 +27,30 @@ HttpFailure classify(CURLcode code) {
     }
 }
 
+/// Lower case; empty if there is none.
+std::string hostOf(const char* url) {
+    CURLU* parts = curl_url();
+    char* host = nullptr;
+    std::string found;
+    if (curl_url_set(parts, CURLUPART_URL, url, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        found = utf8::toLower(host);
+    }
+    curl_free(host);
+    curl_url_cleanup(parts);
+    return found;
+}
+
 } // namespace
 
-CurlTransfer::CurlTransfer(CURLM* multi, HttpRequest request) : multi_(multi), request_(std::move(request)) {
+CurlTransfer::CurlTransfer(CURLM* multi, HttpRequest request, const std::string& trusted)
+    : multi_(multi), request_(std::move(request)) {
     if (!isWebUrl(request_.url)) {
         fail(HttpFailure::Security, "not an http or https address");
     } else if (std::ranges::any_of(request_.headers, hasLineBreak)) {
         fail(HttpFailure::Security, "a header holds a line break");
     } else {
-        configure();
+        configure(trusted);
         configureMessage();
         if (curl_multi_add_handle(multi_, handle_) != CURLM_OK) {
             fail(HttpFailure::Network, "the request could not be started");
@@ -47,11 +64,20 @@ CurlTransfer::~CurlTransfer() {
     curl_slist_free_all(headers_);
 }
 
-void CurlTransfer::configure() {
+void CurlTransfer::configure(const std::string& trusted) {
     curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(handle_, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    // What was asked for in secret is not to be answered in the clear.
+    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR,
+                     request_.url.starts_with("https:") ? SECURE_PROTOCOLS : PROTOCOLS);
+    curl_easy_setopt(handle_, CURLOPT_PREREQFUNCTION, &beforeEachRequest);
+    curl_easy_setopt(handle_, CURLOPT_PREREQDATA, this);
+    if (!trusted.empty()) {
+        curl_blob certificates{
+            .data = const_cast<char*>(trusted.data()), .len = trusted.size(), .flags = CURL_BLOB_COPY};
+        curl_easy_setopt(handle_, CURLOPT_CAINFO_BLOB, &certificates);
+    }
     curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
@@ -98,13 +124,30 @@ void CurlTransfer::checkTimeouts() {
     if (std::exchange(bytesMoved_, sent + received) != sent + received) {
         lastMovement_ = now;
     }
-    const bool overdue = request_.timeLimit && now > *request_.timeLimit;
+    const bool overdue = now > request_.timeLimit;
     if (!finished_ && (overdue || now - lastMovement_ > request_.idleTimeout)) {
         fail(HttpFailure::TimedOut, "the server did not answer in time");
     }
 }
 
+bool CurlTransfer::mayGoTo(const char* url) const {
+    // A body is for the server that it was written for.
+    return request_.method == HttpMethod::Get || hostOf(url) == hostOf(request_.url.c_str());
+}
+
+int CurlTransfer::beforeEachRequest(void* self, char*, char*, int, int) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    char* url = nullptr;
+    curl_easy_getinfo(transfer.handle_, CURLINFO_EFFECTIVE_URL, &url);
+    transfer.redirectRefused_ = url == nullptr || !transfer.mayGoTo(url);
+    return transfer.redirectRefused_ ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+}
+
 void CurlTransfer::finish(CURLcode code) {
+    if (redirectRefused_) {
+        fail(HttpFailure::Security, "a redirect would carry the body to another host");
+        return;
+    }
     if (code != CURLE_OK) {
         const auto failure = classify(code);
         fail(failure,

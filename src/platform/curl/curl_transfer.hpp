@@ -9,7 +9,9 @@ namespace lumora {
 /// One request on its way through libcurl. Destroying it breaks it off.
 class CurlTransfer {
 public:
-    CurlTransfer(CURLM* multi, HttpRequest request);
+    /// `trusted` holds the certificates, in PEM, that verify a server instead of the system's; when empty,
+    /// the system's do.
+    CurlTransfer(CURLM* multi, HttpRequest request, const std::string& trusted = "");
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -22,13 +24,15 @@ public:
     [[nodiscard]] HttpResponse takeResponse() { return std::move(response_); }
 
 private:
-    void configure();
+    void configure(const std::string& trusted);
     void configureMessage();
+    [[nodiscard]] bool mayGoTo(const char* url) const;
     void finish(CURLcode code);
     void fail(HttpFailure failure, std::string error);
 
     static std::size_t onBody(char* bytes, std::size_t, std::size_t size, void* self);
     static std::size_t onHeader(char* bytes, std::size_t, std::size_t size, void* self);
+    static int beforeEachRequest(void* self, char*, char*, int, int);
 
     CURLM* multi_;
     CURL* handle_ = curl_easy_init();
@@ -36,6 +40,7 @@ private:
     HttpRequest request_;
     HttpResponse response_;
     bool finished_ = false;
+    bool redirectRefused_ = false;
 
     /// A real network keeps real time, whatever clock the game runs on.
     SystemClock age_;

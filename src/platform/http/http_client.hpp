@@ -23,6 +23,9 @@ using HttpHeaders = std::vector<HttpHeader>;
 /// Ignores the case of the name.
 [[nodiscard]] std::optional<std::string> findHeader(const HttpHeaders& headers, std::string_view name);
 
+/// Far longer than any answer of the game's servers takes on a slow line.
+inline constexpr Millis DEFAULT_TIME_LIMIT = MS_PER_MINUTE;
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
@@ -31,8 +34,8 @@ struct HttpRequest {
     std::string body;
     /// How long it may go without a byte moving either way.
     Millis idleTimeout = 30 * MS_PER_SECOND;
-    /// How long it may take in all.
-    std::optional<Millis> timeLimit;
+    /// How long it may take in all, however steadily the bytes trickle in.
+    Millis timeLimit = DEFAULT_TIME_LIMIT;
     std::size_t maxResponseBytes = std::size_t{16} << 20;
 };
 

@@ -1,11 +1,12 @@
 #include "platform/sqlite/sqlite.hpp"
 
+#include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/startup_error.hpp"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
+
+#include <array>
 
 namespace lumora::sqlite {
 namespace {
@@ -15,21 +16,6 @@ namespace fs = std::filesystem;
 // Only a checkpoint waits for the disk. With a log this long (32 MB) it nearly always falls on closing.
 constexpr const char* PRAGMAS = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                                 "PRAGMA wal_autocheckpoint = 8192; PRAGMA busy_timeout = 1000;";
-
-/// Saves are the player's alone, whatever the umask. SQLite gives its log the database's own mode.
-void keepPrivate(const fs::path& file) {
-    if (file == ":memory:") {
-        return;
-    }
-    constexpr mode_t OWNER_ONLY = 0600;
-    if (const int made = ::open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, OWNER_ONLY); made >= 0) {
-        ::close(made);
-    }
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::error_code ignored;
-        fs::permissions(file.string() + suffix, fs::perms::owner_read | fs::perms::owner_write, ignored);
-    }
-}
 
 void check(sqlite3* handle, int code) {
     if (code != SQLITE_OK) {
@@ -51,6 +37,17 @@ struct Binder {
     }
 };
 
+constexpr const char* MEMORY = ":memory:";
+constexpr std::array<const char*, 2> COMPANIONS = {"-wal", "-shm"};
+
+/// SQLite gives its log and its shared memory the rights of the database, which it would make by the umask.
+void closeToSqlite(const fs::path& file) {
+    makePrivateFile(file);
+    for (const char* suffix : COMPANIONS) {
+        closeToOthers(file.string() + suffix);
+    }
+}
+
 /// Renames the file, and its log with it, to a name that is still free.
 fs::path setAside(const fs::path& file) {
     std::string spare;
@@ -58,7 +55,7 @@ fs::path setAside(const fs::path& file) {
         spare = fmt::format("{}.damaged-{}", file.string(), copy);
     }
     fs::rename(file, spare);
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : COMPANIONS) {
         std::error_code absent;
         fs::rename(file.string() + suffix, spare + suffix, absent);
     }
@@ -116,7 +113,9 @@ void Connection::Closer::operator()(sqlite3* handle) const {
 }
 
 Connection::Connection(const fs::path& file, const char* schema) {
-    keepPrivate(file);
+    if (file != MEMORY) {
+        closeToSqlite(file);
+    }
     sqlite3* handle = nullptr;
     const int code = sqlite3_open(file.c_str(), &handle);
     handle_.reset(handle);
@@ -150,7 +149,7 @@ Connection Connection::open(const fs::path& file, const char* schema, Log& log) 
 }
 
 Connection Connection::inMemory(const char* schema) {
-    return {":memory:", schema};
+    return {MEMORY, schema};
 }
 
 Connection Connection::readOnly(const fs::path& file) {

@@ -66,12 +66,11 @@ DatabaseResult<DatabaseReply> decode(const HttpResponse& response, Expect expect
     }
     DatabaseReply reply;
     try {
-        reply.json = Json::parse(response.body);
+        reply.json = parseShallowJson(response.body);
+    } catch (const JsonTooDeep&) {
+        return DatabaseError{Kind::Database, "The reply nests too deep"};
     } catch (const Json::exception& error) {
         return DatabaseError{Kind::Database, std::string("JSON.parse error. ") + error.what()};
-    }
-    if (nestsTooDeep(reply.json)) {
-        return DatabaseError{Kind::Database, "The reply nests too deep"};
     }
     if (reply.json.contains("error") || response.status >= FIRST_ERROR_STATUS) {
         return serverError(reply.json, response.status);
@@ -101,6 +100,7 @@ void DatabaseQuery::send() {
         .headers = {{"X-Parse-Application-Id", link_.address.applicationId},
                     {"Content-Type", "application/json"}},
         .idleTimeout = IDLE_TIMEOUT,
+        .timeLimit = link_.address.deadline,
     };
     if (request_.method != HttpMethod::Get) {
         request.body = request_.data;

@@ -11,11 +11,16 @@ namespace lumora {
 
 struct DatabaseReply;
 
+/// As long as the database's connection may stay silent: a server that drips its answer is no better.
+inline constexpr Millis DATABASE_DEADLINE = MS_PER_MINUTE;
+
 /// Where the database is, and what every request to it carries.
 struct DatabaseAddress {
     /// Scheme, host and port.
     std::string origin;
     std::string applicationId;
+    /// How long one request may take in all; a slower one fails as a lost connection does.
+    Millis deadline = DATABASE_DEADLINE;
 };
 
 /// What all the queries of one client share.
