@@ -34,7 +34,6 @@ public:
     [[nodiscard]] TextField* caption() const { return caption_.get(); }
     /// What is added here moves and fades with the picture; if touchable, it widens where the button is hit.
     [[nodiscard]] Node& face() { return face_; }
-    [[nodiscard]] Image& picture() { return picture_; }
 
     [[nodiscard]] bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -131,7 +131,6 @@ public:
     [[nodiscard]] double brightness() const { return brightness_; }
     void setBrightness(double factor) { brightness_ = factor; }
     /// None means the parent's.
-    [[nodiscard]] std::optional<Blend> blend() const { return blend_; }
     void setBlend(std::optional<Blend> blend) { blend_ = blend; }
     [[nodiscard]] Rgb tint() const { return tint_; }
     virtual void setTint(Rgb tint) { tint_ = tint; }

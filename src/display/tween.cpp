@@ -37,10 +37,6 @@ Tween& Tween::alpha(double to) {
     return property(&Node::alpha, &Node::setAlpha, to);
 }
 
-Tween& Tween::brightness(double to) {
-    return property(&Node::brightness, &Node::setBrightness, to);
-}
-
 Tween& Tween::tint(Rgb to) {
     makers_.emplace_back([&node = target_, to]() -> Track {
         return [&node, from = node.tint(), to](double share) { node.setTint(mix(from, to, share)); };
@@ -68,11 +64,6 @@ Tween& Tween::delay(double seconds) {
 
 Tween& Tween::repeat(int runs) {
     runsLeft_ = runs;
-    return *this;
-}
-
-Tween& Tween::repeatDelay(double seconds) {
-    repeatDelay_ = seconds;
     return *this;
 }
 
@@ -115,7 +106,7 @@ void Tween::advance(double seconds) {
             }
             return;
         }
-        elapsed_ -= duration + repeatDelay_;
+        elapsed_ -= duration;
         backwards_ = reverses_ && !backwards_;
     }
 }

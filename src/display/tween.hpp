@@ -33,7 +33,6 @@ public:
     Tween& scale(double to) { return scaleX(to).scaleY(to); }
     Tween& rotation(double to);
     Tween& alpha(double to);
-    Tween& brightness(double to);
     Tween& tint(Rgb to);
     /// Any other number.
     Tween& value(double from, double to, std::function<void(double)> set);
@@ -43,8 +42,6 @@ public:
     Tween& repeat(int runs);
     Tween& forever() { return repeat(ENDLESS); }
     [[nodiscard]] bool endless() const { return runsLeft_ == ENDLESS; }
-    /// Waits between two runs.
-    Tween& repeatDelay(double seconds);
     /// Every second run goes backwards.
     Tween& reverse();
 
@@ -75,7 +72,6 @@ private:
     Easing easing_;
     /// Time into the current run; negative while waiting for it.
     double elapsed_ = 0;
-    double repeatDelay_ = 0;
     int runsLeft_ = 1;
     bool reverses_ = false;
     bool backwards_ = false;

@@ -14,7 +14,6 @@ public:
     Port& operator=(const Port&) = delete;
 
     void connect(Service& service) { service_ = &service; }
-    [[nodiscard]] bool connected() const { return service_ != nullptr; }
 
     Service* operator->() const {
         if (service_ == nullptr) {

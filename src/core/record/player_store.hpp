@@ -18,7 +18,6 @@ public:
     [[nodiscard]] bool isOpen() const { return open_; }
 
     [[nodiscard]] SharedUserData& data() { return data_; }
-    [[nodiscard]] const SharedUserData& data() const { return data_; }
     SharedUserData* operator->() { return &data_; }
     const SharedUserData* operator->() const { return &data_; }
 

@@ -20,7 +20,6 @@ public:
 
     /// "en" or "ru".
     [[nodiscard]] const std::string& language() const { return language_; }
-    [[nodiscard]] bool contains(std::string_view stringId) const { return table_.contains(stringId); }
 
     /// Fills "%1" to "%4". An empty replacement leaves its placeholder as it is.
     [[nodiscard]] std::string text(std::string_view stringId, std::string_view replace1 = {},

@@ -17,8 +17,6 @@ public:
     /// Fades in on the first page.
     explicit HelpCarousel(const UiKit& kit);
 
-    [[nodiscard]] int page() const { return current_; }
-
 private:
     Button& addArrow(std::string_view name, int step);
     void turn(int step);

@@ -30,7 +30,6 @@ public:
     /// A tap sends `MapSelectLevel`.
     MapButton(const UiKit& kit, Point position, Node& shadows, Node& numbers);
 
-    [[nodiscard]] const LevelState& state() const { return state_; }
     /// Also names the button "level" and its id.
     void setState(const LevelState& state);
 

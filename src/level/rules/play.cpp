@@ -1,6 +1,5 @@
 #include "level/rules/play.hpp"
 
-#include "level/rules/hazards/scroller.hpp"
 #include "level/rules/moves/move_search.hpp"
 #include "level/rules/moves/swap_rules.hpp"
 #include "level/rules/moves/swapper.hpp"
@@ -57,10 +56,6 @@ bool Play::continueAfterLoss(Booster booster) {
 
 double Play::progress() const {
     return checkWin(state_).progress;
-}
-
-bool Play::guardsBelow() const {
-    return Scroller::nextGuardRow(board()).has_value();
 }
 
 MoveData Play::moveData() const {

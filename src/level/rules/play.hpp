@@ -38,8 +38,6 @@ public:
 
     [[nodiscard]] bool isPlayersTurn() const { return state_.turn.touchEnabled; }
     [[nodiscard]] Outcome outcome() const { return state_.outcome; }
-    /// Meaningful while the outcome is `Lost`.
-    [[nodiscard]] LossReason lossReason() const { return state_.lossReason; }
 
     [[nodiscard]] const Board& board() const { return state_.board; }
     [[nodiscard]] const Timeline& timeline() const { return state_.timeline; }
@@ -57,8 +55,6 @@ public:
     [[nodiscard]] std::optional<Cell> selected() const { return state_.turn.selected; }
     /// The move that this turn's search has found.
     [[nodiscard]] std::optional<Swap> hint() const { return state_.turn.hint; }
-    /// Whether a guard totem waits below the window.
-    [[nodiscard]] bool guardsBelow() const;
     /// For the next play's set-up.
     [[nodiscard]] bool slideDirection() const { return state_.slideDirection; }
 

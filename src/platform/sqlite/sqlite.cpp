@@ -90,18 +90,6 @@ bool Rows::next() {
     return code == SQLITE_ROW;
 }
 
-bool Rows::isNull(int column) const {
-    return sqlite3_column_type(statement_.get(), column) == SQLITE_NULL;
-}
-
-std::int64_t Rows::integer(int column) const {
-    return sqlite3_column_int64(statement_.get(), column);
-}
-
-double Rows::real(int column) const {
-    return sqlite3_column_double(statement_.get(), column);
-}
-
 std::string Rows::text(int column) const {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
     const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column));

@@ -40,9 +40,6 @@ public:
     /// Moves to the next row; false after the last.
     bool next();
 
-    [[nodiscard]] bool isNull(int column) const;
-    [[nodiscard]] std::int64_t integer(int column) const;
-    [[nodiscard]] double real(int column) const;
     [[nodiscard]] std::string text(int column) const;
 
 private:

@@ -7,7 +7,7 @@ std::optional<std::string> MemoryStorage::read(std::string_view name) const {
     return found == stores_.end() ? std::nullopt : std::optional(found->second);
 }
 
-FlushResult MemoryStorage::flushAll(const std::vector<StoreText>& stores, Durability durability) {
+FlushResult MemoryStorage::flushAll(const std::vector<StoreText>& stores, Durability /*durability*/) {
     if (flushesLeft_ == 0) {
         report(StorageTrouble::NotSaved);
         return {.ok = false, .size = totalSize(stores), .error = "the disk is full"};
@@ -19,7 +19,6 @@ FlushResult MemoryStorage::flushAll(const std::vector<StoreText>& stores, Durabi
         stores_[store.name] = store.json;
     }
     ++flushCount_;
-    syncedCount_ += durability == Durability::Synced ? 1 : 0;
     return {.ok = true, .size = totalSize(stores)};
 }
 

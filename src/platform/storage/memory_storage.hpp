@@ -17,15 +17,13 @@ public:
     void failAfter(int flushes) { flushesLeft_ = flushes; }
     void setFailing(bool failing) { flushesLeft_ = failing ? std::optional(0) : std::nullopt; }
 
-    /// Successful flushes, and those of them that were synced.
+    /// Successful flushes.
     [[nodiscard]] int flushCount() const { return flushCount_; }
-    [[nodiscard]] int syncedCount() const { return syncedCount_; }
 
 private:
     std::map<std::string, std::string, std::less<>> stores_;
     std::optional<int> flushesLeft_;
     int flushCount_ = 0;
-    int syncedCount_ = 0;
 };
 
 } // namespace lumora

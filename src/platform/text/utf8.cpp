@@ -99,10 +99,6 @@ std::string encode(std::u32string_view characters) {
     return text;
 }
 
-std::size_t length(std::string_view text) {
-    return decode(text).size();
-}
-
 std::string left(std::string_view text, std::size_t count) {
     return encode(decode(text).substr(0, count));
 }

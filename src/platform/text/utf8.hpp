@@ -12,8 +12,6 @@ inline constexpr char32_t REPLACEMENT = 0xFFFD;
 [[nodiscard]] std::u32string decode(std::string_view text);
 [[nodiscard]] std::string encode(std::u32string_view characters);
 
-/// In characters.
-[[nodiscard]] std::size_t length(std::string_view text);
 /// The first `count` characters.
 [[nodiscard]] std::string left(std::string_view text, std::size_t count);
 

@@ -19,7 +19,6 @@ public:
 
     /// Null for an object that is not shown.
     [[nodiscard]] const GemView* find(rules::GemId id) const;
-    [[nodiscard]] std::size_t count() const { return entries_.size(); }
 
 private:
     struct Entry {
