@@ -20,7 +20,9 @@ Game::Game(const Machine& machine)
       stage_({static_cast<double>(machine.stage.width), static_cast<double>(machine.stage.height)},
              machine.faults),
       viewport_(Viewport::fitting(stage_.size())),
-      services_(machine, stage_, [this] { return content_.images.font(); }),
+      services_(
+          machine, stage_, [this] { return content_.images.font(); },
+          [this] { return content_.images.plainFont(); }),
       avatars_([this](const std::string& name) { return content_.store.loadPicture(name); }, services_.http,
                machine.workers, machine.scheduler, machine.log, viewport_.totalScale),
       kit_{content_.images, content_.anims, content_.sounds, services_.local, machine.scheduler, viewport_},

@@ -3,6 +3,7 @@
 #include "platform/files.hpp"
 #include "platform/image/image_codec.hpp"
 #include "platform/workers.hpp"
+#include "resources/catalogue/look.hpp"
 
 namespace lumora {
 
@@ -76,8 +77,14 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
     }
     const Texture texture = Texture::fromBitmap(std::move(*decoded.pixels), file.options);
     if (file.kind == AssetFile::Kind::Font) {
-        textures_.setFont(BitmapFont::parse(decoded.description, texture));
-        return textures_.font() != nullptr;
+        Font font = BitmapFont::parse(decoded.description, texture);
+        const bool parsed = font != nullptr;
+        if (file.name == assets::PLAIN_FONT) {
+            textures_.setPlainFont(std::move(font));
+        } else {
+            textures_.setFont(std::move(font));
+        }
+        return parsed;
     }
     const auto regions =
         file.kind == AssetFile::Kind::Atlas ? parseAtlas(decoded.description) : std::vector<AtlasRegion>();
