@@ -44,7 +44,7 @@ KVMobileUtils::KVMobileUtils(const Services& services, const DeviceServices& dev
       links(device.links, device.rating, settings_.privacyUrl),
       prices(device.billing, device.analytics, store_, config, facts.language),
       purchases({device.billing, device.dialogs, device.analytics, device.attribution, prices, store_, log_},
-                config, settings_.feedbackAddress),
+                config, settings_.feedbackAddress, facts.language),
       sales(store_, prices, clock_),
       promotion({pictures_, services.stage, links, device.analytics, services.http, random_}, config,
                 settings_.siteUrl),
