@@ -29,6 +29,7 @@ Game::Game(const Machine& machine)
       lastTick_(machine.scheduler.clock().now()) {
     services_.main.exitRequested.connect(stage_.lifetime(), [this] { react(QuitEvent{}); });
     content_.store.textures().registerTexture("avatar_texture", avatars_.texture());
+    content_.store.enqueue({AssetFile::Kind::Font, std::string(assets::PLAIN_FONT), {.mipmaps = true}});
     services_.start();
     startApplication();
 }

@@ -47,6 +47,13 @@ protected:
         }
     }
 
+    StandInSheets() {
+        screen.store.enqueue({AssetFile::Kind::Font, std::string(assets::PLAIN_FONT), {.mipmaps = true}});
+        while (!screen.store.idle()) {
+            screen.time.scheduler.runDue();
+        }
+    }
+
     const bool russian = std::string_view(GetParam()) == "ru";
     TestStage screen{{.groups = std::vector{assets::ASSETS_START}}};
     const StandInTexts& texts = StandInTexts::in(GetParam());

@@ -172,7 +172,6 @@ int AssetEntry::countedMemory() const {
 std::vector<AssetEntry> assetTable(bool highDefinition) {
     std::vector<AssetEntry> table{
         {ASSETS_START, {Kind::Font, std::string(UI_FONT), {.mipmaps = true}}, MEDIUM},
-        {ASSETS_START, {Kind::Font, std::string(PLAIN_FONT), {.mipmaps = true}}, MEDIUM},
         scenery(ASSETS_MENU, std::string(MENU_BACK)),
     };
     for (const SceneryRow& row : SCENERY) {
