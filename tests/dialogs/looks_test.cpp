@@ -98,17 +98,24 @@ TEST(DialogPictures, SlotsThatLaterLevelsOpenShowAPadlock) {
 }
 
 TEST(DialogPictures, SwitchedOffTogglesAreGreyWhereTheOthersAreGreen) {
+    // As shown, or switched by a tap once the dialog is open.
     const struct {
         bool music;
         bool sound;
-    } cases[] = {{true, true}, {false, true}, {false, false}};
-    for (const auto& [music, sound] : cases) {
+        bool switched;
+    } cases[] = {{true, true, false}, {false, true, false}, {false, false, false}, {false, false, true}};
+    for (const auto& [music, sound, switched] : cases) {
         DialogStage game;
-        game.player->preferences.setMusic(music);
-        game.player->preferences.setSound(sound);
+        game.player->preferences.setMusic(switched ? !music : music);
+        game.player->preferences.setSound(switched ? !sound : sound);
         game.dialogs.options.show();
         game.stage.run(1000);
-        saveShot(game, fmt::format("options_music{}_sound{}", music, sound));
+        if (switched) {
+            game.tap("music");
+            game.tap("sound");
+            game.stage.run(500);
+        }
+        saveShot(game, fmt::format("options_music{}_sound{}{}", music, sound, switched ? "_switched" : ""));
         const Bitmap shot = game.stage.shoot();
         for (const auto& [name, on] : {std::pair{"music", music}, {"sound", sound}}) {
             const Rect button = game.find(name)->stageBounds();
