@@ -1,4 +1,5 @@
-"""The one font of the game: a joined script, with an italic serif for what the script lacks."""
+"""The game's fonts: a joined script, with an italic serif for what the script lacks, and a plain face for what
+stands in for the device's own boxes, which read as the device's and not as the game's."""
 
 from .kit.font import Face, Font
 
@@ -31,4 +32,19 @@ def fonts():
         outline_drop=3,
         # The script's own dashes are hardly longer than its hyphen.
         lengthened=(("–", 0.5), ("—", 0.8)),
+    )
+    yield Font(
+        name="pt_sans_64",
+        size=64,
+        line_height=78,
+        baseline=60,
+        faces=(
+            Face("/usr/share/fonts/truetype/paratype/PTS55F.ttf"),
+            Face("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", scale=0.92, narrowing=0.9),
+        ),
+        characters=LATIN + CYRILLIC + PUNCTUATION + CURRENCIES,
+        space_width=17,
+        outline_colour="#2a0a48",
+        outline_width=3,
+        outline_drop=2,
     )

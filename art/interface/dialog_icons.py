@@ -4,7 +4,7 @@ from ..kit import lumi
 from ..kit.material import (AQUA, EMBER, GOLD, LEAF, NIGHT, PAPER, ROSE, RUBY, SILVER, SKY, VIOLET, Material, box, oval,
                             plump, shine, solid)
 from ..kit.svg import at, circle, clip, ellipse, glow, inner_edge, line, linear, path, polar, rect, ring, rounded, smooth
-from .ornaments import medallion, rays
+from .ornaments import medallion, rays, rosette, sparkles
 from .props import CROSS, STAR, TICK, arrow, chalk, guardian_mask, heart, plus_badge, star, turning_arrow
 from .sheets import DIALOG_SHEET, MAP_SHEET, centred, icon
 
@@ -99,7 +99,30 @@ def friends():
             + at(42, -12, figure(behind), 0.82) + at(-26, 2, figure(chalk(SKY.rim))))
 
 
+def mystery_badge():
+    """For a prize that is not known yet: a sealed violet rosette that glints, behind the game's "+?"."""
+    seal = rosette(78, 14, 0.9)
+    light = glow(-18, -24, 60, "#e8c8ff", 0.7)
+    return (solid(seal, GOLD, 5, 5) + plump(oval(0, 0, 62), VIOLET, 3, 7, light)
+            + rays(60, 10, "#ffffff14") + shine(-16, -34, 26, 10, -20, 0.6)
+            + sparkles((-70, -52, 13), (72, -46, 10), (64, 58, 12)))
+
+
+def padlock():
+    """A slot that opens later: a gold padlock in a dark, empty socket."""
+    socket = oval(0, 0, 96)
+    hollow = Material("#6a5c9c", "#3e2f78", "#281a58", "#140a34")
+    shackle = "M-30 0V-30A30 30 0 0 1 30-30V0"
+    body = box(-48, -8, 96, 78, 18)
+    keyhole = oval(0, 22, 11) + "M-6 26L6 26L9 52H-9Z"
+    return (path(socket, linear(*hollow[:3]), hollow.rim, 8) + inner_edge(socket, "#000000", 4, 10, 6, 0.55)
+            + at(0, -10, line(shackle, GOLD.rim, 26) + line(shackle, linear(GOLD.light, GOLD.dark), 16)
+                 + solid(body, GOLD, 5, 6) + path(keyhole, NIGHT.rim) + shine(-24, 8, 14, 6, -20, 0.7)))
+
+
 def pictures():
+    yield centred("product_amount_mystery", 188, 176, mystery_badge(), MAP_SHEET)
+    yield icon("booster_slot_locked", 220, 220, padlock(), MAP_SHEET)
     yield icon("dialogs_star", 240, 240, at(0, 0, star(), 1.02))
     yield centred("dialogs_star_empty", 240, 240, at(0, -2, star_socket()), DIALOG_SHEET)
     yield icon("dialog_heart", 240, 220, at(0, 0, heart(), 1.04))

@@ -2,7 +2,7 @@
 
 from ..kit.material import box, oval
 from ..kit.picture import Picture
-from ..kit.svg import at, line, linear, path, polar, rect, rounded
+from ..kit.svg import at, inner_edge, line, linear, path, polar, rect, rounded
 from .ornaments import lettering
 from .props import CROSS
 from .sheets import FINE_SHEET, MAP_SHEET, centred
@@ -11,7 +11,6 @@ _EDGE = "#2a1450"
 _NOTES = ("M-24-40L50-56V26A22 18 -15 1 1 36 10V-24L-10-14V40A22 18 -15 1 1-24 24Z")
 _SPEAKER = rounded([(-58, -22), (-32, -22), (6, -54), (6, 54), (-32, 22), (-58, 22)], 8)
 _WAVES = "M24-20Q38 0 24 20M42-40Q70 0 42 40"
-_SLASH = "M-50-50L50 50"
 
 
 def sign(shapes="", strokes="", width=14, edge=5):
@@ -31,8 +30,20 @@ def gear():
     return rounded(teeth, 5) + oval(0, 0, 21)
 
 
-def switched_off(shapes):
-    return at(0, 0, sign(shapes), opacity=0.8) + sign(strokes=_SLASH, width=15)
+_SLATE = ("#8a86a0", "#5c5874", "#3e3a56", "#221e36")
+_BAN = "#f0306a"
+
+
+def switched_off(shapes, strokes="", width=14):
+    """A whole face of grey slate over the button's colour, the sign faded into it and struck out in red,
+    so that a switched-off toggle reads as off at a glance, beside the lit ones."""
+    face = oval(0, -4, 110, 106)
+    slate = (path(face, linear(*_SLATE[:3]), _SLATE[3], 5) + inner_edge(face, "#ffffff", 3, 6, 3, 0.35)
+             + inner_edge(face, "#000000", -3, -6, 4, 0.3))
+    faded = at(0, 0, sign(shapes, strokes, width), opacity=0.45)
+    stroke = "M-62-62L62 62"
+    ban = line(stroke, _EDGE, 34) + line(stroke, "#ffffff", 27) + line(stroke, _BAN, 19)
+    return slate + faded + ban
 
 
 def options_signs():
@@ -42,7 +53,7 @@ def options_signs():
         "music_on": at(2, 0, sign(_NOTES)),
         "music_off": switched_off(_NOTES),
         "sound_on": sign(_SPEAKER, _WAVES, 12),
-        "sound_off": sign(_SPEAKER, "M28-17L60 17M60-17L28 17", 13),
+        "sound_off": switched_off(_SPEAKER, _WAVES, 12),
         "info": sign(oval(-1, 48, 13), "M-28-26C-26-62 34-60 30-24C28-4-1-6-1 16", 22),
         "exit": sign(rounded([(-14, -12), (24, -12), (24, -36), (66, 0), (24, 36), (24, 12), (-14, 12)], 5),
                      "M4-50H-34Q-48-50-48-36V36Q-48 50-34 50H4", 16),
@@ -56,7 +67,9 @@ def glyph(character):
 
 def pictures():
     for name, body in options_signs().items():
-        yield centred(f"options_{name}", 160, 160, body, MAP_SHEET)
+        # The switched-off faces cover the whole face of the round button.
+        size = 232 if name.endswith("_off") else 160
+        yield centred(f"options_{name}", size, size, body, MAP_SHEET)
     yield centred("dialogs_close", 80, 80, at(0, -1, sign(CROSS, edge=6), 0.62), MAP_SHEET)
     chevron = rounded([(-20, -54), (56, 0), (-20, 54), (-40, 36), (-6, 0), (-40, -36)], 10)
     yield centred("dialogs_arrow", 80, 80, at(0, -1, sign(chevron, edge=6), 0.62), MAP_SHEET)

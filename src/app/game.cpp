@@ -20,13 +20,16 @@ Game::Game(const Machine& machine)
       stage_({static_cast<double>(machine.stage.width), static_cast<double>(machine.stage.height)},
              machine.faults),
       viewport_(Viewport::fitting(stage_.size())),
-      services_(machine, stage_, [this] { return content_.images.font(); }),
+      services_(
+          machine, stage_, [this] { return content_.images.font(); },
+          [this] { return content_.images.plainFont(); }),
       avatars_([this](const std::string& name) { return content_.store.loadPicture(name); }, services_.http,
                machine.workers, machine.scheduler, machine.log, viewport_.totalScale),
       kit_{content_.images, content_.anims, content_.sounds, services_.local, machine.scheduler, viewport_},
       lastTick_(machine.scheduler.clock().now()) {
     services_.main.exitRequested.connect(stage_.lifetime(), [this] { react(QuitEvent{}); });
     content_.store.textures().registerTexture("avatar_texture", avatars_.texture());
+    content_.store.enqueue({AssetFile::Kind::Font, std::string(assets::PLAIN_FONT), {.mipmaps = true}});
     services_.start();
     startApplication();
 }

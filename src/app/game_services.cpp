@@ -34,14 +34,15 @@ DeviceFacts factsOf(const StandInDevice& device, const Machine& machine) {
 
 } // namespace
 
-GameServices::GameServices(const Machine& machine, Stage& stage, std::function<Font()> font)
+GameServices::GameServices(const Machine& machine, Stage& stage, std::function<Font()> font,
+                           std::function<Font()> plainFont)
     : storage(machine.dataFolder / SqliteStorage::FILE_NAME, machine.log),
       http({machine.http, machine.scheduler, machine.wallClock, machine.network},
            machine.dataFolder / BACKEND_FILE, machine.log),
       local(readData(machine, "strings.xml"), preferredLanguages(machine.settings), machine.log),
       device({stage, machine.desktop, storage, machine.scheduler, machine.wallClock, machine.settings,
               machine.log},
-             {local.language(), std::move(font), [this] { return productsForSale(); }}),
+             {local.language(), std::move(font), std::move(plainFont), [this] { return productsForSale(); }}),
       socialNetwork(machine.dataFolder, device.dialogs, StandInTexts::in(local.language()), machine.scheduler,
                     machine.random, machine.log),
       database(http, machine.scheduler, databaseAddress(machine.settings)),

@@ -21,8 +21,9 @@ namespace lumora {
 /// Everything that works behind the screens, built once, each member from those above it.
 class GameServices {
 public:
-    /// `font` is null until the game's font has loaded.
-    GameServices(const Machine& machine, Stage& stage, std::function<Font()> font);
+    /// `font` and `plainFont` are null until those fonts have loaded.
+    GameServices(const Machine& machine, Stage& stage, std::function<Font()> font,
+                 std::function<Font()> plainFont);
 
     /// The start-up, as far as the moment when the display takes over.
     void start();

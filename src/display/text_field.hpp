@@ -19,6 +19,7 @@ public:
     void setFontSize(double size);
     [[nodiscard]] Size size() const { return box_; }
     void setSize(double width, double height);
+    [[nodiscard]] const Font& font() const { return font_; }
     void setFont(Font font);
     void setTint(Rgb tint) override;
 

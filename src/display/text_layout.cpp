@@ -2,10 +2,48 @@
 
 #include "platform/text/utf8.hpp"
 
+#include <algorithm>
+#include <string>
+
 namespace lumora {
 namespace {
 
 constexpr double SMALLEST_SIZE = 4;
+/// How far a short text may shrink to take fewer lines, so that a few words do not stand in a column.
+constexpr double FEWER_LINES_SHRINK = 0.8;
+
+/// Short Russian words that a line may not end with: they belong to the word after them. Any word of one
+/// letter is one too.
+constexpr std::u32string_view CLINGING_WORDS[] = {U"на", U"по", U"за",  U"от",  U"до",  U"из", U"об",
+                                                  U"не", U"но", U"под", U"над", U"при", U"без"};
+
+bool isCyrillic(char32_t c) {
+    return (c >= U'\u0400' && c <= U'\u04FF');
+}
+
+char32_t lowerCyrillic(char32_t c) {
+    if (c >= U'\u0410' && c <= U'\u042F') {
+        return c + (U'\u0430' - U'\u0410');
+    }
+    return c == U'\u0401' ? U'\u0451' : c;
+}
+
+/// Whether the word that ends just before `end` clings to the next one.
+bool clingsToNext(std::u32string_view text, std::size_t end) {
+    std::size_t begin = end;
+    while (begin > 0 && isCyrillic(text[begin - 1])) {
+        --begin;
+    }
+    if (begin == end || (begin > 0 && text[begin - 1] != U' ' && text[begin - 1] != U'\n' &&
+                         text[begin - 1] != U'\u00AB' && text[begin - 1] != U'(')) {
+        return false;
+    }
+    std::u32string word;
+    for (std::size_t index = begin; index < end; ++index) {
+        word.push_back(lowerCyrillic(text[index]));
+    }
+    return word.size() == 1 || std::ranges::find(CLINGING_WORDS, word) != std::end(CLINGING_WORDS);
+}
 
 /// Characters from `begin` up to `end`; the width is at the font's own size.
 struct Line {
@@ -34,6 +72,9 @@ public:
         Wrapping wrapping = wrap(box_.width / scaleAt(size));
         while (style_.shrink && size > SMALLEST_SIZE && !fits(wrapping, size)) {
             wrapping = wrap(box_.width / scaleAt(--size));
+        }
+        if (style_.balance && style_.wrap) {
+            takeFewerLines(wrapping, size);
         }
         return place(style_.balance ? balanced(wrapping.lines) : wrapping.lines, size);
     }
@@ -68,6 +109,18 @@ private:
         return wrapping;
     }
 
+    /// A little smaller, if that saves a line: prose reads better wide than tall and narrow.
+    void takeFewerLines(Wrapping& wrapping, double& size) const {
+        const double smallest = std::max(SMALLEST_SIZE, size * FEWER_LINES_SHRINK);
+        for (double smaller = size - 1; smaller >= smallest; --smaller) {
+            Wrapping trial = wrap(box_.width / scaleAt(smaller));
+            if (trial.lines.size() < wrapping.lines.size() && fits(trial, smaller)) {
+                wrapping = std::move(trial);
+                size = smaller;
+            }
+        }
+    }
+
     /// The narrowest wrapping that takes no more lines.
     [[nodiscard]] std::vector<Line> balanced(std::vector<Line> lines) const {
         while (true) {
@@ -82,7 +135,7 @@ private:
 
     [[nodiscard]] bool mayBreakAt(std::size_t index) const {
         const bool afterNumber = index > 0 && text_[index - 1] >= U'0' && text_[index - 1] <= U'9';
-        return text_[index] == U' ' && !(style_.balance && afterNumber);
+        return text_[index] == U' ' && !(style_.balance && afterNumber) && !clingsToNext(text_, index);
     }
 
     /// As much as fits from `begin` on: up to a line break, else the last space, else the last character.

@@ -10,12 +10,20 @@ namespace {
 /// Coming back sooner than this goes on with the same session.
 constexpr Millis NEW_SESSION_AFTER = 10 * MS_PER_MINUTE;
 
-Alert updateAlert(bool forced) {
+Alert updateAlert(bool forced, std::string_view language) {
     const std::string news = "There's an update available for this game. ";
-    return {.title = "Update Available",
-            .message = news + (forced ? "It's required to update it now!" : "We recommend to update it now!"),
-            .affirmative = "Update Now!",
-            .negative = forced ? "" : "Later"};
+    Alert alert{.title = "Update Available",
+                .message =
+                    news + (forced ? "It's required to update it now!" : "We recommend to update it now!"),
+                .affirmative = "Update Now!",
+                .negative = forced ? "" : "Later"};
+    if (language == "ru") {
+        const std::string russian = "Вышла новая версия игры. ";
+        alert.gloss = {.title = "Доступно обновление",
+                       .message = russian + (forced ? "Чтобы играть дальше, обновите игру."
+                                                    : "Советуем обновить игру.")};
+    }
+    return alert;
 }
 
 } // namespace
@@ -36,7 +44,7 @@ KVMobileUtils::KVMobileUtils(const Services& services, const DeviceServices& dev
       links(device.links, device.rating, settings_.privacyUrl),
       prices(device.billing, device.analytics, store_, config, facts.language),
       purchases({device.billing, device.dialogs, device.analytics, device.attribution, prices, store_, log_},
-                config, settings_.feedbackAddress),
+                config, settings_.feedbackAddress, facts.language),
       sales(store_, prices, clock_),
       promotion({pictures, services.stage, links, device.analytics, services.http, random_}, config,
                 settings_.siteUrl),
@@ -152,7 +160,7 @@ void KVMobileUtils::announceUpdate(int version, bool forced) {
         updateHandler_(version, forced);
         return;
     }
-    device_.dialogs.ask(lifetime_, updateAlert(forced), [this](bool update) {
+    device_.dialogs.ask(lifetime_, updateAlert(forced, facts.language), [this](bool update) {
         if (update) {
             links.showAppInStore(config_.googleid);
             device_.analytics.logEvent("updateClicked", {});

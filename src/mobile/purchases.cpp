@@ -4,8 +4,12 @@
 
 namespace lumora {
 
-Purchases::Purchases(const Services& services, const PlatformConfig& config, std::string feedbackAddress)
-    : services_(services), config_(config), feedbackAddress_(std::move(feedbackAddress)) {
+Purchases::Purchases(const Services& services, const PlatformConfig& config, std::string feedbackAddress,
+                     std::string language)
+    : services_(services),
+      config_(config),
+      feedbackAddress_(std::move(feedbackAddress)),
+      language_(std::move(language)) {
     listenToBilling();
 }
 
@@ -60,16 +64,17 @@ bool Purchases::isIAPAvailable() const {
 
 void Purchases::purchaseProduct(const std::string& productId) {
     if (!services_.billing.supported()) {
-        services_.dialogs.showAlert(
-            "Billing Service not supported",
-            "Purchase could not be started because Billing Service is not supported.");
+        tell("Billing Service not supported",
+             "Purchase could not be started because Billing Service is not supported.",
+             {"Оплата не поддерживается", "Покупку не начать: это устройство не поддерживает оплату."});
     } else if (!client_.alive()) {
         services_.log.warning("A purchase was asked for, but billing was never started.");
     } else if (!services_.billing.running()) {
-        services_.dialogs.showAlert("Store not available",
-                                    "Purchases are not allowed, please check your settings.");
+        tell("Store not available", "Purchases are not allowed, please check your settings.",
+             {"Магазин недоступен", "Покупки запрещены, проверьте настройки устройства."});
     } else if (!isOnSale(productId)) {
-        services_.dialogs.showAlert("Invalid product", "The product is not available: " + productId);
+        tell("Invalid product", "The product is not available: " + productId,
+             {"Товар недоступен", "Этот товар нельзя купить: " + productId});
     } else {
         inProgress_ = true;
         services_.billing.purchase(productId);
@@ -98,15 +103,19 @@ void Purchases::onFailed(const PurchaseFailure& failure) {
 
     if (failure.code == PurchaseFailure::ALREADY_OWNED) {
         services_.billing.loadInventory();
-        services_.dialogs.showAlert("Purchase Error",
-                                    subject + " has failed because a previous purchase was not processed "
-                                              "correctly. This is now corrected.");
+        tell(
+            "Purchase Error",
+            subject +
+                " has failed because a previous purchase was not processed correctly. This is now corrected.",
+            {"Ошибка покупки", "Прошлая покупка не была доставлена. Теперь она получена."});
     } else if (failed_ && client_.alive()) {
         failed_(failure.productId);
     } else {
-        services_.dialogs.showAlert(
-            "Store Error", fmt::format("{} has failed with error {}. No money was taken from your account.",
-                                       subject, failure.code));
+        tell("Store Error",
+             fmt::format("{} has failed with error {}. No money was taken from your account.", subject,
+                         failure.code),
+             {"Ошибка магазина",
+              fmt::format("Покупка не прошла (ошибка {}). Деньги не списаны.", failure.code)});
     }
     services_.analytics.logError("iapPurchaseFailed", failure.text);
 }
@@ -117,8 +126,8 @@ void Purchases::provideContent(const Purchase& purchase) {
         alertUndelivered();
         services_.analytics.logError("iapNoPurchaseHandler", "Purchase handler is null in provideContent!");
     } else if (!isOnSale(purchase.productId)) {
-        services_.dialogs.showAlert("Invalid product", "The product you tried to piurchase does not exist: " +
-                                                           purchase.productId);
+        tell("Invalid product", "The product you tried to piurchase does not exist: " + purchase.productId,
+             {"Товар недоступен", "Такого товара нет: " + purchase.productId});
     } else if (!purchased_(purchase)) {
         alertUndelivered();
     } else {
@@ -138,8 +147,13 @@ void Purchases::recordDelivery(const std::string& productId) {
 }
 
 void Purchases::alertUndelivered() {
-    services_.dialogs.showAlert(
-        "Store Error", "Purchase could not be delivered! Please contact the developer: " + feedbackAddress_);
+    tell("Store Error", "Purchase could not be delivered! Please contact the developer: " + feedbackAddress_,
+         {"Ошибка магазина", "Покупку не удалось доставить. Напишите нам: " + feedbackAddress_});
+}
+
+void Purchases::tell(std::string title, std::string message, Gloss russian) {
+    services_.dialogs.showAlert(std::move(title), std::move(message),
+                                language_ == "ru" ? std::move(russian) : Gloss{});
 }
 
 bool Purchases::isOnSale(const std::string& productId) const {

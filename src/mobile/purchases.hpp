@@ -25,7 +25,9 @@ public:
         Log& log;
     };
 
-    Purchases(const Services& services, const PlatformConfig& config, std::string feedbackAddress);
+    /// `language` is the player's, such as "ru": the alerts, which stay in English, get it beside them.
+    Purchases(const Services& services, const PlatformConfig& config, std::string feedbackAddress,
+              std::string language = "en");
 
     /// Starts billing, which then delivers what the player still owns. A `failed` handler is told of a
     /// failure in place of the alert.
@@ -43,11 +45,14 @@ private:
     void provideContent(const Purchase& purchase);
     void recordDelivery(const std::string& productId);
     void alertUndelivered();
+    /// The Russian is shown beside the English only to a Russian player.
+    void tell(std::string title, std::string message, Gloss russian);
     [[nodiscard]] bool isOnSale(const std::string& productId) const;
 
     Services services_;
     const PlatformConfig& config_;
     std::string feedbackAddress_;
+    std::string language_;
     Lifetime::Watch client_;
     PurchasedHandler purchased_;
     FailedHandler failed_;

@@ -9,19 +9,27 @@ namespace {
 struct Problem {
     std::string_view entry;
     std::string_view prompt;
+    /// The entry in Russian, shown beside the English, which the mail keeps.
+    std::string_view russian;
 };
 
 constexpr std::size_t NO_PROBLEM_CHOSEN = 0;
 constexpr Problem PROBLEMS[] = {
-    {"Select your problem", "Please describe your issue"},
+    {"Select your problem", "Please describe your issue", "Выберите проблему"},
     {"Purchases",
      "Please describe the problem below. If you haven't received purchased items, please include "
-     "the Transaction ID of your purchase. It's available on {payments}.\nTransaction ID:"},
+     "the Transaction ID of your purchase. It's available on {payments}.\nTransaction ID:",
+     "Покупки"},
     {"Gameplay / Progress",
-     "Please describe the problem below. Include the number of the level where you have the problem."},
+     "Please describe the problem below. Include the number of the level where you have the problem.",
+     "Игра и прогресс"},
     {"Technical problem",
-     "Please describe the problem below. If possible, include a screenshot of the problem."},
+     "Please describe the problem below. If possible, include a screenshot of the problem.",
+     "Техническая проблема"},
 };
+
+constexpr std::string_view RUSSIAN_TITLE = "Письмо в поддержку";
+constexpr std::string_view RUSSIAN_NO_PROBLEM = "Проблема не выбрана, письмо не будет отправлено.";
 
 constexpr std::string_view REPORT_HEADING =
     "\n\n\n\n\n\n----------------------------------\n"
@@ -40,14 +48,22 @@ void SupportMail::sendSupportEmail(Lines data) {
     if (!services_.composer.canSendMail()) {
         return;
     }
+    const bool russian = services_.device.language == "ru";
     Picker picker{.title = "Send Email"};
     for (const auto& problem : PROBLEMS) {
         picker.entries.emplace_back(problem.entry);
+        if (russian) {
+            picker.gloss.entries.emplace_back(problem.russian);
+        }
+    }
+    if (russian) {
+        picker.gloss.title = RUSSIAN_TITLE;
     }
     services_.dialogs.pick(
-        lifetime_, picker, [this, data = std::move(data)](std::optional<std::size_t> entry) {
+        lifetime_, picker, [this, russian, data = std::move(data)](std::optional<std::size_t> entry) {
             if (entry == NO_PROBLEM_CHOSEN) {
-                services_.dialogs.showAlert("", "No problem selected, no support email will be sent.");
+                services_.dialogs.showAlert("", "No problem selected, no support email will be sent.",
+                                            {.message = russian ? std::string(RUSSIAN_NO_PROBLEM) : ""});
             } else if (entry) {
                 compose(*entry, data);
             }
@@ -55,11 +71,11 @@ void SupportMail::sendSupportEmail(Lines data) {
 }
 
 void SupportMail::compose(std::size_t problem, const Lines& data) {
-    const auto& [entry, prompt] = PROBLEMS[problem];
+    const Problem& chosen = PROBLEMS[problem];
     services_.composer.compose(
         {.to = settings_.supportAddress,
-         .subject = fmt::format("Support request {} - {}", config_.gameid, entry),
-         .body = replaceAll(prompt, "{payments}", settings_.paymentsUrl) + report(data)});
+         .subject = fmt::format("Support request {} - {}", config_.gameid, chosen.entry),
+         .body = replaceAll(chosen.prompt, "{payments}", settings_.paymentsUrl) + report(data)});
 }
 
 std::string SupportMail::report(const Lines& data) const {

@@ -1,6 +1,7 @@
 #include "core/application_events.hpp"
 #include "dialogs/dialog_scenes.hpp"
 #include "display/text_field.hpp"
+#include "platform/arithmetic.hpp"
 
 #include <cstdlib>
 #include <set>
@@ -55,6 +56,99 @@ TEST_P(DialogLooks, EveryModeIsCompleteLegibleAndOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogLooks, testing::Values("en", "ru"));
+
+/// Red, green and blue of the shot at a point of the stage.
+std::array<int, 3> colourAt(const Bitmap& shot, Point onStage) {
+    const auto rgba = shot.pixel(toInt(onStage.x), toInt(onStage.y));
+    return {rgba[0], rgba[1], rgba[2]};
+}
+
+void saveShot(DialogStage& game, const std::string& scene) {
+    if (const char* folder = std::getenv("LUMORA_DIALOG_SHOTS")) {
+        game.stage.screenshot(fmt::format("{}/{}.png", folder, scene));
+    }
+}
+
+TEST(DialogPictures, SlotsThatLaterLevelsOpenShowAPadlock) {
+    DialogStage game;
+    game.dialogs.start.show(4);
+    game.stage.run(1000);
+    saveShot(game, "locked_slots");
+    const Bitmap shot = game.stage.shoot();
+    int locks = 0;
+    std::function<void(Node&)> visit = [&](Node& node) {
+        if (node.name() == "locked") {
+            ++locks;
+            const Rect slot = node.stageBounds();
+            // The padlock's golden body, a little below the middle of its dark socket.
+            const auto [red, green, blue] =
+                colourAt(shot, slot.centre() + Point{-slot.width * 0.12, slot.height * 0.1});
+            EXPECT_GT(red, 190);
+            EXPECT_GT(green, 110);
+            EXPECT_LT(blue, 110);
+            const auto socket = colourAt(shot, slot.centre() + Point{-slot.width * 0.33, 0});
+            EXPECT_LT(socket[1], 90) << "a dark socket, not the pale faint button alone";
+        }
+        for (const auto& child : node.children()) {
+            visit(*child);
+        }
+    };
+    visit(game.layer);
+    EXPECT_EQ(locks, 4);
+}
+
+TEST(DialogPictures, SwitchedOffTogglesAreGreyWhereTheOthersAreGreen) {
+    // As shown, or switched by a tap once the dialog is open.
+    const struct {
+        bool music;
+        bool sound;
+        bool switched;
+    } cases[] = {{true, true, false}, {false, true, false}, {false, false, false}, {false, false, true}};
+    for (const auto& [music, sound, switched] : cases) {
+        DialogStage game;
+        game.player->preferences.setMusic(switched ? !music : music);
+        game.player->preferences.setSound(switched ? !sound : sound);
+        game.dialogs.options.show();
+        game.stage.run(1000);
+        if (switched) {
+            game.tap("music");
+            game.tap("sound");
+            game.stage.run(500);
+        }
+        saveShot(game, fmt::format("options_music{}_sound{}{}", music, sound, switched ? "_switched" : ""));
+        const Bitmap shot = game.stage.shoot();
+        for (const auto& [name, on] : {std::pair{"music", music}, {"sound", sound}}) {
+            const Rect button = game.find(name)->stageBounds();
+            // Left of the sign, on the face, clear of the red stroke.
+            const auto [red, green, blue] = colourAt(shot, button.centre() - Point{button.width * 0.3, 0});
+            if (on) {
+                EXPECT_GT(green, red + 60) << name;
+            } else {
+                EXPECT_LT(std::abs(green - red), 40) << name << " reads as grey";
+                EXPECT_LT(green, 150) << name;
+            }
+        }
+    }
+}
+
+TEST(DialogPictures, ARussianLineNeverEndsWithAOneLetterWord) {
+    DialogStage game("ru");
+    const Font font = game.stage.images.font();
+    constexpr TextStyle STYLE{.size = 100, .colour = 0x402060, .shrink = false};
+    // Just wide enough for the first line to end with «в», were it not for the rule.
+    const double room = layOutText(*font, "Соберите кристаллы в", {4000, 400}, STYLE).bounds.width + 10;
+    auto& field = game.layer.add<TextField>(font, Size{room, 400}, "Соберите кристаллы в ряд", STYLE);
+    field.setPosition(-room / 2, -200);
+    game.stage.run(100);
+    saveShot(game, "russian_line_break");
+    const auto& glyphs = field.layout().glyphs;
+    ASSERT_FALSE(glyphs.empty());
+    const double firstLine = glyphs.front().area.bottom();
+    const auto onSecondLine = std::ranges::count_if(
+        glyphs, [firstLine](const auto& placed) { return placed.area.bottom() > firstLine + 60; });
+    // «в», a space and «ряд»; without the rule, «ряд» alone.
+    EXPECT_EQ(onSecondLine, 5);
+}
 
 } // namespace
 

@@ -97,9 +97,9 @@ TEST_F(ShopDialogs, TheLivesDialogCountsDownAndClosesOnceALifeIsBack) {
     }
     stage.time.wallClock.skip(player->lives.state().time - 725'500);
     dialogs.livesEnded.show({STORE_HEART_ID, 15});
-    EXPECT_TRUE(says("  12:05"));
+    EXPECT_TRUE(says("Next life in 12:05"));
     stage.run(1050);
-    EXPECT_TRUE(says("  12:04"));
+    EXPECT_TRUE(says("Next life in 12:04"));
     stage.time.wallClock.skip(13 * MS_PER_MINUTE);
     stage.run(3000);
     EXPECT_EQ(heard, closedByALife);

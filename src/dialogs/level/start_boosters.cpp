@@ -27,6 +27,8 @@ StartBoosters::StartBoosters(const UiKit& kit, const Boosters& stock, const std:
             addSlot(place, offered[index]);
         } else {
             kit.picture(place, assets::BOOSTER_BUTTON, {0, 12}).setAlpha(EMPTY_ALPHA);
+            // The faint slot alone looked like a button that failed to load.
+            kit.picture(place, assets::BOOSTER_SLOT_LOCKED, {0, 8}).setName("locked");
         }
     }
     showStock();

@@ -54,7 +54,7 @@ void LivesEndedDialog::setStateHeart() {
         hideWith(LivesEndedDialogLivesAdded{});
     } else if (state.time > 0) {
         countdown_->setText(text(strings::id(strings::DIALOG_NOLIVES_TEXTPREFIX, 1)) + "\n" +
-                            text(strings::id(strings::DIALOG_NOLIVES_TEXTPREFIX, 2)) + "  " +
+                            text(strings::id(strings::DIALOG_NOLIVES_TEXTPREFIX, 2)) + " " +
                             lifeCountdown(state.time));
     } else {
         hide();

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double RIBBON_WIDTH = 386;
 constexpr double RIBBON_SCALE = 0.77;
-constexpr double RIBBON_TILT = radians(-28);
+constexpr double RIBBON_TILT = radians(-36);
 
 constexpr double BADGE_SCALE = 0.62;
 constexpr Size BADGE_TEXT{160, 100};

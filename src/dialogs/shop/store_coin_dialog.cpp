@@ -20,7 +20,7 @@ constexpr double PICTURE_SCALE = 0.7;
 constexpr Rect QUANTITY{212, 48, 150, 120};
 constexpr TextStyle QUANTITY_STYLE{
     .size = 84, .colour = assets::UI_COLOR_TEXT_INK, .hAlign = HAlign::Left, .wrap = false};
-constexpr Point RIBBON{492, 104};
+constexpr Point RIBBON{470, 104};
 constexpr Point BUTTON{830, 114};
 
 constexpr Rect NO_ADS_LINE = DialogPage::across(1134, {980, 120});

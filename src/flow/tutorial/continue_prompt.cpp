@@ -3,6 +3,8 @@
 #include "core/text/local.hpp"
 #include "core/text/string_ids.hpp"
 #include "core/time_controller.hpp"
+#include "display/nine_slice.hpp"
+#include "display/plain_shapes.hpp"
 #include "ui/ui_kit.hpp"
 
 #include <algorithm>
@@ -17,19 +19,38 @@ constexpr double RADIANS_PER_MS = 0.0025;
 constexpr double MEAN_ALPHA = 0.5;
 constexpr double ALPHA_SWING = 0.3;
 
+constexpr Point PLATE_MARGIN{70, 18};
+constexpr double PLATE_RADIUS = 56;
+constexpr Rgb PLATE_COLOUR = 0x2A0A48;
+constexpr double PLATE_ALPHA = 0.72;
+
 } // namespace
 
 ContinuePrompt::ContinuePrompt(const UiKit& kit, const TimeController& time)
-    : TextField(kit.images.font(), BOX, kit.local.text(strings::TUTORIAL_TOUCH_TO_CONTINUE),
-                {.size = assets::TUTORIAL_TEXTTOUCH_SIZE, .colour = assets::TUTORIAL_TEXTTOUCH_COLOR}) {
-    centrePivot();
-    setAlpha(0);
+    : Node("ContinuePrompt"),
+      plate_(add()),
+      text_(add<TextField>(kit.images.font(), BOX, kit.local.text(strings::TUTORIAL_TOUCH_TO_CONTINUE),
+                           TextStyle{.size = assets::TUTORIAL_TEXTTOUCH_SIZE,
+                                     .colour = assets::TUTORIAL_TEXTTOUCH_COLOR,
+                                     .wrap = false})) {
+    setTouchable(false);
+    text_.setPosition(-BOX.width / 2, -BOX.height / 2);
+    text_.setAlpha(0);
+    const Rect words = text_.textBounds();
+    const StretchableShape shape = roundedShape(PLATE_RADIUS, PLATE_RADIUS / 3);
+    auto& plate = plate_.add<NineSlice>(shape.texture, shape.centre, words.width + 2 * PLATE_MARGIN.x,
+                                        words.height + 2 * PLATE_MARGIN.y);
+    plate.setPosition(text_.position() + words.topLeft() - PLATE_MARGIN);
+    plate.setTint(PLATE_COLOUR);
+    plate_.setAlpha(0);
     on<EnterFrame>([this, &time] { pulse(time); });
 }
 
 void ContinuePrompt::pulse(const TimeController& time) {
     continueAmp_ = std::min(1.0, continueAmp_ + GROWTH_PER_MS * time.deltaTimeIndependent());
-    setAlpha(continueAmp_ * (MEAN_ALPHA + ALPHA_SWING * std::sin(RADIANS_PER_MS * time.timeIndependent())));
+    text_.setAlpha(std::max(
+        0.0, continueAmp_ * (MEAN_ALPHA + ALPHA_SWING * std::sin(RADIANS_PER_MS * time.timeIndependent()))));
+    plate_.setAlpha(PLATE_ALPHA * std::clamp(continueAmp_, 0.0, 1.0));
 }
 
 } // namespace lumora

@@ -8,6 +8,9 @@
 namespace lumora::assets {
 
 inline constexpr std::string_view UI_FONT = "lobster_126";
+/// For the boxes that stand in for the device's own, whose body text reads as the device's. A phone draws
+/// those itself, so the font belongs to no group and counts against no budget.
+inline constexpr std::string_view PLAIN_FONT = "pt_sans_64";
 inline constexpr int UI_FONT_BUTTONSIZE = 132;
 
 inline constexpr Rgb UI_COLOR_BACKGROUND = 0x400050;

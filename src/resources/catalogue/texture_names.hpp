@@ -146,6 +146,8 @@ inline constexpr Point DIALOG_PRODUCTS_BACK_DISPBR{13, 19};
 inline constexpr Point DIALOG_PRODUCTS_BACK_DISPTL2{80, 4};
 inline constexpr Point DIALOG_PRODUCTS_BACK_DISPBR2{83, 19};
 inline constexpr std::string_view DIALOG_PRODUCTS_AMOUNT = "product_amount";
+/// In the plate's place, for an amount that is not known yet.
+inline constexpr std::string_view DIALOG_PRODUCTS_AMOUNT_MYSTERY = "product_amount_mystery";
 inline constexpr Rect DIALOG_PRODUCTS_AMOUNTRECT{86, 77, 16, 4};
 inline constexpr std::string_view DIALOG_TEXTINFO_PREFIX = "dialog_text_border_";
 inline constexpr std::string_view DIALOG_TEXTINFO_BLUE = "blue";
@@ -190,6 +192,8 @@ inline constexpr std::string_view DIALOG_STAR_HEROES_ANIM = "AnimHero";
 inline constexpr std::string_view DIALOG_WIN_HEROES_ANIM = "AnimHeroWin";
 inline constexpr std::string_view DIALOG_LOSS_HEROES_ANIM = "AnimHeroLoss";
 inline constexpr std::string_view BOOSTER_BUTTON = "button_boost";
+/// Over a booster slot that later levels open.
+inline constexpr std::string_view BOOSTER_SLOT_LOCKED = "booster_slot_locked";
 inline constexpr std::string_view BOOSTERS_PLUS = "booster_field_plus";
 inline constexpr std::string_view BOOSTERS_BACK_COUNT = "booster_field_back_plus";
 inline constexpr std::string_view BOOSTERS_YES_PUSH = "dialogs_sign_success";

@@ -16,6 +16,7 @@ public:
     ImageFactory(TextureStore& store, Log& log) : store_(store), log_(log) {}
 
     [[nodiscard]] const Font& font() const { return store_.font(); }
+    [[nodiscard]] const Font& plainFont() const { return store_.plainFont(); }
 
     /// Empty, and not reported, when it is not loaded.
     [[nodiscard]] Texture getTexture(std::string_view name) const { return store_.getTexture(name); }

@@ -11,19 +11,22 @@
 
 namespace lumora {
 
-/// The pictures that are loaded, by name: whole images, and the regions of atlases. It also holds the font.
+/// The pictures that are loaded, by name: whole images, and the regions of atlases. It also holds the fonts.
 class TextureStore {
 public:
     /// Empty when it is not loaded.
     [[nodiscard]] Texture getTexture(std::string_view name) const;
     /// Null until it is loaded.
     [[nodiscard]] const Font& font() const { return font_; }
+    /// Null until it is loaded.
+    [[nodiscard]] const Font& plainFont() const { return plainFont_; }
 
     /// Replaces a picture of the same name.
     void add(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions = {});
     /// Frees a picture and its regions. Images that still show them draw nothing.
     void remove(std::string_view name);
     void setFont(Font font) { font_ = std::move(font); }
+    void setPlainFont(Font font) { plainFont_ = std::move(font); }
 
     /// Adds a texture made at run time, which counts against the budget for good: `memorySize` kilobytes,
     /// or an estimate by its width.
@@ -34,6 +37,7 @@ public:
 private:
     std::map<std::string, Texture, std::less<>> textures_;
     Font font_;
+    Font plainFont_;
     int registeredMemory_ = 0;
 };
 

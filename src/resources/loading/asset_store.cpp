@@ -4,6 +4,7 @@
 #include "platform/image/bitmap_ops.hpp"
 #include "platform/image/image_codec.hpp"
 #include "platform/workers.hpp"
+#include "resources/catalogue/look.hpp"
 
 namespace lumora {
 
@@ -97,8 +98,14 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
     if (file.kind == AssetFile::Kind::Font) {
         // The description measures the sheet as it is on the disk.
         const double describedScale = file.options.scale * (file.halved ? 2 : 1);
-        textures_.setFont(BitmapFont::parse(decoded.description, texture, describedScale));
-        return textures_.font() != nullptr;
+        Font font = BitmapFont::parse(decoded.description, texture, describedScale);
+        const bool parsed = font != nullptr;
+        if (file.name == assets::PLAIN_FONT) {
+            textures_.setPlainFont(std::move(font));
+        } else {
+            textures_.setFont(std::move(font));
+        }
+        return parsed;
     }
     const auto regions =
         file.kind == AssetFile::Kind::Atlas ? std::move(decoded.regions) : std::vector<AtlasRegion>();

@@ -11,8 +11,12 @@ constexpr double PADDING = 64;
 constexpr double INNER_WIDTH = WIDTH - 2 * PADDING;
 constexpr double CARD_RADIUS = 64;
 constexpr double CARD_RIM = 12;
+constexpr double GOLD_RIM = 10;
+constexpr double BAND_SHINE = 0.18;
 constexpr double SHADOW_REACH = 70;
 constexpr double TITLE_HEIGHT = 180;
+constexpr double TITLE_GLOSS_HEIGHT = 66;
+constexpr double GLOSS_GAP = 36;
 constexpr double MAX_MESSAGE_HEIGHT = 1000;
 constexpr double ENTRY_HEIGHT = 136;
 constexpr double ENTRY_GAP = 20;
@@ -26,14 +30,20 @@ constexpr double CAPTION_MARGIN = 36;
 constexpr Rgb VIOLET = 0x8A3FD1;
 constexpr Rgb DEEP_VIOLET = 0x3A1A66;
 constexpr Rgb PALE_VIOLET = 0xEADCF5;
+constexpr Rgb MUTED_VIOLET = 0x76589A;
 constexpr Rgb CREAM = 0xFFF8EC;
+// The rims of the game's own dialogs.
+constexpr Rgb GOLD = 0xF0A020;
+constexpr Rgb DEEP_GOLD = 0x6E2F0E;
 constexpr Rgb GREEN = 0x3CC926;
 constexpr Rgb BLUE = 0x27A7EC;
 
 constexpr TextStyle TITLE{.size = 96, .wrap = false};
-constexpr TextStyle MESSAGE{.size = 72, .colour = DEEP_VIOLET};
+constexpr TextStyle TITLE_GLOSS{.size = 52, .colour = PALE_VIOLET, .wrap = false};
+constexpr TextStyle MESSAGE{.size = 66, .colour = DEEP_VIOLET, .balance = true};
+constexpr TextStyle MESSAGE_GLOSS{.size = 58, .colour = MUTED_VIOLET, .balance = true};
 constexpr TextStyle CAPTION{.size = 80, .wrap = false};
-constexpr TextStyle ENTRY{.size = 68, .wrap = false};
+constexpr TextStyle ENTRY{.size = 58, .wrap = false};
 
 constexpr double SHADE_ALPHA = 0.6;
 constexpr double OPENING_SECONDS = 0.22;
@@ -49,45 +59,71 @@ NineSlice& addPlate(Node& parent, const StretchableShape& shape, const Rect& are
 
 } // namespace
 
-Sheet::Sheet(std::string_view name, Size stage, Font font)
+Sheet::Sheet(std::string_view name, Size stage, Fonts fonts)
     : Node(name),
-      font_(std::move(font)),
+      fonts_(std::move(fonts)),
       cardShape_(roundedShape(CARD_RADIUS)),
       buttonShape_(roundedShape(BUTTON_RADIUS)),
       shade_(add<Quad>(stage.width, stage.height, BLACK)),
       card_(add().add("card")),
       backing_(card_.add()) {
     card_.parent()->setMatrix(Viewport::fitting(stage).toStage());
+    if (!fonts_.plain) {
+        fonts_.plain = fonts_.script;
+    }
 }
 
-void Sheet::addTitle(std::string_view title) {
+void Sheet::addTitle(std::string_view title, std::string_view gloss) {
     if (title.empty()) {
         return;
     }
-    // Cut off below, so that only its upper corners are round.
-    addPlate(card_, cardShape_, {0, 0, WIDTH, 2 * TITLE_HEIGHT}, VIOLET)
-        .setClip(Rect{0, 0, WIDTH, TITLE_HEIGHT});
-    auto& text = card_.add<TextField>(font_, Size{INNER_WIDTH, TITLE_HEIGHT}, title, TITLE);
+    const double height = TITLE_HEIGHT + (gloss.empty() ? 0 : TITLE_GLOSS_HEIGHT);
+    // Cut off below, so that only its upper corners are round; the lighter upper half is its shine.
+    for (const auto& [share, colour] : {std::pair{1.0, VIOLET}, {0.5, mix(VIOLET, WHITE, BAND_SHINE)}}) {
+        addPlate(card_, cardShape_, {0, 0, WIDTH, 2 * height}, colour)
+            .setClip(Rect{0, 0, WIDTH, height * share});
+    }
+    auto& text = card_.add<TextField>(fonts_.script, Size{INNER_WIDTH, TITLE_HEIGHT}, title, TITLE);
     text.setName("title");
     text.setX(PADDING);
-    filled_ = TITLE_HEIGHT;
+    if (!gloss.empty()) {
+        auto& glossText =
+            card_.add<TextField>(fonts_.plain, Size{INNER_WIDTH, TITLE_GLOSS_HEIGHT}, gloss, TITLE_GLOSS);
+        glossText.setName("titleGloss");
+        glossText.setPosition(PADDING, TITLE_HEIGHT - TITLE_GLOSS_HEIGHT / 3);
+    }
+    filled_ = height;
 }
 
-void Sheet::addMessage(std::string_view message) {
-    auto& text = card_.add<TextField>(font_, Size{INNER_WIDTH, MAX_MESSAGE_HEIGHT}, message, MESSAGE);
-    const Rect block = text.textBounds();
-    text.setName("message");
-    text.setPosition(PADDING, filled_ + PADDING - block.y);
-    filled_ += PADDING + block.height;
+void Sheet::addMessage(std::string_view message, std::string_view gloss) {
+    filled_ += PADDING + addText(message, MESSAGE, "message");
+    if (!gloss.empty()) {
+        auto& rule = card_.add<Quad>(INNER_WIDTH / 3, 4, PALE_VIOLET);
+        rule.setPosition(PADDING + INNER_WIDTH / 3, filled_ + GLOSS_GAP / 2);
+        filled_ += GLOSS_GAP - PADDING;
+        filled_ += PADDING + addText(gloss, MESSAGE_GLOSS, "messageGloss");
+    }
 }
 
-void Sheet::addEntries(const std::vector<std::string>& entries) {
+double Sheet::addText(std::string_view text, const TextStyle& style, std::string_view name) {
+    auto& field = card_.add<TextField>(fonts_.plain, Size{INNER_WIDTH, MAX_MESSAGE_HEIGHT}, text, style);
+    const Rect block = field.textBounds();
+    field.setName(name);
+    field.setPosition(PADDING, filled_ + PADDING - block.y);
+    return block.height;
+}
+
+void Sheet::addEntries(const std::vector<std::string>& entries, const std::vector<std::string>& glosses) {
     filled_ += PADDING - ENTRY_GAP;
     for (const auto& entry : entries) {
         const std::size_t index = entries_.size();
         auto& button = addButton("entry" + std::to_string(index),
                                  {PADDING, filled_ + ENTRY_GAP, INNER_WIDTH, ENTRY_HEIGHT}, PALE_VIOLET);
-        button.addCaption(font_, entry, ENTRY);
+        const bool glossed = index < glosses.size() && !glosses[index].empty();
+        auto& caption =
+            button.addCaption(fonts_.plain, glossed ? entry + "  \u00B7  " + glosses[index] : entry, ENTRY);
+        caption.setSize(INNER_WIDTH - 2 * CAPTION_MARGIN, ENTRY_HEIGHT);
+        caption.setX(CAPTION_MARGIN);
         button.setPressedScale(ENTRY_PRESSED_SCALE);
         button.onTap([this, index] { select(index); });
         entries_.push_back(&button);
@@ -117,7 +153,7 @@ void Sheet::addAnswerButton(bool affirmative, std::string_view label, double x) 
     addPlate(button.face(), buttonShape_, face, mix(colour, WHITE, 0.25))
         .setClip(Rect{0, 0, face.width, face.height / 2});
 
-    auto& caption = button.addCaption(font_, label, CAPTION);
+    auto& caption = button.addCaption(fonts_.script, label, CAPTION);
     caption.setSize(BUTTON_WIDTH - 2 * CAPTION_MARGIN, BUTTON_HEIGHT - BUTTON_LIP);
     caption.setX(CAPTION_MARGIN);
     button.onTap([this, affirmative] { answered.emit(affirmative); });
@@ -145,7 +181,12 @@ void Sheet::frameAndShow() {
     const auto shadowShape = roundedShape(CARD_RADIUS + SHADOW_REACH, 2 * SHADOW_REACH);
     auto& shadow = addPlate(backing_, shadowShape, area.grown(SHADOW_REACH), BLACK);
     shadow.setY(shadow.y() + SHADOW_REACH / 3);
-    addPlate(backing_, roundedShape(CARD_RADIUS + CARD_RIM), area.grown(CARD_RIM), DEEP_VIOLET);
+    const double outer = CARD_RIM + GOLD_RIM;
+    addPlate(backing_, roundedShape(CARD_RADIUS + outer), area.grown(outer), DEEP_GOLD);
+    addPlate(backing_, roundedShape(CARD_RADIUS + outer - 4), area.grown(outer - 4), GOLD);
+    addPlate(backing_, roundedShape(CARD_RADIUS + CARD_RIM), area.grown(CARD_RIM),
+             mix(GOLD, WHITE, BAND_SHINE * 2));
+    addPlate(backing_, roundedShape(CARD_RADIUS + CARD_RIM / 2), area.grown(CARD_RIM / 2), DEEP_GOLD);
     addPlate(backing_, cardShape_, area, CREAM);
 
     card_.setPivot(area.centre());

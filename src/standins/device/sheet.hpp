@@ -6,16 +6,23 @@
 
 namespace lumora {
 
-/// The look of an alert or a picker: a card over the dimmed game. It is filled from the top down, and
-/// `addButtons` finishes it.
+/// The look of an alert or a picker: a card in the game's colours over the dimmed game, with its title and
+/// buttons in the game's script and what it says in a plain face. It is filled from the top down, and
+/// `addButtons` finishes it. A gloss, the same in the player's language, goes under what it glosses.
 class Sheet final : public Node {
 public:
-    Sheet(std::string_view name, Size stage, Font font);
+    struct Fonts {
+        Font script;
+        /// The script's place is taken where this is null.
+        Font plain;
+    };
 
-    void addTitle(std::string_view title);
-    void addMessage(std::string_view message);
+    Sheet(std::string_view name, Size stage, Fonts fonts);
+
+    void addTitle(std::string_view title, std::string_view gloss = {});
+    void addMessage(std::string_view message, std::string_view gloss = {});
     /// Buttons named "entry0" and so on, of which one is selected.
-    void addEntries(const std::vector<std::string>& entries);
+    void addEntries(const std::vector<std::string>& entries, const std::vector<std::string>& glosses = {});
     /// Named "yes" and "no"; the second is left out if it has no label.
     void addButtons(std::string_view affirmative, std::string_view negative);
 
@@ -27,10 +34,12 @@ public:
 private:
     Button& addButton(std::string_view name, const Rect& area, Rgb colour);
     void addAnswerButton(bool affirmative, std::string_view label, double x);
+    /// Returns the height that it took.
+    double addText(std::string_view text, const TextStyle& style, std::string_view name);
     void select(std::size_t entry);
     void frameAndShow();
 
-    Font font_;
+    Fonts fonts_;
     StretchableShape cardShape_;
     StretchableShape buttonShape_;
     Quad& shade_;

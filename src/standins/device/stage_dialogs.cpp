@@ -45,22 +45,23 @@ void StageDialogs::showNext() {
 }
 
 Sheet& StageDialogs::build(const Alert& alert) {
-    auto& sheet = addSheet("Alert", alert.title);
-    sheet.addMessage(alert.message);
-    sheet.addButtons(alert.affirmative, alert.negative);
+    auto& sheet = addSheet("Alert", alert.title, alert.gloss.title);
+    sheet.addMessage(alert.message, alert.gloss.message);
+    sheet.addButtons(alert.affirmative.empty() ? skin_.texts.ok : alert.affirmative, alert.negative);
     return sheet;
 }
 
 Sheet& StageDialogs::build(const Picker& picker) {
-    auto& sheet = addSheet("Picker", picker.title);
-    sheet.addEntries(picker.entries);
+    auto& sheet = addSheet("Picker", picker.title, picker.gloss.title);
+    sheet.addEntries(picker.entries, picker.gloss.entries);
     sheet.addButtons(skin_.texts.ok, skin_.texts.cancel);
     return sheet;
 }
 
-Sheet& StageDialogs::addSheet(std::string_view name, std::string_view title) {
-    auto& sheet = stage_.topLayer().add<Sheet>(name, stage_.size(), skin_.font());
-    sheet.addTitle(title);
+Sheet& StageDialogs::addSheet(std::string_view name, std::string_view title, std::string_view gloss) {
+    auto& sheet = stage_.topLayer().add<Sheet>(
+        name, stage_.size(), Sheet::Fonts{skin_.font(), skin_.plainFont ? skin_.plainFont() : nullptr});
+    sheet.addTitle(title, gloss);
     sheet.answered.connect(sheet.lifetime(), [this](bool affirmed) { finish(affirmed); });
     // Or an advert that opens later would cover it.
     sheet.on<EnterFrame>([&sheet] { sheet.bringToFront(); });

@@ -34,7 +34,7 @@ private:
     void showNext();
     Sheet& build(const Alert& alert);
     Sheet& build(const Picker& picker);
-    Sheet& addSheet(std::string_view name, std::string_view title);
+    Sheet& addSheet(std::string_view name, std::string_view title, std::string_view gloss);
     void finish(bool affirmed);
 
     Stage& stage_;

@@ -27,7 +27,7 @@ std::string advertisingIdOf(const StandInDevice::Services& services) {
 StandInDevice::StandInDevice(const Services& services, Options options)
     : stage_(services.stage),
       language_(std::move(options.language)),
-      skin_{std::move(options.font), StandInTexts::in(language_)},
+      skin_{std::move(options.font), std::move(options.plainFont), StandInTexts::in(language_)},
       dialogs(stage_, skin_, services.scheduler),
       billing(std::move(options.catalogue), {services.storage, services.clock}, dialogs, services.scheduler,
               language_),

@@ -32,6 +32,8 @@ public:
         std::string language = "en";
         /// The game's font; null until it has loaded, and alerts wait for that.
         std::function<Font()> font;
+        /// For the body of alerts; the game's font stands in while it is missing.
+        std::function<Font()> plainFont;
         TestBilling::Catalogue catalogue;
     };
 

@@ -11,6 +11,8 @@ namespace lumora {
 struct StandInSkin {
     /// The game's font; null until it has loaded.
     std::function<Font()> font;
+    /// A plain face for what the device's boxes say; null until it has loaded, and may be left out.
+    std::function<Font()> plainFont;
     const StandInTexts& texts;
 };
 

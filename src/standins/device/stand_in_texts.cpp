@@ -26,7 +26,7 @@ constexpr StandInTexts ENGLISH = {
 };
 
 constexpr StandInTexts RUSSIAN = {
-    .ok = "OK",
+    .ok = "ОК",
     .cancel = "Отмена",
     .later = "Позже",
     .rate = "Оценить",

@@ -21,6 +21,8 @@ Button& addToggleButton(const UiKit& kit, Node& parent, Toggle toggle, bool on,
     kit.onClick(button, [&images = kit.images, &icon, toggle, on, changed = std::move(changed)]() mutable {
         on = !on;
         icon.setTexture(images.uiTexture(iconOf(toggle, on)));
+        // The switched-off faces are larger than the signs.
+        icon.centrePivot();
         changed(on);
     });
     return button;
