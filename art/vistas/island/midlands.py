@@ -25,7 +25,6 @@ FROSTED_COTTAGE = SKY._replace(light="#fff", body=SNOW[2], dark=SNOW[1])
 def great_falls():
     yield RUINS.ground((0, -20, 10, -10), 260)
     yield life.trees(LEAVES, (980, 110, 190))
-    yield put(stone_works.ruined_pillars, (860, 100, 110))
     yield RUINS.cliff((160, 180, 140, 130, 170, 150), 680)
     yield RUINS.river(512, 40, 140, 170)
     yield RUINS.water((620, 600, 580, 590, 610, 620), 900)
@@ -35,7 +34,6 @@ def great_falls():
     yield RUINS.falls(850, 446, 690, 56)
     yield life.trees(BLOSSOM, (950, 400, 170))
     yield RUINS.bluff(60, 470, 140, 190, afloat=True)
-    yield put(stone_works.overgrown_arch, (120, 478, 160))
     yield [Piece(360, 680, lambda rng: sky.rainbow(470, 680, 310, 0.5))]
     yield life.flock("#fff", 700, 300)
     yield life.lilies((300, 750, 44), (720, 770, 40))
@@ -58,7 +56,6 @@ def drowned_aqueduct():
     yield put(reflected(stone_works.sunken_pillar), (930, 380, 90, 5), (700, 400, 56, -7))
     yield life.lilies((150, 660, 56), (290, 640, 40), (690, 680, 46), (980, 420, 40), (640, 430, 34))
     yield RUINS.ground((730, 760, 780, 760, 740), 1100)
-    yield put(stone_works.ruined_pillars, (170, 890, 150))
     yield life.trees(LEAVES, (920, 860, 170))
     yield life.lumi(CORAL, 790, 870, 70)
     yield RUINS.bushes((960, 860, 60), (20, 890, 50))
