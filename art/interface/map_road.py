@@ -13,7 +13,7 @@ from ..kit.svg import alpha, at, blob, circle, clip, contact_shadow, ellipse, li
 from .sheets import MAP_SHEET, centred
 
 STONE_SIZE = (120, 92)
-PAD_SIZE = (280, 150)
+PAD_SIZE = (250, 136)
 VARIANTS = 3
 
 SANDSTONE = Material("#fff0c4", "#f2c886", "#cf8e5c", "#7a3c3c")
@@ -94,14 +94,14 @@ def _pad(kind):
     rng = random.Random(f"pad {kind}")
     if kind == "plank":
         material = PLANK
-        deck = ellipse(0, 0, 118, 54, "#000")
-        return (contact_shadow(4, 14, 134, 66, 0.55) + line(oval(0, 0, 118, 54), material.rim, 7)
-                + clip(deck, _boards(rng, material, 236, 112, 7)))
+        deck = ellipse(0, 0, 102, 47, "#000")
+        return (contact_shadow(4, 12, 116, 58, 0.55) + line(oval(0, 0, 102, 47), material.rim, 7)
+                + clip(deck, _boards(rng, material, 204, 98, 6)))
     material = {"sand": SANDSTONE, "stone": MOSSY, "snow": FROSTED}[kind]
-    detail = _grain(rng, 110, 48, material.rim)
+    detail = _grain(rng, 96, 42, material.rim)
     if kind == "snow":
-        detail += _snowcap(rng, 104, 44)
-    return _slab(rng, material, 116, 52, detail)
+        detail += _snowcap(rng, 90, 38)
+    return _slab(rng, material, 100, 46, detail)
 
 
 KINDS = ("sand", "stone", "plank", "snow", "cave")

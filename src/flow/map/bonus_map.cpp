@@ -28,8 +28,9 @@ constexpr Point TAP_OFFSET{0, -37};
 
 /// Dark planks from ledge to ledge; the ledges hold the chests.
 constexpr RoadMaterial CAVE_PLANKS{{"map_road_cave0", "map_road_cave1", "map_road_cave2"}};
-/// The road reaches each chest on its ledge, below the chest's middle.
-constexpr Point CHEST_FOOT{0, 50};
+/// The road reaches each ledge at its edge towards the middle of the shaft, beside the chest and below its
+/// middle, so that it passes no chest.
+constexpr Point LEDGE_EDGE{150, 50};
 
 void place(Node& object, const MapTemplateEntry& entry) {
     object.setPosition(entry.position);
@@ -64,7 +65,8 @@ RoadCourse BonusMap::caveCourse() const {
     RoadCourse course;
     for (const auto& [chest, point] : template_.points()) {
         if (chest >= 1 && chest <= LEVELS_MAX) {
-            course.stops.push_back(point + CHEST_FOOT);
+            const double inwards = point.x < DESIGN_WIDTH / 2 ? 1 : -1;
+            course.stops.push_back(point + Point{inwards * LEDGE_EDGE.x, LEDGE_EDGE.y});
         }
     }
     return course;

@@ -11,9 +11,9 @@ namespace lumora {
 namespace {
 
 /// Along the curve, from one stone to the next.
-constexpr double STONE_SPACING = 66;
+constexpr double STONE_SPACING = 60;
 /// Around a stop its pad takes the place of the stones.
-constexpr double PAD_CLEARANCE = 96;
+constexpr double PAD_CLEARANCE = 86;
 /// The pad lies under the button's foot, a little below its place.
 constexpr Point PAD_OFFSET{0, 40};
 constexpr double SAMPLES_A_SPAN = 24;
@@ -95,7 +95,7 @@ MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& m
             const Point shifted = place + across * varied.between(-SIDEWAYS, SIDEWAYS);
             const double turn = varied.between(-TURN, TURN);
             const double scale = varied.between(SMALLEST, LARGEST);
-            if (!nearStop(place, course.stops)) {
+            if (material.pad.empty() || !nearStop(place, course.stops)) {
                 Image& image = kit.picture(*this, material.stones.at(stone), shifted, scale);
                 image.setRotation(turn);
             }
