@@ -10,13 +10,13 @@
 namespace lumora {
 namespace {
 
-/// Along the curve, from one stone to the next.
+/// Along the curve, from one stone to the next, as near as a whole number of them allows.
 constexpr double STONE_SPACING = 60;
 /// Around a stop its pad takes the place of the stones.
 constexpr double PAD_CLEARANCE = 86;
 /// The pad lies under the button's foot, a little below its place.
 constexpr Point PAD_OFFSET{0, 40};
-constexpr double SAMPLES_A_SPAN = 24;
+constexpr int SAMPLES_A_SPAN = 24;
 constexpr double SIDEWAYS = 7;
 constexpr double TURN = 14 * std::numbers::pi / 180;
 constexpr double SMALLEST = 0.86;
@@ -30,39 +30,39 @@ Point curve(Point a, Point b, Point c, Point d, double t) {
     return (b * 2 + (c - a) * t + (a * 2 - b * 5 + c * 4 - d) * t2 + (b * 3 - c * 3 + d - a) * t3) * 0.5;
 }
 
-std::vector<Point> waypoints(const RoadCourse& course) {
-    std::vector<Point> points;
-    if (course.start) {
-        points.push_back(*course.start);
-    }
-    points.insert(points.end(), course.stops.begin(), course.stops.end());
-    if (course.end) {
-        points.push_back(*course.end);
-    }
-    return points;
+double distance(Point from, Point to) {
+    return std::hypot(to.x - from.x, to.y - from.y);
 }
 
-/// The curve as a fine polyline.
-std::vector<Point> trace(const std::vector<Point>& points) {
+/// A stretch of the curve between two waypoints, as a fine polyline.
+struct Span {
     std::vector<Point> line;
-    for (std::size_t span = 0; span + 1 < points.size(); ++span) {
-        const Point a = points[span == 0 ? 0 : span - 1];
-        const Point d = points[std::min(span + 2, points.size() - 1)];
-        for (int step = 0; step < SAMPLES_A_SPAN; ++step) {
-            line.push_back(curve(a, points[span], points[span + 1], d, step / SAMPLES_A_SPAN));
+    /// The length of the polyline up to each of its points.
+    std::vector<double> reached;
+
+    Span(const std::vector<Point>& points, std::size_t from) {
+        const Point a = points[from == 0 ? 0 : from - 1];
+        const Point d = points[std::min(from + 2, points.size() - 1)];
+        for (int step = 0; step <= SAMPLES_A_SPAN; ++step) {
+            const double t = static_cast<double>(step) / SAMPLES_A_SPAN;
+            line.push_back(curve(a, points[from], points[from + 1], d, t));
+            reached.push_back(step == 0 ? 0 : reached.back() + distance(line[line.size() - 2], line.back()));
         }
     }
-    if (!points.empty()) {
-        line.push_back(points.back());
-    }
-    return line;
-}
 
-bool nearStop(Point place, const std::vector<Point>& stops) {
-    return std::ranges::any_of(stops, [place](Point stop) {
-        return std::hypot(place.x - stop.x, place.y - stop.y) < PAD_CLEARANCE;
-    });
-}
+    [[nodiscard]] double length() const { return reached.back(); }
+
+    /// The place that far along, and the direction across the road there.
+    [[nodiscard]] std::pair<Point, Point> at(double along) const {
+        const auto next = std::ranges::upper_bound(reached, along);
+        const auto index = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(
+            next - reached.begin(), 1, static_cast<std::ptrdiff_t>(reached.size()) - 1));
+        const Point step = line[index] - line[index - 1];
+        const double stepLength = std::max(distance(line[index - 1], line[index]), 1e-9);
+        const Point place = line[index - 1] + step * ((along - reached[index - 1]) / stepLength);
+        return {place, Point{-step.y, step.x} / stepLength};
+    }
+};
 
 class Varied {
 public:
@@ -79,32 +79,43 @@ private:
 } // namespace
 
 MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& materialAt) {
+    setName("road");
     setTouchable(false);
-    const std::vector<Point> line = trace(waypoints(course));
+    std::vector<Point> points;
+    std::vector<double> clearances;
+    const auto addPoint = [&](Point point, bool stop) {
+        points.push_back(point);
+        clearances.push_back(stop && !materialAt(point).pad.empty() ? PAD_CLEARANCE : 0);
+    };
+    if (course.start) {
+        addPoint(*course.start, false);
+    }
+    for (const Point stop : course.stops) {
+        addPoint(stop, true);
+    }
+    if (course.end) {
+        addPoint(*course.end, false);
+    }
+
     Varied varied;
-    double travelled = STONE_SPACING / 2;
-    for (std::size_t index = 1; index < line.size(); ++index) {
-        const Point from = line[index - 1];
-        const Point step = line[index] - from;
-        const double length = std::hypot(step.x, step.y);
-        for (; travelled < length; travelled += STONE_SPACING) {
-            const Point place = from + step * (travelled / length);
-            const Point across{-step.y / length, step.x / length};
+    for (std::size_t from = 0; from + 1 < points.size(); ++from) {
+        // Each stretch between two stops has at least one stone, spaced evenly over what the pads leave free.
+        const Span span(points, from);
+        const double free = std::max(span.length() - clearances[from] - clearances[from + 1], 0.0);
+        const int stones = std::max(1, static_cast<int>(std::lround(free / STONE_SPACING)));
+        for (int stone = 0; stone < stones; ++stone) {
+            const auto [place, across] = span.at(clearances[from] + free * (stone + 0.5) / stones);
             const RoadMaterial& material = materialAt(place);
-            const auto stone = static_cast<std::size_t>(varied.between(0, 3)) % material.stones.size();
-            const Point shifted = place + across * varied.between(-SIDEWAYS, SIDEWAYS);
-            const double turn = varied.between(-TURN, TURN);
-            const double scale = varied.between(SMALLEST, LARGEST);
-            if (material.pad.empty() || !nearStop(place, course.stops)) {
-                Image& image = kit.picture(*this, material.stones.at(stone), shifted, scale);
-                image.setRotation(turn);
-            }
+            const auto look = static_cast<std::size_t>(varied.between(0, 3)) % material.stones.size();
+            Image& image = kit.picture(*this, material.stones.at(look),
+                                       place + across * varied.between(-SIDEWAYS, SIDEWAYS),
+                                       varied.between(SMALLEST, LARGEST));
+            image.setRotation(varied.between(-TURN, TURN));
         }
-        travelled -= length;
     }
     for (const Point stop : course.stops) {
         if (const std::string_view pad = materialAt(stop).pad; !pad.empty()) {
-            kit.picture(*this, pad, stop + PAD_OFFSET);
+            kit.picture(*this, pad, stop + PAD_OFFSET).setName("pad");
         }
     }
 }
