@@ -53,7 +53,6 @@ def drowned_aqueduct():
     yield RUINS.bluff(850, 560, 130, 40, afloat=True)
     yield put(stone_works.statue, (830, 565, 220))
     yield RUINS.bushes((930, 570, 34))
-    yield put(reflected(stone_works.sunken_pillar), (930, 380, 90, 5), (700, 400, 56, -7))
     yield life.lilies((150, 660, 56), (290, 640, 40), (690, 680, 46), (980, 420, 40), (640, 430, 34))
     yield RUINS.ground((730, 760, 780, 760, 740), 1100)
     yield life.trees(LEAVES, (920, 860, 170))

@@ -106,7 +106,7 @@ def floating_isles():
     yield _isles(still(landmarks.crystals, AQUA), (840, 260, 110), (330, 830, 40))
     yield _isles(_homestead, (190, 570, 130))
     yield _isles(still(landmarks.crystals, ROSE), (720, 520, 30))
-    yield _isles(varied(landmarks.archway, MARBLE, LAVENDER), (230, 200, 70))
+    yield _isles(still(landmarks.crystals, VIOLET), (230, 200, 44))
     yield put(still(upland_works.balloon), (830, 780, 220), (90, 340, 70))
     yield life.flock("#48287c", 620, 940)
 
