@@ -51,7 +51,8 @@ def pictures():
     yield centred("light_rays", 384, 384, sunburst(), MAP_SHEET)
     yield centred("light_sparkle", 72, 72, sparkle(0, 0, 35), MAP_SHEET)
     yield centred("light_ripple", 200, 200, ripple(), MAP_SHEET)
-    yield icon("map_pointer", 144, 160, pointer(), MAP_SHEET)
+    # Small, so that as it bobs over its level it keeps off the buttons beside and above.
+    yield icon("map_pointer", 100, 110, at(0, 0, pointer(), 0.68), MAP_SHEET)
     yield icon("portal_arch", 380, 410, portal_arch(), MAP_SHEET)
     yield centred("portal_depth", 244, 244, circle(0, 0, 120, radial("#58c8ff", "#6a38dc", "#22105c")), MAP_SHEET)
     yield centred("portal_whirl", 240, 240, portal_whirl(), MAP_SHEET)

@@ -1,5 +1,7 @@
 #include "core/application_events.hpp"
 #include "display/clips/clip_library.hpp"
+#include "flow/map/level_path.hpp"
+#include "flow/map/map_portals.hpp"
 #include "flow/map/map_progress.hpp"
 #include "flow/map/map_scroller.hpp"
 #include "flow/map/map_template.hpp"
@@ -10,6 +12,9 @@
 #include "ui/ui_fixture.hpp"
 
 #include <fmt/format.h>
+
+#include <cmath>
+#include <set>
 
 namespace lumora {
 namespace {
@@ -273,6 +278,67 @@ TEST_F(Maps, AChestComesAliveWithItsLevelAndOpensOnTheTap) {
     tap("island");
     EXPECT_EQ(heard(), "CaveTreasureShow");
     EXPECT_EQ(player.analytics.count("MAP_BONUS_SHOW"), 1);
+}
+
+/// The stones of a map's road, its pads, and the pages that they are drawn from.
+struct Road {
+    std::vector<Point> stones;
+    int pads = 0;
+    std::set<const TexturePage*> pages;
+
+    explicit Road(const Node& road) {
+        for (const auto& child : road.children()) {
+            if (const auto* image = dynamic_cast<const Image*>(child.get())) {
+                pages.insert(image->texture().page().get());
+                if (image->name() == "pad") {
+                    ++pads;
+                } else {
+                    stones.push_back(image->position());
+                }
+            }
+        }
+    }
+
+    /// Whether some stone lies about halfway from one place to the other.
+    [[nodiscard]] bool joins(Point from, Point to) const {
+        const Point middle = (from + to) / 2;
+        const double reach = std::hypot(to.x - from.x, to.y - from.y) / 2;
+        return std::ranges::any_of(
+            stones, [&](Point stone) { return std::hypot(stone.x - middle.x, stone.y - middle.y) < reach; });
+    }
+};
+
+TEST_F(Maps, ARoadOfOneBatchJoinsEachPlaceToTheNextAcrossEveryRepeatAndToTheGates) {
+    const TexturePage* atlas = kit.images.uiTexture(assets::MAP_BUTTON_LEVEL_SHADOW).page().get();
+    for (const int part : {0, 1}) {
+        island.setPart(part);
+        open(island);
+        std::vector<Point> places;
+        if (const auto gate = MapPortals::previousPlace(MapPart{part})) {
+            places.push_back(*gate);
+        }
+        for (LevelId level = MapPart{part}.first(); level <= MapPart{part}.last(); ++level) {
+            places.push_back(find(root, fmt::format("level{}", level))->position());
+        }
+        places.push_back(MapPortals::nextPlace(LevelPath::MAIN_MAP_SECTOR_TOPDISP - places.back().y));
+
+        const Road road(*find(root, "road"));
+        EXPECT_EQ(road.pages, std::set{atlas});
+        EXPECT_EQ(road.pads, MapPart::LEVELS);
+        for (std::size_t place = 1; place < places.size(); ++place) {
+            EXPECT_TRUE(road.joins(places[place - 1], places[place]))
+                << "part " << part << ", place " << place;
+        }
+        island.hide();
+    }
+
+    open(cave);
+    const Road road(*find(root, "road"));
+    EXPECT_EQ(road.pages, std::set{atlas});
+    const auto chests = MapTemplate(screen.clips, "BonusMapTemplate").points();
+    for (int chest = 2; chest <= BonusMap::LEVELS_MAX; ++chest) {
+        EXPECT_TRUE(road.joins(chests.at(chest - 1), chests.at(chest))) << "chest " << chest;
+    }
 }
 
 class MapScrolling : public test::UiFixture {

@@ -3,8 +3,8 @@
 from ...guardians import stone
 from ...kit.lumi import CALM, CHEERING, Coat, lumi
 from ...kit.material import AQUA, GOLD, RUBY, Material, tube
-from ...kit.svg import (alpha, at, circle, clip, contact_shadow, ellipse, glow, line, linear, mirrored, path, polygon,
-                        ramp, rect, ring)
+from ...kit.svg import (alpha, at, circle, clip, contact_shadow, glow, line, linear, mirrored, path, polygon, ramp,
+                        rect, ring)
 from ..paint import land, landmarks, plants, water
 from ..paint.brush import planted
 from ..paint.tones import FALLS, LEAVES, MARBLE
@@ -37,11 +37,6 @@ def ruined_pillars(rng, size):
                       (-size * 0.4, 0, size * 0.45, -5), (size * 0.42, 0, size * 0.7, 4))
             + _ivy(rng, girth * 0.3, (-girth * 0.3, -size * 1.08, size * 0.55))
             + at(size * 0.18, size * 0.08, land.rock(rng, girth * 0.7, MARBLE)))
-
-
-def sunken_pillar(rng, size):
-    return (ellipse(0, 0, size * 0.42, size * 0.1, "none", "#ffffffb0", 2)
-            + landmarks.column(rng, size, size * 0.34, MARBLE, broken=True))
 
 
 def overgrown_arch(rng, size):

@@ -8,8 +8,8 @@ from ...kit.svg import at
 from ..paint import landmarks, plants, sky, water
 from ..paint.brush import SIDE, hazed
 from ..paint.tones import BARK, BLOSSOM, DUSK_CLOUD, LAVENDER, MARBLE
-from . import life, shore_works, upland_works
-from .terrain import Land, clouds, heavens, motes, reflected
+from . import life, upland_works
+from .terrain import Land, clouds, heavens, motes
 from .world import Piece, put, still, varied
 
 HIGHLANDS = Land(("#241c64", "#2c4c7c", "#3c8484", "#a0b478", "#ffd498"), ("#281c5c", "#54408c", "#a070a8", "#f8b8b0"),
@@ -61,8 +61,8 @@ def lantern_village():
     yield life.lumi(MINTY, 290, 300, 62, CHEERING)
     yield HIGHLANDS.water((350, 370, 340, 330, 360, 340), 860)
     yield [Piece(330, 790, lambda rng: water.glitter(rng, 540, 380, 720, 90, "#fff0c8"))]
-    yield put(still(shore_works.jetty), (800, 320, 140))
-    yield put(reflected(still(shore_works.sailboat)), (820, 630, 140))
+    yield put(still(landmarks.lantern), (800, 330, 44), reach=(1.2, 2.4))
+    yield life.lilies((820, 640, 56), (760, 665, 40))
     yield HIGHLANDS.bluff(150, 590, 160, 46, afloat=True)
     yield life.trees(BLOSSOM, (110, 590, 210))
     yield life.cottages(SKY, (220, 605, 84))
@@ -106,7 +106,7 @@ def floating_isles():
     yield _isles(still(landmarks.crystals, AQUA), (840, 260, 110), (330, 830, 40))
     yield _isles(_homestead, (190, 570, 130))
     yield _isles(still(landmarks.crystals, ROSE), (720, 520, 30))
-    yield _isles(varied(landmarks.archway, MARBLE, LAVENDER), (230, 200, 70))
+    yield _isles(still(landmarks.crystals, VIOLET), (230, 200, 44))
     yield put(still(upland_works.balloon), (830, 780, 220), (90, 340, 70))
     yield life.flock("#48287c", 620, 940)
 

@@ -2,6 +2,7 @@
 
 #include "core/ports/analytics.hpp"
 #include "core/save_manager.hpp"
+#include "flow/map/map_road.hpp"
 #include "flow/map/map_scenery.hpp"
 #include "flow/map/map_scroller.hpp"
 #include "levels/levels_manager.hpp"
@@ -25,6 +26,12 @@ constexpr std::string_view ONCE_OPENED = "1";
 constexpr Size TAP_AREA{209, 204};
 constexpr Point TAP_OFFSET{0, -37};
 
+/// Dark planks from ledge to ledge; the ledges hold the chests.
+constexpr RoadMaterial CAVE_PLANKS{{"map_road_cave0", "map_road_cave1", "map_road_cave2"}};
+/// The road reaches each ledge at its edge towards the middle of the shaft, beside the chest and below its
+/// middle, so that it passes no chest.
+constexpr Point LEDGE_EDGE{150, 50};
+
 void place(Node& object, const MapTemplateEntry& entry) {
     object.setPosition(entry.position);
     object.setScale(entry.scale.x, entry.scale.y);
@@ -45,12 +52,24 @@ Millis BonusMap::createScene(Node& scene) {
 
     const Layers layers{.scenery = content.add(), .chests = content.add(), .lights = content.add()};
     layers.scenery.setBlend(Blend::Opaque);
+    layers.chests.add<MapRoad>(kit, caveCourse(), [](Point) -> const RoadMaterial& { return CAVE_PLANKS; });
     for (int chest = 1; chest <= LEVELS_MAX; ++chest) {
         if (live(chest)) {
             addPlace(layers, chest);
         }
     }
     return Assets::FADE_TIME;
+}
+
+RoadCourse BonusMap::caveCourse() const {
+    RoadCourse course;
+    for (const auto& [chest, point] : template_.points()) {
+        if (chest >= 1 && chest <= LEVELS_MAX) {
+            const double inwards = point.x < DESIGN_WIDTH / 2 ? 1 : -1;
+            course.stops.push_back(point + Point{inwards * LEDGE_EDGE.x, LEDGE_EDGE.y});
+        }
+    }
+    return course;
 }
 
 bool BonusMap::live(int chest) const {

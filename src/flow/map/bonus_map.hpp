@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/map/map.hpp"
+#include "flow/map/map_road.hpp"
 #include "flow/map/map_template.hpp"
 
 namespace lumora {
@@ -26,6 +27,8 @@ private:
 
     Millis createScene(Node& scene) override;
 
+    /// From the first chest up to the last.
+    [[nodiscard]] RoadCourse caveCourse() const;
     [[nodiscard]] bool live(int chest) const;
     void addPlace(const Layers& layers, int chest);
     Node& addPictures(Node& layer, std::string_view type, int chest, std::optional<Point> pivot = {});

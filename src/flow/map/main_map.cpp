@@ -5,6 +5,7 @@
 #include "core/entry/back_key.hpp"
 #include "core/ports/analytics.hpp"
 #include "core/save_manager.hpp"
+#include "flow/map/island_road.hpp"
 #include "flow/map/level_path.hpp"
 #include "flow/map/map_portals.hpp"
 #include "flow/map/map_progress.hpp"
@@ -57,6 +58,7 @@ Millis MainMap::createScene(Node& scene) {
     }
     scroller_ = scene.add<MapScroller>(services().kit.viewport, path_->contentHeight());
     addScenery(scene);
+    scroller_->add<IslandRoad>(services().kit, *path_, shownPart_, MAP_BACK_COUNT);
     details_ = scroller_->add();
     path_->moveTo(*details_);
     path_->setAttached(true);

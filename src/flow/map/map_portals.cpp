@@ -28,12 +28,20 @@ void addWayThrough(const UiKit& kit, Node& parent, std::string_view name, Point 
 
 } // namespace
 
+std::optional<Point> MapPortals::previousPlace(MapPart part) {
+    return part.number > 0 ? std::optional{PREVIOUS_POSITION} : std::nullopt;
+}
+
+Point MapPortals::nextPlace(double contentHeight) {
+    return NEXT_POSITION - Point{0, contentHeight};
+}
+
 MapPortals::MapPortals(const UiKit& kit, MapPart part, double contentHeight, bool nextOpen) {
-    if (part.number > 0) {
-        addGate(kit, *this, "AnimPortal", PREVIOUS_POSITION, PREVIOUS_ALPHA);
-        addWayThrough<MainMapPortalPrev>(kit, *this, "portalPrev", PREVIOUS_POSITION);
+    if (const auto previous = previousPlace(part)) {
+        addGate(kit, *this, "AnimPortal", *previous, PREVIOUS_ALPHA);
+        addWayThrough<MainMapPortalPrev>(kit, *this, "portalPrev", *previous);
     }
-    const Point next = NEXT_POSITION - Point{0, contentHeight};
+    const Point next = nextPlace(contentHeight);
     if (nextOpen) {
         addGate(kit, *this, "AnimPortalOpened", next, 1);
         addWayThrough<MainMapPortalNext>(kit, *this, "portalNext", next);

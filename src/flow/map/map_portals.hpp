@@ -3,6 +3,8 @@
 #include "display/node.hpp"
 #include "flow/map/map_part.hpp"
 
+#include <optional>
+
 namespace lumora {
 
 struct UiKit;
@@ -12,6 +14,10 @@ struct UiKit;
 class MapPortals : public Node {
 public:
     MapPortals(const UiKit& kit, MapPart part, double contentHeight, bool nextOpen);
+
+    /// Where the gates stand, which the road runs to.
+    [[nodiscard]] static std::optional<Point> previousPlace(MapPart part);
+    [[nodiscard]] static Point nextPlace(double contentHeight);
 };
 
 } // namespace lumora
