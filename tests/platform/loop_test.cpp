@@ -128,6 +128,7 @@ TEST(EventTranslator, OnlyTheLeftButtonIsAPointerAndItCountsInStagePixels) {
     EXPECT_EQ(drag.y, 400);
 }
 
+/// A flipped wheel comes as the desktop flipped it, for a player who chose natural scrolling.
 TEST(EventTranslator, APressBesideTheStageIsNoTouchAndNeitherIsTheWheelThere) {
     EventTranslator translator({600, 800});
     const auto button = [](Uint32 type, int x) {
@@ -148,7 +149,7 @@ TEST(EventTranslator, APressBesideTheStageIsNoTouchAndNeitherIsTheWheelThere) {
     }
     const auto events = translator.takeEvents();
     ASSERT_EQ(events.size(), 2U);
-    for (const auto& [event, notches] : {std::pair{events[0], 0.25}, {events[1], -1.0}}) {
+    for (const auto& [event, notches] : {std::pair{events[0], 0.25}, {events[1], 1.0}}) {
         const auto turned = std::get<WheelEvent>(event);
         EXPECT_EQ(turned.x, 300);
         EXPECT_EQ(turned.y, 200);

@@ -73,9 +73,9 @@ void EventTranslator::onWheel(const SDL_MouseWheelEvent& wheel, PixelSize window
     if (!onStageAt(wheel.mouseX, wheel.mouseY, window)) {
         return;
     }
-    const float turn = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
+    // Taken as the desktop delivers it: a player who chose natural scrolling has it flipped already.
     const auto [stageX, stageY] = onStage(wheel.mouseX, wheel.mouseY, window);
-    events_.emplace_back(WheelEvent{stageX, stageY, turn * wheel.preciseX, turn * wheel.preciseY});
+    events_.emplace_back(WheelEvent{stageX, stageY, wheel.preciseX, wheel.preciseY});
 }
 
 std::pair<double, double> EventTranslator::onStage(int x, int y, PixelSize window) const {

@@ -27,13 +27,14 @@ struct WindowPlace {
     void store(Storage& storage) const;
 };
 
-/// Where a window opens on the screens that there are now: in its last place if that still lies on one, else
-/// at its last size in the middle of the first screen, or at `fallback` there if that size fits no screen.
-/// Each screen is given whole and without the desktop's panels.
+/// One of the desktop's screens, whole and without its panels.
 struct Screen {
     PixelRect whole;
     PixelRect usable;
 };
+
+/// Where a window opens on the screens that there are now: in its last place if that still lies on one, else
+/// at its last size in the middle of the first screen, or at `fallback` there if that size fits no screen.
 [[nodiscard]] PixelRect placeWindow(const std::optional<PixelRect>& last, PixelSize fallback,
                                     std::span<const Screen> screens);
 
