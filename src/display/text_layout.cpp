@@ -17,6 +17,8 @@ constexpr double FEWER_LINES_SHRINK = 0.8;
 constexpr std::u32string_view CLINGING_WORDS[] = {U"на", U"по", U"за",  U"от",  U"до",  U"из", U"об",
                                                   U"не", U"но", U"под", U"над", U"при", U"без"};
 
+constexpr char32_t EM_DASH = U'\u2014';
+
 bool isCyrillic(char32_t c) {
     return (c >= U'\u0400' && c <= U'\u04FF');
 }
@@ -135,7 +137,13 @@ private:
 
     [[nodiscard]] bool mayBreakAt(std::size_t index) const {
         const bool afterNumber = index > 0 && text_[index - 1] >= U'0' && text_[index - 1] <= U'9';
-        return text_[index] == U' ' && !(style_.balance && afterNumber) && !clingsToNext(text_, index);
+        return text_[index] == U' ' && !(style_.balance && afterNumber) && !clingsToNext(text_, index) &&
+               !beforeDash(index);
+    }
+
+    /// A dash stays at the end of the line that it follows: a line may not begin with one.
+    [[nodiscard]] bool beforeDash(std::size_t index) const {
+        return index + 1 < text_.size() && text_[index + 1] == EM_DASH;
     }
 
     /// As much as fits from `begin` on: up to a line break, else the last space, else the last character.

@@ -20,8 +20,8 @@ Alert updateAlert(bool forced, std::string_view language) {
     if (language == "ru") {
         const std::string russian = "Вышла новая версия игры. ";
         alert.gloss = {.title = "Доступно обновление",
-                       .message = russian + (forced ? "Чтобы играть дальше, обновите игру."
-                                                    : "Советуем обновить игру.")};
+                       .message = russian + (forced ? "Чтобы играть дальше, установите её."
+                                                    : "Советуем её установить.")};
     }
     return alert;
 }

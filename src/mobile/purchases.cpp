@@ -66,12 +66,12 @@ void Purchases::purchaseProduct(const std::string& productId) {
     if (!services_.billing.supported()) {
         tell("Billing Service not supported",
              "Purchase could not be started because Billing Service is not supported.",
-             {"Оплата не поддерживается", "Покупку не начать: это устройство не поддерживает оплату."});
+             {"Оплата не поддерживается", "Покупка невозможна: это устройство не поддерживает оплату."});
     } else if (!client_.alive()) {
         services_.log.warning("A purchase was asked for, but billing was never started.");
     } else if (!services_.billing.running()) {
         tell("Store not available", "Purchases are not allowed, please check your settings.",
-             {"Магазин недоступен", "Покупки запрещены, проверьте настройки устройства."});
+             {"Магазин недоступен", "Покупки запрещены. Проверьте настройки устройства."});
     } else if (!isOnSale(productId)) {
         tell("Invalid product", "The product is not available: " + productId,
              {"Товар недоступен", "Этот товар нельзя купить: " + productId});
@@ -107,7 +107,7 @@ void Purchases::onFailed(const PurchaseFailure& failure) {
             "Purchase Error",
             subject +
                 " has failed because a previous purchase was not processed correctly. This is now corrected.",
-            {"Ошибка покупки", "Прошлая покупка не была доставлена. Теперь она получена."});
+            {"Ошибка покупки", "Покупка не прошла: прошлая не была завершена. Теперь всё исправлено."});
     } else if (failed_ && client_.alive()) {
         failed_(failure.productId);
     } else {
