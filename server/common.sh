@@ -121,6 +121,27 @@ start_postgres() {
     as_database_owner "$bin/pg_ctl" start --pgdata "$PGDATA_DIR" --wait --silent --log "$PGDATA_DIR/server.log" \
         --options "-c listen_addresses='' -k '$SOCKET_DIR' ${POSTGRES_OPTIONS:-}" || return 1
     POSTGRES_STARTED=true
+    make_parse_role "$bin"
+}
+
+# Parse Server speaks to PostgreSQL as a role that owns its database and nothing more: no superuser, so that no
+# query through it reaches the cluster's files or programs. Clusters of earlier versions gave it the superuser,
+# which owns their tables: they pass to this role.
+PARSE_ROLE=lumora_parse
+
+make_parse_role() {
+    "$1/psql" --quiet --no-psqlrc --dbname postgres --set ON_ERROR_STOP=1 --set role="$PARSE_ROLE" >/dev/null <<'SQL'
+SELECT format('CREATE ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION', :'role')
+    WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = :'role') \gexec
+SELECT format('ALTER DATABASE postgres OWNER TO %I', :'role') \gexec
+SELECT format('ALTER %s public.%I OWNER TO %I', CASE c.relkind WHEN 'S' THEN 'SEQUENCE' WHEN 'v' THEN 'VIEW'
+        ELSE 'TABLE' END, c.relname, :'role')
+    FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+    WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p', 'S', 'v') AND c.relowner <> :'role'::regrole \gexec
+SELECT format('ALTER FUNCTION %s OWNER TO %I', p.oid::regprocedure, :'role')
+    FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+    WHERE n.nspname = 'public' AND p.proowner <> :'role'::regrole \gexec
+SQL
 }
 
 # The key stays in its file, which Parse Server reads itself: no environment, no list of processes shows it.
@@ -163,7 +184,7 @@ start_parse_server() {
     # account opens its log and, below, reads its address: root follows no link that it may have put there.
     # shellcheck disable=SC2016
     (exec_as "$SERVICE_ACCOUNT" env -i PATH=/usr/bin:/bin HOME=/nonexistent NODE_ENV=production PGHOST="$PGHOST" \
-        PGUSER="$PGUSER" LUMORA_APP_ID="$LUMORA_APP_ID" LUMORA_PUBLIC_URL="${LUMORA_PUBLIC_URL:-}" \
+        PGUSER="$PARSE_ROLE" LUMORA_APP_ID="$LUMORA_APP_ID" LUMORA_PUBLIC_URL="${LUMORA_PUBLIC_URL:-}" \
         LUMORA_PORT="$1" LUMORA_URL_FILE="$url_file" LUMORA_MASTER_KEY_FILE="$MASTER_KEY_FILE" \
         sh -c 'umask 077 && cd "$1" && exec "$2" "$3" >"$4" 2>&1' - "$PARSE_DIR" "$node" "$RUNTIME_DIR/index.js" "$log") &
     PARSE_PIDS+=($!)

@@ -67,6 +67,19 @@ test('Parse Server runs under an account of its own', { skip: skip || (!asRoot &
   assert.ok(!database.has(uid), 'Parse Server shares its account with PostgreSQL');
 });
 
+test('Parse Server reaches PostgreSQL as a role without the superuser\'s rights', { skip }, () => {
+  const psql = fs.readdirSync('/usr/lib/postgresql').map(version => `/usr/lib/postgresql/${version}/bin/psql`)
+    .find(file => fs.existsSync(file)) ?? 'psql';
+  const ask = sql => execFileSync(psql, ['--no-psqlrc', '-At', '-F', ' ', '-h', path.join(folder, 'socket'), '-U', 'lumora', '-d', 'postgres', '-c', sql],
+    { encoding: 'utf8' }).trim().split('\n');
+  const roles = ask(`SELECT DISTINCT r.rolname, r.rolsuper, r.rolcreaterole, r.rolcreatedb FROM pg_stat_activity a
+    JOIN pg_roles r ON r.oid = a.usesysid WHERE a.backend_type = 'client backend' AND a.pid <> pg_backend_pid()`);
+  assert.equal(roles.length, 1, roles.join(', '));
+  const [role, ...rights] = roles[0].split(' ');
+  assert.deepEqual(rights, ['f', 'f', 'f'], `${role} may do too much`);
+  assert.deepEqual(ask(`SELECT datname FROM pg_database WHERE datdba = '${role}'::regrole`), ['postgres']);
+});
+
 test('nobody else may read the server\'s files', { skip }, () => {
   const open = [];
   const walk = where => {
