@@ -104,7 +104,7 @@ lay_out_folders() {
         [ ! -e "$DATA_DIR/$name" ] || [ -e "$PARSE_DIR/$name" ] || mv "$DATA_DIR/$name" "$PARSE_DIR/$name"
     done
     rm -f "$DATA_DIR/parse.log" "$DATA_DIR/url"
-    ! is_root || chown -R "$SERVICE_ACCOUNT:" "$PARSE_DIR"
+    ! is_root || chown -hR "$SERVICE_ACCOUNT:" "$PARSE_DIR"
     chmod -R go= "$PARSE_DIR"
 }
 
@@ -121,14 +121,41 @@ start_postgres() {
     as_database_owner "$bin/pg_ctl" start --pgdata "$PGDATA_DIR" --wait --silent --log "$PGDATA_DIR/server.log" \
         --options "-c listen_addresses='' -k '$SOCKET_DIR' ${POSTGRES_OPTIONS:-}" || return 1
     POSTGRES_STARTED=true
+    make_parse_role "$bin"
+}
+
+# Parse Server speaks to PostgreSQL as a role that owns its database and nothing more: no superuser, so that no
+# query through it reaches the cluster's files or programs. Clusters of earlier versions gave it the superuser,
+# which owns their tables: they pass to this role.
+PARSE_ROLE=lumora_parse
+
+make_parse_role() {
+    "$1/psql" --quiet --no-psqlrc --dbname postgres --set ON_ERROR_STOP=1 --set role="$PARSE_ROLE" >/dev/null <<'SQL'
+SELECT format('CREATE ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION', :'role')
+    WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = :'role') \gexec
+SELECT format('ALTER DATABASE postgres OWNER TO %I', :'role') \gexec
+SELECT format('ALTER %s public.%I OWNER TO %I', CASE c.relkind WHEN 'S' THEN 'SEQUENCE' WHEN 'v' THEN 'VIEW'
+        ELSE 'TABLE' END, c.relname, :'role')
+    FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+    WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p', 'S', 'v') AND c.relowner <> :'role'::regrole \gexec
+SELECT format('ALTER FUNCTION %s OWNER TO %I', p.oid::regprocedure, :'role')
+    FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+    WHERE n.nspname = 'public' AND p.proowner <> :'role'::regrole \gexec
+SQL
 }
 
 # The key stays in its file, which Parse Server reads itself: no environment, no list of processes shows it.
+# Parse Server's account owns its folder, so root opens nothing in there: the account makes the key itself, and
+# a link in the key's place is refused, for it could lead to any file.
 make_master_key() {
     MASTER_KEY_FILE=$PARSE_DIR/master-key
-    [ -s "$MASTER_KEY_FILE" ] || (umask 077 && od -An -N32 -tx1 /dev/urandom | tr -d ' \n' >"$MASTER_KEY_FILE") ||
+    if [ -L "$MASTER_KEY_FILE" ]; then
+        say "$MASTER_KEY_FILE is a symbolic link; remove it, or put the key itself there"
         return 1
-    ! is_root || chown "$SERVICE_ACCOUNT:" "$MASTER_KEY_FILE"
+    fi
+    # shellcheck disable=SC2016
+    as "$SERVICE_ACCOUNT" sh -c 'umask 077 && { [ -s "$1" ] || od -An -N32 -tx1 /dev/urandom | tr -d " \n" >"$1"; }' \
+        - "$MASTER_KEY_FILE"
 }
 
 # Where the account reads Parse Server's code from. A checkout in root's home is closed to it, so root then gives
@@ -153,17 +180,17 @@ start_parse_server() {
     node=$(command -v node)
     node=${node/#$SERVER_DIR/$RUNTIME_DIR}
     rm -f "$url_file" "$log"
-    (umask 077 && : >"$log") || return 1
-    ! is_root || chown "$SERVICE_ACCOUNT:" "$log"
-    # Only the settings that it needs, so that nothing else of the caller's environment reaches it.
+    # Only the settings that it needs, so that nothing else of the caller's environment reaches it. Its own
+    # account opens its log and, below, reads its address: root follows no link that it may have put there.
+    # shellcheck disable=SC2016
     (exec_as "$SERVICE_ACCOUNT" env -i PATH=/usr/bin:/bin HOME=/nonexistent NODE_ENV=production PGHOST="$PGHOST" \
-        PGUSER="$PGUSER" LUMORA_APP_ID="$LUMORA_APP_ID" LUMORA_PUBLIC_URL="${LUMORA_PUBLIC_URL:-}" \
+        PGUSER="$PARSE_ROLE" LUMORA_APP_ID="$LUMORA_APP_ID" LUMORA_PUBLIC_URL="${LUMORA_PUBLIC_URL:-}" \
         LUMORA_PORT="$1" LUMORA_URL_FILE="$url_file" LUMORA_MASTER_KEY_FILE="$MASTER_KEY_FILE" \
-        sh -c 'cd "$1" && exec "$2" "$3"' - "$PARSE_DIR" "$node" "$RUNTIME_DIR/index.js") >>"$log" 2>&1 &
+        sh -c 'umask 077 && cd "$1" && exec "$2" "$3" >"$4" 2>&1' - "$PARSE_DIR" "$node" "$RUNTIME_DIR/index.js" "$log") &
     PARSE_PIDS+=($!)
     for _ in $(seq 1200); do
         if [ -s "$url_file" ]; then
-            SERVER_URLS+=("$(<"$url_file")")
+            SERVER_URLS+=("$(as "$SERVICE_ACCOUNT" cat "$url_file")")
             SERVER_URL=${SERVER_URLS[0]}
             return
         fi
@@ -171,7 +198,7 @@ start_parse_server() {
         sleep 0.1
     done
     say "Parse Server did not start:"
-    cat "$log" >&2
+    as "$SERVICE_ACCOUNT" cat "$log" >&2
     return 1
 }
 

@@ -9,17 +9,55 @@ const express = require('express');
 
 const ROW_ID = '[A-Za-z0-9]{1,32}';
 const SCORE_COLUMN = /^s(0|[1-9][0-9]{0,2})$/;
-const PLAYER_COLUMNS = [
-  'fbId', 'name', 'avatar', 'email', 'firstName', 'lastName', 'ageRange', 'gender', 'advId', 'os', 'isPaid',
-  'isCheater', 'moneyInc', 'moneyDec', 'bestLevel', 'extraDiamonds',
-];
-const MESSAGE_COLUMNS = ['toPlayer', 'fromPlayer', 'text', 'fromFbId', 'fromName', 'fromUrl'];
-const LEVEL_RESULT_COLUMNS = ['levelNum', 'levelVersion', 'score', 'stars', 'progress', 'continues', 'powerup'];
-const PURCHASE_COLUMNS = ['levelNum', 'maxDoneLevel', 'location', 'product', 'goldAdded', 'goldLeft'];
-const ERROR_COLUMNS = [
-  'eventType', 'class', 'action', 'errorText', 'errorData0', 'errorData1', 'errorData2', 'errorData3',
-  'errorData4', 'os', 'target', 'socialNetwork', 'appVersion', 'configVersion', 'productsVersion', 'levelsVersion',
-];
+
+// What each column may hold. Parse Server fixes a column's type at its first write, so one wrong value from a
+// stranger would make every later write of the game's own fail: each column takes only what the game writes in it.
+const isText = value => typeof value === 'string';
+const isWhole = value => Number.isInteger(value);
+const isNumber = value => typeof value === 'number';
+const isTruth = value => typeof value === 'boolean';
+const isTextOrNull = value => value === null || isText(value);
+
+function isPlainObject(value) {
+  return typeof value === 'object' && value !== null && !Array.isArray(value);
+}
+
+function isPlayerPointer(value) {
+  return isPlainObject(value) && Object.keys(value).length === 3 && value.__type === 'Pointer' &&
+    value.className === 'Player' && typeof value.objectId === 'string';
+}
+
+// A coin total is set when the row is made and then only stepped.
+function isCoins(value) {
+  return isWhole(value) || (isPlainObject(value) && Object.keys(value).length === 2 && value.__op === 'Increment' &&
+    isWhole(value.amount));
+}
+
+const columnsOf = (check, names) => Object.fromEntries(names.map(name => [name, check]));
+
+const PLAYER_COLUMNS = {
+  ...columnsOf(isText, ['fbId', 'name', 'avatar', 'email', 'firstName', 'lastName', 'gender', 'advId', 'os']),
+  ...columnsOf(isWhole, ['ageRange', 'bestLevel', 'extraDiamonds']),
+  ...columnsOf(isTruth, ['isPaid', 'isCheater']),
+  ...columnsOf(isCoins, ['moneyInc', 'moneyDec']),
+};
+const MESSAGE_COLUMNS = {
+  ...columnsOf(isPlayerPointer, ['toPlayer', 'fromPlayer']),
+  ...columnsOf(isText, ['text', 'fromFbId', 'fromName', 'fromUrl']),
+};
+const LEVEL_RESULT_COLUMNS = columnsOf(isWhole,
+  ['levelNum', 'levelVersion', 'score', 'stars', 'progress', 'continues', 'powerup']);
+const PURCHASE_COLUMNS = {
+  ...columnsOf(isWhole, ['levelNum', 'maxDoneLevel', 'goldAdded', 'goldLeft']),
+  ...columnsOf(isText, ['location', 'product']),
+};
+const ERROR_COLUMNS = {
+  ...columnsOf(isText, [
+    'eventType', 'class', 'action', 'errorText', 'errorData0', 'os', 'target', 'socialNetwork', 'appVersion',
+    'configVersion', 'productsVersion', 'levelsVersion',
+  ]),
+  ...columnsOf(isNumber, ['errorData1', 'errorData2', 'errorData3', 'errorData4']),
+};
 // The rows that analytics writes and never reads back.
 const EVENT_CLASSES = {
   Victories: LEVEL_RESULT_COLUMNS,
@@ -27,16 +65,22 @@ const EVENT_CLASSES = {
   Errors: ERROR_COLUMNS,
   IAPs: PURCHASE_COLUMNS,
   ItemsPurchased: PURCHASE_COLUMNS,
-  Devices: ['name', 'os', 'uniqueId'],
+  Devices: columnsOf(isTextOrNull, ['name', 'os', 'uniqueId']),
 };
 const CLASS_COLUMNS = {
-  Player: new Set(PLAYER_COLUMNS),
-  Message: new Set(MESSAGE_COLUMNS),
+  Player: PLAYER_COLUMNS,
+  Message: MESSAGE_COLUMNS,
   ...Object.fromEntries(
-    Object.entries(EVENT_CLASSES).map(([className, columns]) => [className, new Set([...columns, 'playerId'])])),
+    Object.entries(EVENT_CLASSES).map(([className, columns]) => [className, { ...columns, playerId: isPlayerPointer }])),
 };
 const GAME_CLASSES = Object.keys(CLASS_COLUMNS);
-const COUNTERS = new Set(['moneyInc', 'moneyDec']);
+
+function columnCheck(className, column) {
+  if (Object.hasOwn(CLASS_COLUMNS[className], column)) {
+    return CLASS_COLUMNS[className][column];
+  }
+  return className === 'Player' && SCORE_COLUMN.test(column) ? isWhole : undefined;
+}
 
 // Each request that the game makes: the method, the path under the mount point, and what its body writes.
 // `find` marks the queries; `batch`, the one route whose body holds more requests.
@@ -82,33 +126,17 @@ function matchRoute(routes, method, path) {
   return routes.find(route => route.method === method && route.pattern.test(path));
 }
 
-function isPlainObject(value) {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
-
-function isPlayerPointer(value) {
-  return isPlainObject(value) && Object.keys(value).length === 3 && value.__type === 'Pointer' &&
-    value.className === 'Player' && typeof value.objectId === 'string';
-}
-
-function isCounterStep(column, value) {
-  return COUNTERS.has(column) && isPlainObject(value) && Object.keys(value).length === 2 &&
-    value.__op === 'Increment' && Number.isInteger(value.amount);
-}
-
 function checkColumns(className, body) {
   if (!isPlainObject(body)) {
     throw new Refusal('a row must be an object', INVALID_JSON);
   }
-  const allowed = CLASS_COLUMNS[className];
   for (const [column, value] of Object.entries(body)) {
-    if (!allowed.has(column) && !(className === 'Player' && SCORE_COLUMN.test(column))) {
+    const check = columnCheck(className, column);
+    if (!check) {
       throw new Refusal(`${className} has no column ${column}`);
     }
-    if (isPlainObject(value) || Array.isArray(value)) {
-      if (!isPlayerPointer(value) && !isCounterStep(column, value)) {
-        throw new Refusal(`${className}.${column} takes no such value`);
-      }
+    if (!check(value)) {
+      throw new Refusal(`${className}.${column} takes no such value`);
     }
   }
 }

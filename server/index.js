@@ -42,7 +42,7 @@ async function main(env) {
       databaseOptions: { host: env.PGHOST, user: env.PGUSER, database: 'postgres' },
     }),
     // The game makes its classes, and a column for each level, as it writes them; the guard lets it make its
-    // own classes and no others.
+    // own classes and columns, with the types of value that it writes, and no others.
     allowClientClassCreation: true,
     routeAllowList: ROUTE_ALLOW_LIST,
     requestComplexity: { batchRequestLimit: BATCH_LIMIT },

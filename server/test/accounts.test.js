@@ -3,7 +3,9 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
 
@@ -65,6 +67,19 @@ test('Parse Server runs under an account of its own', { skip: skip || (!asRoot &
   assert.ok(!database.has(uid), 'Parse Server shares its account with PostgreSQL');
 });
 
+test('Parse Server reaches PostgreSQL as a role without the superuser\'s rights', { skip }, () => {
+  const psql = fs.readdirSync('/usr/lib/postgresql').map(version => `/usr/lib/postgresql/${version}/bin/psql`)
+    .find(file => fs.existsSync(file)) ?? 'psql';
+  const ask = sql => execFileSync(psql, ['--no-psqlrc', '-At', '-F', ' ', '-h', path.join(folder, 'socket'), '-U', 'lumora', '-d', 'postgres', '-c', sql],
+    { encoding: 'utf8' }).trim().split('\n');
+  const roles = ask(`SELECT DISTINCT r.rolname, r.rolsuper, r.rolcreaterole, r.rolcreatedb FROM pg_stat_activity a
+    JOIN pg_roles r ON r.oid = a.usesysid WHERE a.backend_type = 'client backend' AND a.pid <> pg_backend_pid()`);
+  assert.equal(roles.length, 1, roles.join(', '));
+  const [role, ...rights] = roles[0].split(' ');
+  assert.deepEqual(rights, ['f', 'f', 'f'], `${role} may do too much`);
+  assert.deepEqual(ask(`SELECT datname FROM pg_database WHERE datdba = '${role}'::regrole`), ['postgres']);
+});
+
 test('nobody else may read the server\'s files', { skip }, () => {
   const open = [];
   const walk = where => {
@@ -84,3 +99,40 @@ test('nobody else may read the server\'s files', { skip }, () => {
   walk(folder);
   assert.deepEqual(open, []);
 });
+
+// Parse Server's account owns its folder and may put anything there; whatever it puts, root must not be led to
+// hand it a file outside.
+const account = process.env.LUMORA_SERVER_ACCOUNT || 'lumora-server';
+const makeKeyCases = [
+  ['a key where there was none', () => {}, true],
+  ['a link in the key\'s place', (parse, outside) => fs.symlinkSync(outside, path.join(parse, 'master-key')), false],
+];
+
+for (const [name, arrange, made] of makeKeyCases) {
+  test(`making the master key: ${name}`, { skip }, t => {
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-key-'));
+    t.after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+    fs.chmodSync(scratch, 0o711);
+    const parse = path.join(scratch, 'parse');
+    const outside = path.join(scratch, 'outside');
+    fs.mkdirSync(parse, { mode: 0o700 });
+    fs.writeFileSync(outside, 'not the key\n', { mode: 0o600 });
+    const uid = asRoot ? Number(execFileSync('id', ['-u', account], { encoding: 'utf8' })) : process.getuid();
+    if (asRoot) {
+      fs.chownSync(parse, uid, uid);
+    }
+    arrange(parse, outside);
+    const before = fs.statSync(outside);
+    const run = spawnSync('bash', ['-c', '. "$0" && PARSE_DIR=$1 && make_master_key', path.join(__dirname, '..', 'common.sh'), parse],
+      { encoding: 'utf8', env: { ...process.env, LUMORA_SERVER_ACCOUNT: account } });
+    assert.equal(run.status === 0, made, run.stderr);
+    const after = fs.statSync(outside);
+    assert.deepEqual([after.uid, after.gid, after.mode], [before.uid, before.gid, before.mode]);
+    assert.equal(fs.readFileSync(outside, 'utf8'), 'not the key\n');
+    if (made) {
+      const key = fs.lstatSync(path.join(parse, 'master-key'));
+      assert.deepEqual([key.isFile(), key.uid, key.mode & 0o777], [true, uid, 0o600]);
+      assert.match(fs.readFileSync(path.join(parse, 'master-key'), 'utf8'), /^[0-9a-f]{64}$/);
+    }
+  });
+}

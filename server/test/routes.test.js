@@ -91,6 +91,48 @@ const refused = [
   ['a foreign class in a batch', () => ({ method: 'POST', path: '/1/batch', body: { requests: [{ method: 'POST', path: '/1/classes/Stranger', body: {} }] } })],
   ['deleting a player in a batch', () => ({ method: 'POST', path: '/1/batch', body: { requests: [{ method: 'DELETE', path: `/1/classes/Player/${ids.player}` }] } })],
   ['a batch longer than the game sends', () => requests.sendMessages(ids.player, Array(51).fill(ids.friend), 'MessageSendLives', { name: 'Ann', url: '0' })],
+  ['cloud function', () => ({ method: 'POST', path: '/1/functions/hello', body: {} })],
+  ['background job', () => ({ method: 'POST', path: '/1/jobs/cleanup', body: {} })],
+  ['web hooks', () => ({ method: 'GET', path: '/1/hooks/functions' })],
+  ['push', () => ({ method: 'POST', path: '/1/push', body: { where: {}, data: { alert: 'hi' } } })],
+  ['the session\'s user', () => ({ method: 'GET', path: '/1/users/me', session: true })],
+  ['sessions', () => ({ method: 'GET', path: '/1/sessions', session: true })],
+  ['password reset', () => ({ method: 'POST', path: '/1/requestPasswordReset', body: { email: 'ann@example.com' } })],
+  ['schemas as a player', () => ({ method: 'GET', path: '/1/schemas' })],
+  ['purging a class', () => ({ method: 'DELETE', path: '/1/purge/Player' })],
+  ['server information', () => ({ method: 'GET', path: '/1/serverInfo' })],
+  ['a pattern condition', () => ({
+    method: 'GET', path: '/1/classes/Player', query: `where=${encodeURIComponent(JSON.stringify({ name: { $regex: '^(a+)+$' } }))}`,
+  })],
+  ['a condition on another query', () => ({
+    method: 'GET', path: '/1/classes/Message',
+    query: `where=${encodeURIComponent(JSON.stringify({ toPlayer: { $inQuery: { className: 'Player', where: {} } } }))}`,
+  })],
+  ['a method override in a batch', () => ({
+    method: 'POST', path: '/1/batch',
+    body: { requests: [{ method: 'POST', path: '/1/classes/Message', body: { _method: 'GET' } }] },
+  })],
+  // A column's first value fixes its type: one wrong value would make the game's own writes of it fail.
+  ...[
+    ['a text score', { s5: 'text' }],
+    ['a pointer for the best level', { bestLevel: playerPointer('x') }],
+    ['a number for a name', { name: 5 }],
+    ['a number for a truth', { isPaid: 1 }],
+    ['a fraction of a score', { s6: 1.5 }],
+    ['a null score', { s7: null }],
+    ['a step on a score', { s8: { __op: 'Increment', amount: 1 } }],
+    ['a text for the coins', { moneyInc: '100' }],
+  ].map(([name, columns]) => [`poisoning the players' columns: ${name}`, () => requests.createPlayer(columns)]),
+  ['poisoning a message\'s recipient', () => ({
+    method: 'POST', path: '/1/batch', body: { requests: [{ method: 'POST', path: '/1/classes/Message', body: { toPlayer: 'x' } }] },
+  })],
+  ...[
+    ['Victories', { score: 'high' }],
+    ['Errors', { errorData1: 'text' }],
+    ['Devices', { name: 5 }],
+    ['IAPs', { playerId: 'x' }],
+    ['Failures', { levelNum: playerPointer('x') }],
+  ].map(([className, columns]) => [`poisoning ${className}`, () => ({ method: 'POST', path: `/1/classes/${className}`, body: columns })]),
 ];
 
 for (const [name, make] of refused) {
@@ -108,6 +150,13 @@ for (const [name, make] of refused) {
 test('what was refused left the rows as they were', { skip }, async () => {
   const friend = await ok(operator, requests.fetchPlayer(ids.friend));
   assert.equal(friend.name, 'Bo');
+  // No column took a stranger's type.
+  await ok(game, requests.updatePlayer(ids.friend, { s5: 1, s6: 2, s7: 3, s8: 4, bestLevel: 2, name: 'Bo', isPaid: true }));
+  await ok(game, requests.sendMessages(ids.player, [ids.friend], 'MessageSendLives', { name: 'Ann', url: '0' }));
+  for (const [className, row] of Object.entries(EVENT_ROWS)) {
+    const numbers = className === 'Errors' ? { errorData1: 1.5, errorData2: 7 } : {};
+    await ok(game, requests.createEventRow(className, ids.player, { ...row, ...numbers }));
+  }
   const message = await ok(operator, { method: 'GET', path: `/1/classes/Message/${ids.message}` });
   assert.deepEqual(message.toPlayer, playerPointer(ids.player));
   const classes = (await ok(operator, { method: 'GET', path: '/1/schemas' })).results.map(schema => schema.className);
