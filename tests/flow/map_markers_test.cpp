@@ -116,14 +116,19 @@ protected:
         const Node& level = *find(root, "level121");
         const auto& shown = *find<Image>(root, "player");
         const Point offset = shown.position() - level.position();
+        // The map's own picture goes with the map.
+        const auto texture = shown.texture();
+        const Point pivot = shown.pivot();
+        const double scaleX = shown.scaleX();
+        const double scaleY = shown.scaleY();
         maps.island.hide();
         screen.run(FRAME);
 
         const Point centre = screen.viewport.visibleArea().centre();
         const Bitmap empty = screen.shoot();
-        auto& avatar = root.add<Image>(shown.texture());
-        avatar.setPivot(shown.pivot());
-        avatar.setScale(shown.scaleX(), shown.scaleY());
+        auto& avatar = root.add<Image>(texture);
+        avatar.setPivot(pivot);
+        avatar.setScale(scaleX, scaleY);
         avatar.setPosition(centre + offset);
         avatar_ = changed(empty, screen.shoot(), root).moved({-centre.x, -centre.y});
         avatar.remove();
