@@ -1,7 +1,8 @@
 #include "app/desktop_program.hpp"
 
 #include "core/build_info.hpp"
-#include "platform/audio/open_audio.hpp"
+#include "platform/audio/late_audio.hpp"
+#include "platform/audio/mixer_audio.hpp"
 #include "platform/audio/silent_audio.hpp"
 #include "platform/files.hpp"
 
@@ -9,8 +10,11 @@ namespace lumora {
 namespace {
 
 std::unique_ptr<Audio> chooseAudio(const Settings& settings, Scheduler& scheduler, Log& log) {
-    return settings.flag("audio.enabled") ? openAudio(scheduler, log)
-                                          : std::make_unique<SilentAudio>(scheduler);
+    if (!settings.flag("audio.enabled")) {
+        return std::make_unique<SilentAudio>(scheduler);
+    }
+    return std::make_unique<LateAudio>([&scheduler] { return std::make_unique<MixerAudio>(scheduler); },
+                                       std::make_unique<SilentAudio>(scheduler), scheduler, log);
 }
 
 } // namespace

@@ -23,8 +23,8 @@ Game::Game(const Machine& machine)
       services_(
           machine, stage_, [this] { return content_.images.font(); },
           [this] { return content_.images.plainFont(); }),
-      avatars_([this](const std::string& name) { return content_.store.loadPicture(name); }, services_.http,
-               machine.workers, machine.scheduler, machine.log, viewport_.totalScale),
+      avatars_(content_.store.pictureReader(), services_.http, machine.workers, machine.scheduler,
+               machine.log, viewport_.totalScale),
       kit_{content_.images, content_.anims, content_.sounds, services_.local, machine.scheduler, viewport_},
       lastTick_(machine.scheduler.clock().now()) {
     services_.main.exitRequested.connect(stage_.lifetime(), [this] { react(QuitEvent{}); });

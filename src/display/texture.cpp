@@ -9,6 +9,9 @@ namespace lumora {
 TexturePage::TexturePage(Bitmap pixels, Options options)
     : width_(pixels.width()), height_(pixels.height()), options_(options), pending_(std::move(pixels)) {}
 
+TexturePage::TexturePage(PixelSize size, Options options)
+    : width_(size.width), height_(size.height), options_(options) {}
+
 void TexturePage::upload(Bitmap pixels) {
     if (!evicted_) {
         pending_ = std::move(pixels);

@@ -2,6 +2,7 @@
 
 #include "display/geometry.hpp"
 #include "platform/bitmap.hpp"
+#include "platform/pixel_size.hpp"
 
 #include <memory>
 #include <optional>
@@ -27,6 +28,8 @@ public:
     };
 
     TexturePage(Bitmap pixels, Options options);
+    /// Of that size, with no pixels until the first `upload`: for pixels that are made elsewhere.
+    TexturePage(PixelSize size, Options options);
 
     /// Replaces the pixels by others of the same size.
     void upload(Bitmap pixels);

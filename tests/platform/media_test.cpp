@@ -1,3 +1,4 @@
+#include "platform/audio/late_audio.hpp"
 #include "platform/audio/mixer_audio.hpp"
 #include "platform/audio/open_audio.hpp"
 #include "platform/audio/silent_audio.hpp"
@@ -13,6 +14,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
 namespace lumora {
@@ -126,6 +128,57 @@ TEST_F(AudioTest, WithNoDeviceChannelsStillAdvanceLoopAndComplete) {
     time.run(70);
     EXPECT_FALSE(twice);
     EXPECT_FALSE(audio->load(dir.path() / "absent.mp3", AudioKind::Music));
+}
+
+/// A sound device that tells the volume it was given.
+class VolumeDevice final : public Audio {
+public:
+    VolumeDevice(Scheduler& scheduler, std::optional<double>& volume) : silent_(scheduler), volume_(volume) {}
+    std::shared_ptr<const AudioClip> load(const std::filesystem::path& file, AudioKind kind) override {
+        return silent_.load(file, kind);
+    }
+    std::unique_ptr<AudioChannel> play(std::shared_ptr<const AudioClip> clip,
+                                       const Playback& playback) override {
+        return silent_.play(std::move(clip), playback);
+    }
+    void setMasterVolume(double volume) override { volume_ = volume; }
+
+private:
+    SilentAudio silent_;
+    std::optional<double>& volume_;
+};
+
+TEST_F(AudioTest, TheGameStartsBeforeTheSoundDeviceAnswersAndThenPlaysOnIt) {
+    for (const bool present : {true, false}) {
+        std::promise<void> answer;
+        std::optional<double> volume;
+        std::vector<std::string> warnings;
+        Log log;
+        log.written.connect(life, [&](Log::Severity, const std::string& text) { warnings.push_back(text); });
+        LateAudio audio(
+            [&, present, opened = answer.get_future().share()]() -> std::unique_ptr<Audio> {
+                opened.wait();
+                if (!present) {
+                    throw std::runtime_error("none here");
+                }
+                return std::make_unique<VolumeDevice>(time.scheduler, volume);
+            },
+            std::make_unique<SilentAudio>(time.scheduler), time.scheduler, log);
+        audio.setMasterVolume(0.25);
+        time.run(LateAudio::POLL_MS * 2);
+        EXPECT_FALSE(audio.answered());
+
+        answer.set_value();
+        const auto clip = audio.load(file, AudioKind::Effect);
+        EXPECT_TRUE(audio.answered());
+        ASSERT_TRUE(clip) << present;
+        EXPECT_NEAR(clip->lengthMs(), 100, 1);
+        EXPECT_TRUE(audio.play(clip, {}));
+        EXPECT_EQ(volume, present ? std::optional(0.25) : std::nullopt);
+        EXPECT_TRUE(warnings.empty()) << "written off the main thread";
+        time.run(LateAudio::POLL_MS * 3);
+        EXPECT_EQ(warnings.size(), present ? 0U : 1U);
+    }
 }
 
 TEST_F(AudioTest, TheMixerCompletesSoundsAndReusesTheirVoices) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 namespace lumora::test {
 namespace {
@@ -43,7 +44,10 @@ Bitmap builtIn(const std::string& name) {
 
 class AvatarsTest : public testing::Test {
 protected:
-    AvatarsTest() { takeUpload(); }
+    AvatarsTest() {
+        time.run(VirtualTime::TURN);
+        takeUpload();
+    }
 
     bool takeUpload() {
         auto pending = avatars.texture().page()->takePending();
@@ -68,6 +72,7 @@ protected:
     Log log;
     AvatarManager avatars{builtIn, http, workers, time.scheduler, log};
     Bitmap shown;
+    Lifetime life;
 };
 
 TEST_F(AvatarsTest, EachFormOfIdFindsItsPicture) {
@@ -89,6 +94,58 @@ TEST_F(AvatarsTest, EachFormOfIdFindsItsPicture) {
     const auto image = avatars.getImage();
     EXPECT_DOUBLE_EQ(image->bounds().x, -57);
     EXPECT_DOUBLE_EQ(image->width(), 114);
+}
+
+/// Holds each job until the test does it, on a thread of its own.
+class HeldWorkers final : public Workers {
+public:
+    void finishAll() {
+        for (auto& [work, finish] : std::exchange(jobs_, {})) {
+            std::thread(work).join();
+            finish();
+        }
+    }
+
+private:
+    void submit(const Lifetime& /*owner*/, std::function<void()> work,
+                std::function<void()> finish) override {
+        jobs_.emplace_back(std::move(work), std::move(finish));
+    }
+
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> jobs_;
+};
+
+TEST_F(AvatarsTest, TheBuiltInPicturesAreReadAndLaidOutOnAWorker) {
+    HeldWorkers held;
+    const auto mainThread = std::this_thread::get_id();
+    std::vector<std::string> readOnMain;
+    std::vector<std::string> logged;
+    log.written.connect(life, [&](Log::Severity, const std::string& text) { logged.push_back(text); });
+    AvatarManager late(
+        [&](const std::string& name) {
+            if (std::this_thread::get_id() == mainThread) {
+                readOnMain.push_back(name);
+            }
+            return name == "avatar_5" ? Bitmap() : builtIn(name);
+        },
+        http, held, time.scheduler, log);
+    EXPECT_FALSE(late.texture().page()->fresh());
+    held.finishAll();
+    EXPECT_TRUE(readOnMain.empty());
+
+    Bitmap sheet = late.texture().page()->takePending().value_or(Bitmap());
+    ASSERT_EQ(sheet.width(), AvatarAtlas::AVATAR_TEXTURE_SIZE * AvatarAtlas::FINEST);
+    EXPECT_FALSE(late.texture().page()->takeMipmaps().empty());
+    const auto redAt = [&](const std::string& id) {
+        const auto edges = late.getImage(id)->texture().coordinates();
+        return sheet.pixel(nearestInt((edges.left + edges.right) / 2 * sheet.width()),
+                           nearestInt((edges.top + edges.bottom) / 2 * sheet.height()))[0];
+    };
+    EXPECT_EQ(redAt("4"), 4);
+    EXPECT_EQ(redAt("5"), 0);
+    EXPECT_EQ(redAt("12"), 12);
+    EXPECT_EQ(redAt(""), PLACEHOLDER);
+    EXPECT_EQ(logged, std::vector<std::string>{"WARNING! Assets, picture 'avatar_5' not found!"});
 }
 
 TEST_F(AvatarsTest, AWidePhotoIsCutToItsFrameAndSparesItsNeighbours) {

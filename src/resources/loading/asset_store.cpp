@@ -64,6 +64,12 @@ Bitmap AssetStore::loadPicture(std::string_view name) const {
     return std::move(pixels).value_or(Bitmap());
 }
 
+std::function<Bitmap(const std::string&)> AssetStore::pictureReader() const {
+    return [folder = folder_](const std::string& name) {
+        return loadImage(folder / AssetFile{.name = name}.path()).value_or(Bitmap());
+    };
+}
+
 void AssetStore::loadNext() {
     if (queue_.empty() || loading_ >= FILES_AT_A_TIME) {
         return;

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 
 namespace lumora {
 
@@ -29,6 +30,8 @@ public:
     /// Reads a PNG that belongs to no group at once, into main memory: an avatar, the window's icon.
     /// Empty, and reported, when that fails.
     [[nodiscard]] Bitmap loadPicture(std::string_view name) const;
+    /// Reads such pictures on any thread, without a report: empty where one fails.
+    [[nodiscard]] std::function<Bitmap(const std::string&)> pictureReader() const;
 
     /// A file was missing or damaged, and nothing of it was kept.
     Signal<AssetFile> failed;

@@ -26,21 +26,46 @@ Bitmap atSide(const Bitmap& picture, int side) {
     return picture.width() == side && picture.height() == side ? picture : scaled(picture, {side, side});
 }
 
-Texture blankAtlas(int pixelsPerUnit) {
-    const int side = AvatarAtlas::AVATAR_TEXTURE_SIZE * pixelsPerUnit;
-    return Texture::fromBitmap(Bitmap(side, side),
-                               {.scale = static_cast<double>(pixelsPerUnit), .mipmaps = true});
+int sideOf(int pixelsPerUnit) {
+    return AvatarAtlas::AVATAR_TEXTURE_SIZE * pixelsPerUnit;
+}
+
+Texture unpaintedAtlas(int pixelsPerUnit) {
+    return Texture(std::make_shared<TexturePage>(
+        PixelSize{sideOf(pixelsPerUnit), sideOf(pixelsPerUnit)},
+        TexturePage::Options{.scale = static_cast<double>(pixelsPerUnit), .mipmaps = true}));
 }
 
 } // namespace
 
-AvatarAtlas::AvatarAtlas(const Bitmap& placeholder, const Bitmap& frame, int pixelsPerUnit)
-    : scale_(pixelsPerUnit), frame_(atSide(frame, PICTURE_PIXELS)), texture_(blankAtlas(scale_)) {
-    const Bitmap picture = atSide(placeholder, AVATAR_SIZE * scale_);
+AvatarAtlas::AvatarAtlas(int pixelsPerUnit) : scale_(pixelsPerUnit), texture_(unpaintedAtlas(scale_)) {}
+
+AvatarAtlas::Painting AvatarAtlas::paint(const Bitmap& placeholder, const Bitmap& frame,
+                                         const std::vector<Bitmap>& pictures, int pixelsPerUnit) {
+    Bitmap sheet(sideOf(pixelsPerUnit), sideOf(pixelsPerUnit));
+    const Bitmap empty = atSide(placeholder, AVATAR_SIZE * pixelsPerUnit);
     for (int cell = 0; cell < CELLS; ++cell) {
-        drawPicture(cell, picture);
-        upload();
+        const bool hasPicture = cell < std::ssize(pictures);
+        const Bitmap picture =
+            hasPicture ? atSide(pictures[static_cast<std::size_t>(cell)], AVATAR_SIZE * pixelsPerUnit)
+                       : Bitmap();
+        const Rect area = pictureArea(cell);
+        copyInto(sheet, hasPicture ? picture : empty, static_cast<int>(area.x) * pixelsPerUnit,
+                 static_cast<int>(area.y) * pixelsPerUnit);
     }
+    std::vector<Bitmap> mipmaps = mipmapsOf(sheet);
+    return {std::move(sheet), std::move(mipmaps), atSide(frame, PICTURE_PIXELS)};
+}
+
+void AvatarAtlas::show(Painting painting) {
+    frame_ = std::move(painting.frame);
+    texture_.page()->upload(std::move(painting.pixels));
+    texture_.page()->setMipmaps(std::move(painting.mipmaps));
+    shown_ = true;
+    for (const auto& [cell, fitted] : std::exchange(early_, {})) {
+        drawPhoto(cell, fitted);
+    }
+    upload();
 }
 
 Bitmap AvatarAtlas::fitToWindow(const Bitmap& photo) {
@@ -57,6 +82,10 @@ void AvatarAtlas::drawPicture(int cell, const Bitmap& picture) {
 }
 
 void AvatarAtlas::drawPhoto(int cell, const Bitmap& fitted) {
+    if (!shown_) {
+        early_.emplace_back(cell, fitted);
+        return;
+    }
     constexpr int MARGIN = (PICTURE_PIXELS - WINDOW_PIXELS) / 2;
     Bitmap framed(PICTURE_PIXELS, PICTURE_PIXELS);
     copyInto(framed, fitted, MARGIN, MARGIN);
@@ -65,6 +94,9 @@ void AvatarAtlas::drawPhoto(int cell, const Bitmap& fitted) {
 }
 
 void AvatarAtlas::upload() {
+    if (!shown_) {
+        return;
+    }
     for (TexturePage::Patch& patch : std::exchange(drawn_, {})) {
         texture_.page()->upload(std::move(patch));
     }

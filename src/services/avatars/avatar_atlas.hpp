@@ -5,7 +5,8 @@
 
 namespace lumora {
 
-/// A grid of small pictures on one texture. Sizes are in design units.
+/// A grid of small pictures on one texture. Sizes are in design units. The first pictures are painted
+/// together, off the main thread (`paint`), and shown with `show`; what is drawn before then waits for them.
 class AvatarAtlas {
 public:
     static constexpr int AVATAR_TEXTURE_SIZE = 1024;
@@ -19,8 +20,22 @@ public:
     /// The most pixels to a unit that are of use: avatars are shown at up to twice their size.
     static constexpr int FINEST = 2;
 
-    /// Every cell begins as the placeholder.
-    AvatarAtlas(const Bitmap& placeholder, const Bitmap& frame, int pixelsPerUnit);
+    /// The whole sheet, with its mip-maps.
+    struct Painting {
+        Bitmap pixels;
+        std::vector<Bitmap> mipmaps;
+        /// At the size of a cell's picture.
+        Bitmap frame;
+    };
+
+    explicit AvatarAtlas(int pixelsPerUnit);
+
+    /// The pictures in the first cells, in their order, and the placeholder in every other. May be called
+    /// from any thread.
+    [[nodiscard]] static Painting paint(const Bitmap& placeholder, const Bitmap& frame,
+                                        const std::vector<Bitmap>& pictures, int pixelsPerUnit);
+    /// Shows what `paint` made, and then what was drawn before.
+    void show(Painting painting);
 
     /// The middle of a photo, cut to a square of the window's size. May be called from any thread.
     [[nodiscard]] static Bitmap fitToWindow(const Bitmap& photo);
@@ -37,6 +52,9 @@ public:
 private:
     int scale_;
     Bitmap frame_;
+    bool shown_ = false;
+    /// Photos that came before the frame that they are put behind.
+    std::vector<std::pair<int, Bitmap>> early_;
     Texture texture_;
     std::vector<TexturePage::Patch> drawn_;
 };

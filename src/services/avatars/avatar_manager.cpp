@@ -1,6 +1,7 @@
 #include "services/avatars/avatar_manager.hpp"
 
 #include "platform/log.hpp"
+#include "platform/workers.hpp"
 
 #include <algorithm>
 
@@ -9,6 +10,16 @@ namespace {
 
 constexpr double IMAGE_SCALE = 1.9;
 constexpr int PLACEHOLDER_CELL = 0;
+constexpr std::string_view PLACEHOLDER = "avatar_placeholder";
+constexpr std::string_view FRAME = "avatar_frame";
+
+int pixelsPerUnitAt(double stageScale) {
+    return stageScale * IMAGE_SCALE > 1 ? AvatarAtlas::FINEST : 1;
+}
+
+std::string builtInName(int number) {
+    return "avatar_" + std::to_string(number);
+}
 
 bool isRemote(std::string_view id) {
     constexpr std::string_view SCHEME = "http";
@@ -21,17 +32,48 @@ bool isRemote(std::string_view id) {
 
 AvatarManager::AvatarManager(const AvatarPictures& pictures, HttpClient& http, Workers& workers,
                              Scheduler& scheduler, Log& log, double stageScale)
-    : atlas_(pictures("avatar_placeholder"), pictures("avatar_frame"),
-             stageScale * IMAGE_SCALE > 1 ? AvatarAtlas::FINEST : 1),
+    : atlas_(pixelsPerUnitAt(stageScale)),
       loader_(http, workers, log),
       log_(log),
       avatars_{""},
       refresh_(scheduler) {
     for (int number = 0; number < AVATARS_COUNT; ++number) {
-        atlas_.drawPicture(static_cast<int>(avatars_.size()), pictures("avatar_" + std::to_string(number)));
         avatars_.push_back(std::to_string(number));
     }
-    atlas_.upload();
+    paint(pictures, workers, pixelsPerUnitAt(stageScale));
+}
+
+void AvatarManager::paint(const AvatarPictures& pictures, Workers& workers, int pixelsPerUnit) {
+    struct Painted {
+        AvatarAtlas::Painting painting;
+        std::vector<std::string> unread;
+    };
+    workers.run(
+        lifetime_,
+        [pictures, pixelsPerUnit] {
+            Painted painted;
+            const auto read = [&](const std::string& name) {
+                Bitmap picture = pictures(name);
+                if (picture.empty()) {
+                    painted.unread.push_back(name);
+                }
+                return picture;
+            };
+            const Bitmap placeholder = read(std::string(PLACEHOLDER));
+            const Bitmap frame = read(std::string(FRAME));
+            std::vector<Bitmap> builtIn{placeholder};
+            for (int number = 0; number < AVATARS_COUNT; ++number) {
+                builtIn.push_back(read(builtInName(number)));
+            }
+            painted.painting = AvatarAtlas::paint(placeholder, frame, builtIn, pixelsPerUnit);
+            return painted;
+        },
+        [this](Painted painted) {
+            for (const std::string& name : painted.unread) {
+                log_.missing("WARNING! Assets, picture '{}' not found!", name);
+            }
+            atlas_.show(std::move(painted.painting));
+        });
 }
 
 std::unique_ptr<Image> AvatarManager::getImage(std::string_view id) {

@@ -2,6 +2,7 @@
 
 #include "core/avatar_id.hpp"
 #include "display/image.hpp"
+#include "platform/lifetime.hpp"
 #include "platform/timer.hpp"
 #include "services/avatars/avatar_atlas.hpp"
 #include "services/avatars/avatar_loader.hpp"
@@ -14,7 +15,8 @@
 namespace lumora {
 
 /// Turns an avatar id into a picture. All of them lie on one texture, so any number draw in one batch. A
-/// picture from the web shows as the placeholder until it has arrived, and then appears by itself.
+/// picture from the web shows as the placeholder until it has arrived, and then appears by itself. The
+/// built-in pictures are read and laid out on a worker, since that takes a good part of a frame.
 class AvatarManager {
 public:
     static constexpr int AVATAR_SIZE = AvatarAtlas::AVATAR_SIZE;
@@ -22,6 +24,7 @@ public:
     static constexpr Millis REFRESH_DELAY = 1500;
 
     /// `stageScale` is the pixels to a design unit: a small window needs only a quarter of the texture.
+    /// `pictures` is called on a worker, and gives an empty picture for one that it cannot read.
     AvatarManager(const AvatarPictures& pictures, HttpClient& http, Workers& workers, Scheduler& scheduler,
                   Log& log, double stageScale = 1);
 
@@ -35,6 +38,7 @@ public:
 
 private:
     [[nodiscard]] int cellOf(std::string_view id);
+    void paint(const AvatarPictures& pictures, Workers& workers, int pixelsPerUnit);
 
     AvatarAtlas atlas_;
     AvatarLoader loader_;
@@ -42,6 +46,7 @@ private:
     /// By cell: the built-in id or the address that it shows. Cells are never freed.
     std::vector<std::string> avatars_;
     Timer refresh_;
+    Lifetime lifetime_;
 };
 
 } // namespace lumora
