@@ -67,14 +67,18 @@ test('Parse Server runs under an account of its own', { skip: skip || (!asRoot &
   assert.ok(!database.has(uid), 'Parse Server shares its account with PostgreSQL');
 });
 
-test('Parse Server reaches PostgreSQL as a role without the superuser\'s rights', { skip }, () => {
+test('Parse Server reaches PostgreSQL as a role without the superuser\'s rights', { skip }, async () => {
+  // A server that has answered nothing yet may hold no connection to look at.
+  const { GameClient } = require('../game_requests');
+  await new GameClient(process.env.LUMORA_TEST_DATABASE_URL, process.env.LUMORA_APP_ID)
+    .send({ method: 'GET', path: '/1/classes/Player', query: 'limit=1' });
   const psql = fs.readdirSync('/usr/lib/postgresql').map(version => `/usr/lib/postgresql/${version}/bin/psql`)
     .find(file => fs.existsSync(file)) ?? 'psql';
   const ask = sql => execFileSync(psql, ['--no-psqlrc', '-At', '-F', ' ', '-h', path.join(folder, 'socket'), '-U', 'lumora', '-d', 'postgres', '-c', sql],
     { encoding: 'utf8' }).trim().split('\n');
   const roles = ask(`SELECT DISTINCT r.rolname, r.rolsuper, r.rolcreaterole, r.rolcreatedb FROM pg_stat_activity a
     JOIN pg_roles r ON r.oid = a.usesysid WHERE a.backend_type = 'client backend' AND a.pid <> pg_backend_pid()`);
-  assert.equal(roles.length, 1, roles.join(', '));
+  assert.equal(roles.filter(Boolean).length, 1, `connected as: ${roles.join(', ')}`);
   const [role, ...rights] = roles[0].split(' ');
   assert.deepEqual(rights, ['f', 'f', 'f'], `${role} may do too much`);
   assert.deepEqual(ask(`SELECT datname FROM pg_database WHERE datdba = '${role}'::regrole`), ['postgres']);
