@@ -75,7 +75,9 @@ bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
     draft += ".part";
     bool written = false;
     {
-        const OpenFile stream(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        // A draft that an older version left behind may be open to others, and would pass that on.
+        unlink(draft.c_str());
+        const OpenFile stream(draft, O_WRONLY | O_CREAT | O_EXCL);
         written = stream.descriptor >= 0 && writeAll(stream.descriptor, bytes);
     }
     if (written) {
@@ -107,11 +109,15 @@ bool makePrivateFolders(const std::filesystem::path& folder, std::error_code& er
     if (folder.has_parent_path() && folder.parent_path() != folder) {
         makePrivateFolders(folder.parent_path(), error);
     }
-    const bool made = std::filesystem::create_directory(folder, error);
-    if (made) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    // Private from the start: made by the umask and closed after, it would be open for a moment.
+    if (::mkdir(folder.c_str(), S_IRWXU) == 0) {
+        return true;
     }
-    return made;
+    const int cause = errno;
+    if (cause != EEXIST || !std::filesystem::is_directory(folder, error)) {
+        error = std::error_code(cause, std::generic_category());
+    }
+    return false;
 }
 
 std::optional<Instant> creationTime(const std::filesystem::path& file) {

@@ -253,13 +253,13 @@ TEST_F(AdvertsTest, ALongListOfHugePicturesTakesNoMoreThanItsShare) {
     for (int game = 0; game < GAMES; ++game) {
         games.push_back("g" + std::to_string(game));
     }
-    const long before = test::peakMemoryKilobytes();
+    const test::MemoryRise memory;
     layer().setRemoteConfig(jsonText({{"promoGames", games}}));
     time.run(10 * MS_PER_SECOND);
 
     const PromoPictures& pictures = layer().pictures;
     EXPECT_EQ(asked.size(), 2 * CrossPromotion::MAX_GAMES);
-    EXPECT_LT(test::peakMemoryKilobytes() - before, ALLOWANCE_KB);
+    memory.expectBelow(ALLOWANCE_KB);
     EXPECT_LE(pictures.heldBytes(), PromoPictures::MAX_HELD_BYTES);
     for (const auto* game : {"g1", "g5"}) {
         EXPECT_TRUE(pictures.find(game, Small).empty());

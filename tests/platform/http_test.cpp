@@ -105,20 +105,50 @@ TEST_F(CurlTest, FollowsARedirectWithinTheWeb) {
     EXPECT_FALSE(findHeader(answer.headers, "Location"));
 }
 
-TEST_F(CurlTest, ABodyFollowsARedirectOnlyToItsOwnHost) {
+// The database never redirects: a write that followed would land as another method, or without its body.
+TEST_F(CurlTest, AWriteFollowsNoRedirectAndWhatARequestCarriesStaysWithItsServer) {
+    std::mutex strayLock;
+    std::vector<std::string> strays;
+    const test::HostileServer otherPort([&](httplib::Server& routes) {
+        const auto note = [&](const Request& request, Response& response) {
+            const std::scoped_lock noting(strayLock);
+            strays.push_back(request.method + " " + request.get_header_value("X-Key") + request.body);
+            response.status = 418;
+        };
+        routes.Get("/echo", note).Post("/echo", note).Put("/echo", note);
+    });
+    using enum HttpMethod;
     const std::string port = origin.substr(origin.rfind(':'));
-    for (const char* status : {"301", "302", "307", "308"}) {
-        SCOPED_TRACE(status);
-        const auto go = origin + "/go?status=" + status + "&to=";
-        const auto elsewhere =
-            fetch({HttpMethod::Post, go + percentEncode("http://localhost" + port + "/echo"), {}, "secret"});
-        EXPECT_EQ(elsewhere.failure, HttpFailure::Security);
-        EXPECT_EQ(fetch({HttpMethod::Put, go + "/echo", {}, "own"}).body, "own");
-        EXPECT_EQ(fetch({.url = go + percentEncode("http://localhost" + port + "/echo")}).status, 418);
+    const std::string otherHost = "http://localhost" + port + "/echo";
+    const std::string otherPortEcho = otherPort.origin() + "/echo";
+    const HttpHeaders key{{"X-Key", "k"}};
+    const struct {
+        HttpMethod method;
+        HttpHeaders headers;
+        std::string body;
+        std::string to;
+        bool followed;
+    } cases[] = {
+        {Post, {}, "secret", otherHost, false}, {Post, {}, "secret", otherPortEcho, false},
+        {Post, {}, "own", "/echo", false},      {Put, {}, "own", "/echo", false},
+        {Get, {}, "secret", "/echo", false},    {Get, key, "", otherHost, false},
+        {Get, key, "", otherPortEcho, false},   {Get, key, "", "/echo", true},
+        {Get, {}, "", otherHost, true},         {Get, {}, "", otherPortEcho, true},
+    };
+    for (const char* status : {"301", "302", "303", "307", "308"}) {
+        for (const auto& [method, headers, body, to, followed] : cases) {
+            SCOPED_TRACE(testing::Message() << status << " " << to << " " << body << headers.size());
+            const auto go = origin + "/go?status=" + status + "&to=" + percentEncode(to);
+            const auto answer = fetch({method, go, headers, body});
+            EXPECT_EQ(answer.failure, followed ? std::nullopt : std::optional(HttpFailure::Security));
+            EXPECT_EQ(answer.status, followed ? 418 : 0);
+        }
     }
     for (const auto& seen : bodiesSeen()) {
-        EXPECT_TRUE(seen == "127.0.0.1" + port + " own" || seen == "localhost" + port + " ") << seen;
+        EXPECT_TRUE(seen == "127.0.0.1" + port + " " || seen == "localhost" + port + " ") << seen;
     }
+    const std::scoped_lock noting(strayLock);
+    EXPECT_EQ(strays, std::vector<std::string>(5, "GET "));
 }
 
 TEST(CurlOverTls, NeverFollowsARedirectFromHttpsToHttp) {
@@ -140,14 +170,23 @@ TEST(CurlOverTls, NeverFollowsARedirectFromHttpsToHttp) {
     test::RealNetwork network(secure.certificatePem());
     const Lifetime life;
     std::map<std::string, HttpResponse> answers;
-    for (const std::string path : {"/around", "/down"}) {
-        network.http.send(life, {.url = secure.origin() + path},
-                          [&, path](const HttpResponse& answer) { answers[path] = answer; });
+    // A scheme is the same in any case.
+    const std::string origins[] = {secure.origin(),
+                                   "HTTPS" + secure.origin().substr(std::string("https").size())};
+    for (const auto& origin : origins) {
+        for (const std::string path : {"/around", "/down"}) {
+            network.http.send(
+                life, {.url = origin + path},
+                [&, path = origin + path](const HttpResponse& answer) { answers[path] = answer; });
+        }
     }
-    ASSERT_TRUE(network.runUntil([&] { return answers.size() == 2; }));
-    EXPECT_EQ(answers["/around"].body, "secret");
-    EXPECT_EQ(answers["/down"].failure, HttpFailure::Security);
-    EXPECT_TRUE(answers["/down"].body.empty());
+    ASSERT_TRUE(network.runUntil([&] { return answers.size() == 4; }));
+    for (const auto& origin : origins) {
+        SCOPED_TRACE(origin);
+        EXPECT_EQ(answers[origin + "/around"].body, "secret");
+        EXPECT_EQ(answers[origin + "/down"].failure, HttpFailure::Security);
+        EXPECT_TRUE(answers[origin + "/down"].body.empty());
+    }
 }
 
 TEST_F(CurlTest, TellsWhyNoAnswerCame) {

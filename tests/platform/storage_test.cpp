@@ -111,13 +111,18 @@ TEST_F(SqliteStorageTest, ItsFilesAndTheFoldersItMakesAreThePlayersAloneWhatever
     // A store that an earlier version made by the umask.
     ASSERT_TRUE(writeFile(dir.path() / "backend.db", ""));
     fs::permissions(dir.path() / "backend.db", owner_read | owner_write | group_read | others_read);
+    // And a draft that it left behind.
+    ASSERT_TRUE(writeFile(dir.path() / "notes.part", "old"));
+    fs::permissions(dir.path() / "notes.part", owner_read | owner_write | group_read | others_read);
+    ASSERT_TRUE(writeFile(dir.path() / "notes", "new"));
+    EXPECT_EQ(readFile(dir.path() / "notes"), "new");
     {
         SqliteStorage stores(file, log);
         SqliteStorage backend(dir.path() / "backend.db", log);
         stores.flush("player", "{}");
         backend.flush("player", "{}");
         for (const auto* name : {"stores.db", "stores.db-wal", "stores.db-shm", "backend.db",
-                                 "backend.db-wal", "backend.db-shm", "cache/pictures/promo.png"}) {
+                                 "backend.db-wal", "backend.db-shm", "cache/pictures/promo.png", "notes"}) {
             EXPECT_EQ(rightsOf(dir.path() / name), owner_read | owner_write) << name;
         }
     }

@@ -230,16 +230,21 @@ TEST_F(HostileDatabaseTest, ABottomlessReplyIsRefusedBeforeItIsBuilt) {
     constexpr std::size_t DEPTH = 8'000'000;
     // The text itself, and the copies of it on its way, take far less than the tree would.
     constexpr long ALLOWANCE_KB = 192 * 1024;
+    // Building the tree before refusing it took about 2 s; refusing it as it opens takes a twentieth of that.
+    constexpr Millis REFUSAL_LIMIT = 750;
     const std::string bottomless = std::string(DEPTH, '[') + std::string(DEPTH, ']');
     answer([&bottomless](const httplib::Request&, httplib::Response& response) {
         response.set_content(bottomless, NO_KIND);
     });
-    const long before = peakMemoryKilobytes();
+    const MemoryRise memory;
+    const SystemClock clock;
     const auto results = run({});
+    const Millis took = clock.now();
 
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0].error().text, "The reply nests too deep");
-    EXPECT_LT(peakMemoryKilobytes() - before, ALLOWANCE_KB);
+    memory.expectBelow(ALLOWANCE_KB);
+    EXPECT_LT(took, REFUSAL_LIMIT);
 }
 
 } // namespace

@@ -3,13 +3,16 @@
 #include "platform/curl/curl_http_client.hpp"
 #include "support/virtual_time.hpp"
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
-#include <sys/resource.h>
 
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace lumora::test {
@@ -126,11 +129,43 @@ struct RealNetwork {
     CurlHttpClient http;
 };
 
-/// The most that this process has held in memory at once, in KB.
-[[nodiscard]] inline long peakMemoryKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+/// How far this process's memory rises above what it holds at the making. The kernel's record of the peak
+/// is reset first, or a peak from an earlier test would hide any rise below it; the record of rusage is not,
+/// as threads that end pass theirs on to it.
+class MemoryRise {
+public:
+    MemoryRise() : measurable_(resetPeak()), start_(peakKilobytes()) {}
+
+    /// Says so, rather than passing, where the peak cannot be reset.
+    void expectBelow(long allowanceKilobytes) const {
+        const auto peak = peakKilobytes();
+        if (!measurable_ || !start_ || !peak) {
+            std::cout << "The peak of memory cannot be reset here, and goes unchecked.\n";
+            return;
+        }
+        EXPECT_LT(*peak - *start_, allowanceKilobytes);
+    }
+
+private:
+    static bool resetPeak() {
+        std::ofstream references("/proc/self/clear_refs");
+        references << "5" << std::flush;
+        return references.good();
+    }
+
+    static std::optional<long> peakKilobytes() {
+        constexpr std::string_view FIELD = "VmHWM:";
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(FIELD)) {
+                return std::stol(line.substr(FIELD.size()));
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool measurable_;
+    std::optional<long> start_;
+};
 
 } // namespace lumora::test

@@ -27,25 +27,41 @@ HttpFailure classify(CURLcode code) {
     }
 }
 
-/// Lower case; empty if there is none.
-std::string hostOf(const char* url) {
+/// "scheme://host:port" in lower case, the port written out even where it is the scheme's own; empty without
+/// a host.
+std::string originOf(const char* url) {
     CURLU* parts = curl_url();
+    char* scheme = nullptr;
     char* host = nullptr;
+    char* port = nullptr;
     std::string found;
     if (curl_url_set(parts, CURLUPART_URL, url, 0) == CURLUE_OK &&
-        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-        found = utf8::toLower(host);
+        curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK && *host != '\0') {
+        found = utf8::toLower(std::string(scheme) + "://" + host + ":" + port);
     }
+    curl_free(port);
     curl_free(host);
+    curl_free(scheme);
     curl_url_cleanup(parts);
     return found;
+}
+
+bool isRedirect(long status) {
+    constexpr long FIRST_REDIRECT = 300;
+    constexpr long AFTER_REDIRECTS = 400;
+    return status >= FIRST_REDIRECT && status < AFTER_REDIRECTS;
 }
 
 } // namespace
 
 CurlTransfer::CurlTransfer(CURLM* multi, HttpRequest request, const std::string& trusted)
-    : multi_(multi), request_(std::move(request)) {
-    if (!isWebUrl(request_.url)) {
+    : multi_(multi),
+      request_(std::move(request)),
+      origin_(originOf(request_.url.c_str())),
+      isWrite_(request_.method != HttpMethod::Get || !request_.body.empty()) {
+    if (!isWebUrl(request_.url) || origin_.empty()) {
         fail(HttpFailure::Security, "not an http or https address");
     } else if (std::ranges::any_of(request_.headers, hasLineBreak)) {
         fail(HttpFailure::Security, "a header holds a line break");
@@ -70,7 +86,7 @@ void CurlTransfer::configure(const std::string& trusted) {
     curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
     // What was asked for in secret is not to be answered in the clear.
     curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR,
-                     request_.url.starts_with("https:") ? SECURE_PROTOCOLS : PROTOCOLS);
+                     origin_.starts_with("https:") ? SECURE_PROTOCOLS : PROTOCOLS);
     curl_easy_setopt(handle_, CURLOPT_PREREQFUNCTION, &beforeEachRequest);
     curl_easy_setopt(handle_, CURLOPT_PREREQDATA, this);
     if (!trusted.empty()) {
@@ -78,7 +94,9 @@ void CurlTransfer::configure(const std::string& trusted) {
             .data = const_cast<char*>(trusted.data()), .len = trusted.size(), .flags = CURL_BLOB_COPY};
         curl_easy_setopt(handle_, CURLOPT_CAINFO_BLOB, &certificates);
     }
-    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+    // The database never redirects, and a write that followed one could land as another method, or without
+    // its body, and its answer pass for the write's.
+    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, isWrite_ ? 0L : 1L);
     curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(handle_, CURLOPT_USERAGENT, "Lumora");
@@ -100,9 +118,6 @@ void CurlTransfer::configureMessage() {
     if (request_.method != HttpMethod::Get) {
         curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
         curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body.data());
-        // A write that a redirect turned into a GET would pass for a success.
-        curl_easy_setopt(handle_, CURLOPT_POSTREDIR,
-                         static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
     }
     if (request_.method == HttpMethod::Put) {
         curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, "PUT");
@@ -131,8 +146,10 @@ void CurlTransfer::checkTimeouts() {
 }
 
 bool CurlTransfer::mayGoTo(const char* url) const {
-    // A body is for the server that it was written for.
-    return request_.method == HttpMethod::Get || hostOf(url) == hostOf(request_.url.c_str());
+    // What a request carries of its own, a body or headers, is for the server that it was written for.
+    const bool carriesOwn = isWrite_ || !request_.headers.empty();
+    const auto destination = originOf(url);
+    return !destination.empty() && (!carriesOwn || destination == origin_);
 }
 
 int CurlTransfer::beforeEachRequest(void* self, char*, char*, int, int) {
@@ -145,7 +162,7 @@ int CurlTransfer::beforeEachRequest(void* self, char*, char*, int, int) {
 
 void CurlTransfer::finish(CURLcode code) {
     if (redirectRefused_) {
-        fail(HttpFailure::Security, "a redirect would carry the body to another host");
+        fail(HttpFailure::Security, "a redirect would carry the request to another server");
         return;
     }
     if (code != CURLE_OK) {
@@ -156,6 +173,10 @@ void CurlTransfer::finish(CURLcode code) {
     }
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    if (isWrite_ && isRedirect(status)) {
+        fail(HttpFailure::Security, "a write was redirected");
+        return;
+    }
     response_.status = static_cast<int>(status);
     finished_ = true;
 }

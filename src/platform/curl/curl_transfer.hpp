@@ -38,6 +38,10 @@ private:
     CURL* handle_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     HttpRequest request_;
+    /// Of the address asked for, as `originOf` writes it.
+    std::string origin_;
+    /// Whether it changes something on the server.
+    bool isWrite_;
     HttpResponse response_;
     bool finished_ = false;
     bool redirectRefused_ = false;
