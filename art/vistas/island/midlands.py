@@ -50,9 +50,9 @@ def drowned_aqueduct():
     yield RUINS.water((250, 230, 270, 240, 280, 250), 840)
     yield put(reflected(stone_works.aqueduct), (310, 540, 220))
     yield put(stone_works.spill, (322, 556, 246))
-    yield RUINS.bluff(850, 560, 130, 40, afloat=True)
-    yield put(stone_works.statue, (830, 565, 220))
-    yield RUINS.bushes((930, 570, 34))
+    yield RUINS.bluff(880, 560, 120, 40, afloat=True)
+    yield put(stone_works.statue, (870, 565, 180))
+    yield RUINS.bushes((950, 570, 34))
     yield life.lilies((150, 660, 56), (290, 640, 40), (690, 680, 46), (980, 420, 40), (640, 430, 34))
     yield RUINS.ground((730, 760, 780, 760, 740), 1100)
     yield life.trees(LEAVES, (920, 860, 170))
@@ -75,7 +75,7 @@ def sun_temple():
     yield RUINS.falls(190, 452, 650, 50)
     yield life.lilies((250, 680, 36))
     yield life.trees(BLOSSOM, (1000, 720, 200), (40, 890, 210))
-    yield put(stone_works.temple, (850, 860, 280))
+    yield put(stone_works.temple, (895, 860, 200))
     yield life.lumi(ROSY, 220, 850, 70, CHEERING)
 
 
