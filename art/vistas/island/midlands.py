@@ -65,7 +65,7 @@ def sun_temple():
     yield RUINS.ground((10, -10, 10, -20), 560)
     yield life.trees(AUTUMN, (60, 160, 200), (200, 120, 140), (990, 170, 200))
     yield life.trees(AUTUMN, (840, 110, 130), (970, 300, 190), (60, 320, 170))
-    yield put(stone_works.sundial, (830, 400, 110))
+    yield put(stone_works.sundial, (880, 400, 100))
     yield put(stone_works.overgrown_arch, (210, 330, 190))
     yield life.outcrops(AQUA, (210, 330, 70))
     yield RUINS.bushes((40, 400, 54), (1000, 420, 40))
