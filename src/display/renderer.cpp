@@ -47,10 +47,12 @@ void main() { gl_FragColor = texture2D(page, where, sharpness) * shade; })";
 
 enum Attribute : GLuint { POSITION, COORDINATE, COLOUR };
 
-/// The mip bias of the stage, and of the bands, where a softer picture leaves the stage in front.
-constexpr float STAGE_SHARPNESS = -0.3F;
-constexpr float BAND_SHARPNESS = 2.5F;
-/// How much a band is darkened beside the stage, and at the window's edge.
+/// The mip bias of all that is drawn.
+constexpr float SHARPNESS = -0.3F;
+/// How much a band is darkened beside the stage, and at the window's edge. The bands are as sharp as the
+/// stage, and the darkening alone leaves the stage in front: the backdrops' pictures carry no mip levels to
+/// soften them with, and blurring them with extra passes would cost more than a machine without a graphics
+/// card can spare at full screen.
 constexpr float BAND_SHADE_NEAR = 0.45F;
 constexpr float BAND_SHADE_FAR = 0.75F;
 
@@ -208,7 +210,7 @@ void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport)
 
 void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect viewport) {
     glViewport(viewport.x, surface.height - viewport.y - viewport.height, viewport.width, viewport.height);
-    place(list.stageSize, {1, 1, 0, 0}, STAGE_SHARPNESS);
+    place(list.stageSize, {1, 1, 0, 0});
     const Matrix toSurface =
         Matrix::placing({static_cast<double>(viewport.x), static_cast<double>(viewport.y)},
                         {viewport.width / list.stageSize.width, viewport.height / list.stageSize.height});
@@ -233,7 +235,7 @@ void Renderer::drawBands(const DrawList& list, PixelSize surface, PixelRect view
         };
         const auto [sx, ox] = axis(acrossX, scaleX, viewport.x, list.stageSize.width);
         const auto [sy, oy] = axis(acrossY, scaleY, viewport.y, list.stageSize.height);
-        place(whole, {sx, sy, ox, oy}, BAND_SHARPNESS);
+        place(whole, {sx, sy, ox, oy});
         glScissor(area.x, surface.height - area.y - area.height, area.width, area.height);
         for (const DrawList::Batch& batch : list.backdrop) {
             drawBatch(batch);
@@ -251,7 +253,7 @@ void Renderer::drawBatch(const DrawList::Batch& batch) {
     drawQuads(batch.firstQuad, batch.quadCount);
 }
 
-void Renderer::place(Size area, const std::array<double, 4>& placement, float sharpness) const {
+void Renderer::place(Size area, const std::array<double, 4>& placement) const {
     for (const Name program : {plainProgram_, pictureProgram_}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "stageSize"), static_cast<float>(area.width),
@@ -260,7 +262,7 @@ void Renderer::place(Size area, const std::array<double, 4>& placement, float sh
                     static_cast<float>(placement[1]), static_cast<float>(placement[2]),
                     static_cast<float>(placement[3]));
     }
-    glUniform1f(glGetUniformLocation(pictureProgram_, "sharpness"), sharpness);
+    glUniform1f(glGetUniformLocation(pictureProgram_, "sharpness"), SHARPNESS);
 }
 
 /// Darkens the bands, the more the further from the stage, in one call of quads of its own.
@@ -286,8 +288,7 @@ void Renderer::veil(PixelSize surface, PixelRect viewport) {
     add(static_cast<float>(x), bottom, right, surfaceHeight, {NEAR, NEAR, FAR, FAR});
 
     glDisable(GL_SCISSOR_TEST);
-    place({static_cast<double>(surface.width), static_cast<double>(surface.height)}, {1, 1, 0, 0},
-          STAGE_SHARPNESS);
+    place({static_cast<double>(surface.width), static_cast<double>(surface.height)}, {1, 1, 0, 0});
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(DrawList::Corners)),
                  quads.data(), GL_STREAM_DRAW);
     glUseProgram(plainProgram_);

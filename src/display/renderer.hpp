@@ -20,7 +20,7 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     /// Fills a frame buffer of size `surface`: the stage at `viewport`, and around it the stage's backdrop,
-    /// mirrored out to the edges, softened and darkened.
+    /// mirrored out to the edges and darkened.
     void draw(const DrawList& list, PixelSize surface, PixelRect viewport);
 
 private:
@@ -37,7 +37,7 @@ private:
                    const std::vector<Tile>& tiles);
     void drawBatch(const DrawList::Batch& batch);
     /// Where the quads go: a scale and an offset from stage pixels into an area of that size.
-    void place(Size area, const std::array<double, 4>& placement, float sharpness) const;
+    void place(Size area, const std::array<double, 4>& placement) const;
     void veil(PixelSize surface, PixelRect viewport);
 
     void freeUnusedTextures();

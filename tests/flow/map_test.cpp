@@ -3,6 +3,7 @@
 #include "flow/map/level_path.hpp"
 #include "flow/map/map_portals.hpp"
 #include "flow/map/map_progress.hpp"
+#include "flow/map/map_scenery.hpp"
 #include "flow/map/map_scroller.hpp"
 #include "flow/map/map_template.hpp"
 #include "platform/arithmetic.hpp"
@@ -400,6 +401,22 @@ TEST_F(MapScrolling, ItStopsAtTheEndsAndContentShorterThanTheScreenStaysPut) {
         screen.drag(FINGER, FINGER + Point{0, step});
         screen.run(500);
         EXPECT_EQ(offset(), 0);
+    }
+}
+
+TEST_F(MapScrolling, ThePicturesSpanExactlyTheScrollRange) {
+    const Viewport& viewport = screen.viewport;
+    const double bottom = viewport.totalBottom;
+    constexpr int PICTURES = 8;
+    const double pictures = PICTURES * MapScenery::PICTURE_SIZE;
+    for (const double content : {5000.0, 40000.0}) {
+        const double top = bottom + content - viewport.totalHeight;
+        EXPECT_DOUBLE_EQ(MapScenery::parallaxY(viewport, PICTURES, content, bottom), bottom) << content;
+        EXPECT_DOUBLE_EQ(MapScenery::parallaxY(viewport, PICTURES, content, top) - pictures,
+                         viewport.totalTop)
+            << content;
+        const double halfway = MapScenery::parallaxY(viewport, PICTURES, content, (bottom + top) / 2);
+        EXPECT_DOUBLE_EQ(halfway - bottom, (pictures - viewport.totalHeight) / 2) << content;
     }
 }
 

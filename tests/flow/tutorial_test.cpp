@@ -147,5 +147,12 @@ TEST_F(Lessons, ALoneDimmedCellIsNoDarkerThanTheRest) {
     EXPECT_EQ(redAt(lone + Point{224, 4}), 255);
 }
 
+TEST_F(Lessons, TheDimmingReachesTheBandsBesideTheStage) {
+    const auto& cells = root.add<DimLayer>(screen.images, std::vector<HelpTile>{{0, 0}});
+    const auto& zone = root.add<DimLayer>(screen.images, Rect{10, 10, 100, 100});
+    EXPECT_TRUE(cells.backdrop());
+    EXPECT_TRUE(zone.backdrop());
+}
+
 } // namespace
 } // namespace lumora

@@ -3,7 +3,7 @@
 from dataclasses import replace
 
 from ...kit.lumi import AZURE, CHEERING, CORAL, LILAC, MINTY, ROSY
-from ...kit.material import AQUA, EMBER, ROSE, SKY, VIOLET
+from ...kit.material import AQUA, EMBER, ROSE, SKY
 from ..paint import plants, shells
 from ..paint.tones import BLOSSOM, CLIFF, GRASS, LAGOON, LEAVES, PETALS, SAND, SLATE
 from . import life, shore_works, stone_works
@@ -93,20 +93,20 @@ def toadstool_glade():
     yield GLADE.ground((0, 20, 0, -10), 480)
     yield life.trees(GLADE.leaves, (190, 110, 190), (830, 90, 170))
     yield life.trees(GLADE.leaves, (50, 230, 320), (980, 210, 300))
-    yield life.toadstools(VIOLET, (850, 330, 230))
-    yield life.toadstools(AQUA, (220, 250, 100))
-    yield life.toadstools(EMBER, (110, 320, 80))
+    yield life.trees(GLADE.leaves, (920, 340, 200))
+    yield GLADE.bushes((220, 260, 56))
+    yield life.undergrowth(GLADE.leaves, (110, 330, 90))
     yield GLADE.treeline((390, 400, 430, 390, 370), 22, 44, plants.bush)
     yield GLADE.ground((400, 410, 440, 400, 380), 860)
     yield GLADE.ponds((600, 620, 270))
     yield life.lilies((730, 610, 56), (470, 650, 44), (650, 670, 40))
-    yield life.toadstools(ROSE, (170, 650, 300))
+    yield life.toadstools(ROSE, (90, 650, 230))
     yield life.cottages(ROSE, (110, 720, 90))
     yield life.lumi(LILAC, 250, 720, 70)
     yield life.outcrops(AQUA, (900, 620, 120, 6))
     yield life.undergrowth(GLADE.leaves, (990, 660, 140), (850, 680, 70), (10, 760, 120))
     yield GLADE.ground((790, 810, 830, 790, 770), 1100)
-    yield life.toadstools(EMBER, (830, 900, 120))
+    yield GLADE.rocks((880, 900, 40), (930, 915, 26))
     yield GLADE.bushes((40, 880, 70), (150, 890, 40), (980, 880, 66))
     yield sunshafts(60, -60, "#90ffe0")
     yield motes(100, 900, 60, "#ffe890", "#a0fff0")

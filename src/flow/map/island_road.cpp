@@ -19,12 +19,24 @@ constexpr RoadMaterial PLANKS{{"map_road_plank0", "map_road_plank1", "map_road_p
                               "map_road_plank_pad"};
 constexpr RoadMaterial SNOW{{"map_road_snow0", "map_road_snow1", "map_road_snow2"}, "map_road_snow_pad"};
 
-/// By picture, from the shore up: the beaches, the jungle, the falls, the flooded aqueduct and the temple;
-/// then the climb to the frozen peaks, the downs, the village on the lake, the stone circle, the isles in the
-/// sky and the crystal summit.
+/// By picture, from the shore up.
 constexpr std::array<const RoadMaterial*, 16> LAND{
-    &SANDSTONE, &SANDSTONE, &STONE, &STONE, &STONE,  &STONE, &PLANKS, &SANDSTONE,
-    &STONE,     &SNOW,      &SNOW,  &STONE, &PLANKS, &STONE, &PLANKS, &STONE,
+    &SANDSTONE, // the landing
+    &SANDSTONE, // the bay of the wreck
+    &STONE,     // the village in the treetops
+    &STONE,     // the toadstool glade
+    &STONE,     // the sleeping head
+    &STONE,     // the great falls
+    &PLANKS,    // the drowned aqueduct
+    &SANDSTONE, // the sun temple
+    &STONE,     // the climbers' camp
+    &SNOW,      // the frozen tarn
+    &SNOW,      // the stargazers' peak
+    &STONE,     // the windmill downs
+    &PLANKS,    // the lantern village on the lake
+    &STONE,     // the stone circle
+    &PLANKS,    // the isles in the sky
+    &STONE,     // the crystal summit
 };
 
 RoadCourse courseOf(const LevelPath& path, MapPart part) {
@@ -42,10 +54,9 @@ IslandRoad::IslandRoad(const UiKit& kit, const LevelPath& path, MapPart part, in
     : MapRoad(
           kit, courseOf(path, part), [&kit, &path, part, picturesAPart](Point place) -> const RoadMaterial& {
               // Where the pictures stand, by the parallax of the main map, once that place is in the middle.
-              const double screen = kit.viewport.totalHeight;
-              const double sceneryHeight = picturesAPart * MapScenery::PICTURE_SIZE;
-              const double factor = (sceneryHeight - screen) / std::max(path.contentHeight() - screen, 1.0);
-              const double behind = -screen / 2 + (screen / 2 + place.y) * factor;
+              const double middle = kit.viewport.visibleArea().centre().y;
+              const double behind = middle - MapScenery::parallaxY(kit.viewport, picturesAPart,
+                                                                   path.contentHeight(), middle - place.y);
               const int picture = std::clamp(static_cast<int>(std::floor(-behind / MapScenery::PICTURE_SIZE)),
                                              0, picturesAPart - 1);
               return *LAND.at(static_cast<std::size_t>(part.number * picturesAPart + picture) % LAND.size());

@@ -89,9 +89,8 @@ void MainMap::addScenery(Node& scene) {
                                           shownPart_.number * MAP_BACK_COUNT, MAP_BACK_COUNT);
     scenery.sendToBack();
     scroller_->moved.connect(scenery.lifetime(), [this, &scenery] {
-        const Viewport& viewport = services().kit.viewport;
-        const double slack = MAP_BACK_COUNT * MapScenery::PICTURE_SIZE - viewport.totalHeight;
-        scenery.setY(viewport.totalBottom + slack * scroller_->progress());
+        scenery.setY(MapScenery::parallaxY(services().kit.viewport, MAP_BACK_COUNT, path_->contentHeight(),
+                                           scroller_->y()));
     });
 }
 

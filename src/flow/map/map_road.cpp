@@ -106,7 +106,9 @@ MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& m
         for (int stone = 0; stone < stones; ++stone) {
             const auto [place, across] = span.at(clearances[from] + free * (stone + 0.5) / stones);
             const RoadMaterial& material = materialAt(place);
-            const auto look = static_cast<std::size_t>(varied.between(0, 3)) % material.stones.size();
+            const std::size_t looks = material.stones.size();
+            // The end of the range comes up once in the engine's whole period, and wraps to the first look.
+            const auto look = static_cast<std::size_t>(varied.between(0, static_cast<double>(looks))) % looks;
             Image& image = kit.picture(*this, material.stones.at(look),
                                        place + across * varied.between(-SIDEWAYS, SIDEWAYS),
                                        varied.between(SMALLEST, LARGEST));

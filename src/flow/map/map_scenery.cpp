@@ -1,6 +1,9 @@
 #include "flow/map/map_scenery.hpp"
 
+#include "display/viewport.hpp"
 #include "resources/images/image_factory.hpp"
+
+#include <algorithm>
 
 namespace lumora {
 
@@ -13,6 +16,13 @@ MapScenery::MapScenery(const ImageFactory& images, Map::Place place, int firstPi
         picture.setSize(PICTURE_SIZE, PICTURE_SIZE);
         picture.setY(-(index + 1) * PICTURE_SIZE);
     }
+}
+
+double MapScenery::parallaxY(const Viewport& viewport, int pictures, double contentHeight, double contentY) {
+    const double screen = viewport.totalHeight;
+    const double bottom = viewport.totalBottom;
+    const double factor = (pictures * PICTURE_SIZE - screen) / std::max(contentHeight - screen, 1.0);
+    return bottom + (contentY - bottom) * factor;
 }
 
 } // namespace lumora

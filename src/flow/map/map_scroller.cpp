@@ -44,10 +44,6 @@ void MapScroller::travelTo(double contentY, double seconds, double delay) {
     tween(seconds, ease::inOut).y(centring(contentY)).delay(delay).onUpdate([this] { moved.emit(); });
 }
 
-double MapScroller::progress() const {
-    return range_.max > range_.min ? (y() - range_.min) / (range_.max - range_.min) : 0;
-}
-
 double MapScroller::centring(double contentY) const {
     return std::clamp(viewport_.visibleArea().centre().y - contentY, range_.min, range_.max);
 }

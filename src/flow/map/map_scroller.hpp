@@ -16,8 +16,6 @@ public:
     void centreOn(double contentY);
     /// The same, smoothly; times are in seconds. `stopTweens` calls it off.
     void travelTo(double contentY, double seconds, double delay);
-    /// From 0 at the bottom of the content to 1 at its top.
-    [[nodiscard]] double progress() const;
 
     Signal<> moved;
 

@@ -26,6 +26,8 @@ bool isDimmed(const std::vector<HelpTile>& dimmed, HelpTile cell) {
 DimLayer::DimLayer(const ImageFactory& images, const std::vector<HelpTile>& dimmed)
     : images_(images), corners_(add()) {
     setAlpha(assets::TUTORIAL_BACK_ALPHA);
+    // The bands beside the stage are dimmed with it, or they would outshine the lesson.
+    setBackdrop(true);
     addAround({0, 0, FIELD_SIZE.width, FIELD_SIZE.height});
     for (int row = 0; row < rules::FIELD_SIZE_H; ++row) {
         for (int column = 0; column < rules::FIELD_SIZE_W; ++column) {
@@ -36,6 +38,7 @@ DimLayer::DimLayer(const ImageFactory& images, const std::vector<HelpTile>& dimm
 
 DimLayer::DimLayer(const ImageFactory& images, const Rect& zone) : images_(images), corners_(add()) {
     setAlpha(assets::TUTORIAL_BACK_ALPHA);
+    setBackdrop(true);
     addAround(zone);
     for (const Corner corner : CORNERS) {
         addCorner(assets::TUTORIAL_ANGLE_IN, zone, corner);

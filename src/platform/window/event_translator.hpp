@@ -24,8 +24,9 @@ public:
 private:
     void onPointer(PointerEvent::Phase phase, int x, int y, PixelSize window);
     void onWheel(const SDL_MouseWheelEvent& wheel, PixelSize window);
-    /// Stage pixels, and whether the point lies on the stage rather than in a band beside it.
+    /// The stage pixel under a window point, wherever it lies; beside the stage it is off the stage's edges.
     [[nodiscard]] std::pair<double, double> onStage(int x, int y, PixelSize window) const;
+    /// Whether a window point lies on the stage rather than in a band beside it.
     [[nodiscard]] bool onStageAt(int x, int y, PixelSize window) const;
     void onKeyDown(const SDL_Keysym& key, bool repeated);
     void onWindow(const SDL_WindowEvent& event);
