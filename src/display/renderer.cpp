@@ -53,8 +53,8 @@ constexpr float SHARPNESS = -0.3F;
 /// stage, and the darkening alone leaves the stage in front: the backdrops' pictures carry no mip levels to
 /// soften them with, and blurring them with extra passes would cost more than a machine without a graphics
 /// card can spare at full screen.
-constexpr float BAND_SHADE_NEAR = 0.45F;
-constexpr float BAND_SHADE_FAR = 0.75F;
+constexpr float BAND_SHADE_NEAR = 0.55F;
+constexpr float BAND_SHADE_FAR = 0.8F;
 
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 1, 3, 2};
 /// As many as 16-bit indices can name.
