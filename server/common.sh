@@ -98,14 +98,16 @@ lay_out_folders() {
     ! is_root || socket_mode=710
     mkdir_for postgres "$SERVICE_ACCOUNT" "$socket_mode" "$SOCKET_DIR" &&
         mkdir_for "$SERVICE_ACCOUNT" "$SERVICE_ACCOUNT" 700 "$PARSE_DIR" || return 1
-    # Earlier versions kept Parse Server's files beside the cluster, and its socket inside it.
+    # Earlier versions kept Parse Server's files beside the cluster, and its socket inside it. They are moved in
+    # without replacing anything there, and the account closes its own folder to others: root follows no link
+    # that the account may have laid in it.
     local name
     for name in master-key files logs; do
-        [ ! -e "$DATA_DIR/$name" ] || [ -e "$PARSE_DIR/$name" ] || mv "$DATA_DIR/$name" "$PARSE_DIR/$name"
+        [ ! -e "$DATA_DIR/$name" ] || mv -T -n "$DATA_DIR/$name" "$PARSE_DIR/$name"
     done
     rm -f "$DATA_DIR/parse.log" "$DATA_DIR/url"
     ! is_root || chown -hR "$SERVICE_ACCOUNT:" "$PARSE_DIR"
-    chmod -R go= "$PARSE_DIR"
+    as "$SERVICE_ACCOUNT" chmod -R go= "$PARSE_DIR"
 }
 
 # It opens no port: its socket lies in a folder that only it and Parse Server can enter.

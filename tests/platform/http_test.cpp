@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <mutex>
@@ -125,21 +126,26 @@ TEST_F(CurlTest, AWriteFollowsNoRedirectAndWhatARequestCarriesStaysWithItsServer
     const struct {
         HttpMethod method;
         HttpHeaders headers;
+        bool confidential;
         std::string body;
         std::string to;
         bool followed;
     } cases[] = {
-        {Post, {}, "secret", otherHost, false}, {Post, {}, "secret", otherPortEcho, false},
-        {Post, {}, "own", "/echo", false},      {Put, {}, "own", "/echo", false},
-        {Get, {}, "secret", "/echo", false},    {Get, key, "", otherHost, false},
-        {Get, key, "", otherPortEcho, false},   {Get, key, "", "/echo", true},
-        {Get, {}, "", otherHost, true},         {Get, {}, "", otherPortEcho, true},
+        {Post, {}, false, "secret", otherHost, false}, {Post, {}, false, "secret", otherPortEcho, false},
+        {Post, {}, false, "own", "/echo", false},      {Put, {}, false, "own", "/echo", false},
+        {Get, {}, false, "secret", "/echo", false},    {Get, key, true, "", otherHost, false},
+        {Get, key, true, "", otherPortEcho, false},    {Get, key, true, "", "/echo", true},
+        {Get, {}, false, "", otherHost, true},         {Get, {}, false, "", otherPortEcho, true},
+        {Get, key, false, "", otherPortEcho, true},
     };
     for (const char* status : {"301", "302", "303", "307", "308"}) {
-        for (const auto& [method, headers, body, to, followed] : cases) {
-            SCOPED_TRACE(testing::Message() << status << " " << to << " " << body << headers.size());
+        for (const auto& [method, headers, confidential, body, to, followed] : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << status << " " << to << " " << body << headers.size() << confidential);
             const auto go = origin + "/go?status=" + status + "&to=" + percentEncode(to);
-            const auto answer = fetch({method, go, headers, body});
+            HttpRequest request{method, go, headers, body};
+            request.confidential = confidential;
+            const auto answer = fetch(request);
             EXPECT_EQ(answer.failure, followed ? std::nullopt : std::optional(HttpFailure::Security));
             EXPECT_EQ(answer.status, followed ? 418 : 0);
         }
@@ -148,7 +154,10 @@ TEST_F(CurlTest, AWriteFollowsNoRedirectAndWhatARequestCarriesStaysWithItsServer
         EXPECT_TRUE(seen == "127.0.0.1" + port + " " || seen == "localhost" + port + " ") << seen;
     }
     const std::scoped_lock noting(strayLock);
-    EXPECT_EQ(strays, std::vector<std::string>(5, "GET "));
+    std::vector<std::string> expected(5, "GET ");
+    expected.insert(expected.end(), 5, "GET k");
+    std::ranges::sort(strays);
+    EXPECT_EQ(strays, expected);
 }
 
 TEST(CurlOverTls, NeverFollowsARedirectFromHttpsToHttp) {

@@ -65,7 +65,7 @@ RoadCourse BonusMap::caveCourse() const {
     RoadCourse course;
     for (const auto& [chest, point] : template_.points()) {
         if (chest >= 1 && chest <= LEVELS_MAX) {
-            const double inwards = point.x < DESIGN_WIDTH / 2 ? 1 : -1;
+            const double inwards = point.x < DESIGN_WIDTH / 2.0 ? 1 : -1;
             course.stops.push_back(point + Point{inwards * LEDGE_EDGE.x, LEDGE_EDGE.y});
         }
     }

@@ -146,8 +146,8 @@ void CurlTransfer::checkTimeouts() {
 }
 
 bool CurlTransfer::mayGoTo(const char* url) const {
-    // What a request carries of its own, a body or headers, is for the server that it was written for.
-    const bool carriesOwn = isWrite_ || !request_.headers.empty();
+    // A body, or headers that name the game, are for the server that they were written for.
+    const bool carriesOwn = isWrite_ || request_.confidential;
     const auto destination = originOf(url);
     return !destination.empty() && (!carriesOwn || destination == origin_);
 }

@@ -37,6 +37,8 @@ struct HttpRequest {
     /// How long it may take in all, however steadily the bytes trickle in.
     Millis timeLimit = DEFAULT_TIME_LIMIT;
     std::size_t maxResponseBytes = std::size_t{16} << 20;
+    /// Its headers name the game to the server that it was written for: they follow no redirect elsewhere.
+    bool confidential = false;
 };
 
 /// Why no whole answer came. An answer with a 4xx or 5xx status is not a failure of this kind.

@@ -23,7 +23,7 @@ struct WindowPlace {
 
     /// What was stored; nothing of what does not make sense.
     [[nodiscard]] static WindowPlace read(const Storage& storage);
-    [[nodiscard]] static WindowPlace parse(const std::optional<std::string>& stored);
+    [[nodiscard]] static WindowPlace parse(const std::optional<std::string>& text);
     void store(Storage& storage) const;
 };
 

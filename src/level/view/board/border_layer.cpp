@@ -35,7 +35,7 @@ std::vector<std::vector<int>> BorderLayer::enclosedHoles(const rules::BoardPlan&
     // The open air round the layout, a cell wide, and every hole that it reaches through other holes.
     const int width = rules::FIELD_SIZE_W + 2;
     const int height = plan.height + 2;
-    std::vector<bool> outside(static_cast<std::size_t>(width * height));
+    std::vector<bool> outside(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const auto index = [&](rules::Cell cell) {
         return static_cast<std::size_t>((cell.y + 1) * width + cell.x + 1);
     };
