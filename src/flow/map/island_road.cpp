@@ -5,7 +5,6 @@
 #include "flow/map/map_land.hpp"
 #include "flow/map/map_portals.hpp"
 #include "flow/map/map_scenery.hpp"
-#include "flow/map/map_scroller.hpp"
 #include "ui/ui_kit.hpp"
 
 #include <algorithm>
@@ -65,24 +64,32 @@ const RoadMaterial* onGround(Ground ground) {
 
 } // namespace
 
-IslandRoad::IslandRoad(const UiKit& kit, const LevelPath& path, MapPart part, int picturesAPart,
-                       const MapLand& land)
-    : MapRoad(kit, courseOf(path, part),
-              [&kit, &path, &land, part, picturesAPart](Point place) -> const RoadMaterial& {
-                  // Where the pictures stand, by the parallax of the main map, while the content stands so.
-                  const Viewport& viewport = kit.viewport;
-                  const double content = MapScroller::centring(viewport, path.contentHeight(), place.y);
-                  const double behind =
-                      content + place.y -
-                      MapScenery::parallaxY(viewport, picturesAPart, path.contentHeight(), content);
-                  const double rise = -behind / MapScenery::PICTURE_SIZE;
-                  const int picture = std::clamp(static_cast<int>(std::floor(rise)), 0, picturesAPart - 1);
-                  const Point within{place.x / MapScenery::PICTURE_SIZE, picture + 1 - rise};
-                  if (const RoadMaterial* material = onGround(land.at(picture, within))) {
-                      return *material;
-                  }
-                  return *LAND.at(static_cast<std::size_t>(part.number * picturesAPart + picture) %
-                                  LAND.size());
-              }) {}
+IslandRoad::IslandRoad(const UiKit& kit, const LevelPath& path, MapPart part, int picturesAPart, MapLand land)
+    : MapRoad(kit, courseOf(path, part), [](Point) -> const RoadMaterial& { return STONE; }),
+      kit_(kit),
+      path_(path),
+      part_(part),
+      picturesAPart_(picturesAPart),
+      land_(std::move(land)) {
+    follow(kit.viewport.totalBottom);
+}
+
+void IslandRoad::follow(double contentY) {
+    relay([this, contentY](Point place) -> const RoadMaterial& { return materialAt(place, contentY); });
+}
+
+const RoadMaterial& IslandRoad::materialAt(Point place, double contentY) const {
+    // Where the pictures stand, by the parallax of the main map, while the content stands there.
+    const double behind =
+        contentY + place.y -
+        MapScenery::parallaxY(kit_.viewport, picturesAPart_, path_.contentHeight(), contentY);
+    const double rise = -behind / MapScenery::PICTURE_SIZE;
+    const int picture = std::clamp(static_cast<int>(std::floor(rise)), 0, picturesAPart_ - 1);
+    const Point within{place.x / MapScenery::PICTURE_SIZE, picture + 1 - rise};
+    if (const RoadMaterial* material = onGround(land_.at(picture, within))) {
+        return *material;
+    }
+    return *LAND.at(static_cast<std::size_t>(part_.number * picturesAPart_ + picture) % LAND.size());
+}
 
 } // namespace lumora

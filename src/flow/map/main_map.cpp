@@ -62,7 +62,9 @@ Millis MainMap::createScene(Node& scene) {
     scroller_ = scene.add<MapScroller>(services().kit.viewport, path_->contentHeight());
     addScenery(scene);
     details_ = scroller_->add();
-    details_->add<IslandRoad>(services().kit, *path_, shownPart_, MAP_BACK_COUNT, landOf(shownPart_));
+    auto& road =
+        details_->add<IslandRoad>(services().kit, *path_, shownPart_, MAP_BACK_COUNT, landOf(shownPart_));
+    scroller_->moved.connect(road.lifetime(), [this, &road] { road.follow(scroller_->y()); });
     path_->moveTo(*details_);
     path_->setAttached(true);
 

@@ -44,11 +44,6 @@ void MapScroller::travelTo(double contentY, double seconds, double delay) {
     tween(seconds, ease::inOut).y(centring(contentY)).delay(delay).onUpdate([this] { moved.emit(); });
 }
 
-double MapScroller::centring(const Viewport& viewport, double contentHeight, double contentY) {
-    const Inertia::Range range = scrollRange(viewport, contentHeight);
-    return std::clamp(viewport.visibleArea().centre().y - contentY, range.min, range.max);
-}
-
 double MapScroller::centring(double contentY) const {
     return std::clamp(viewport_.visibleArea().centre().y - contentY, range_.min, range_.max);
 }

@@ -17,10 +17,6 @@ public:
     /// The same, smoothly; times are in seconds. `stopTweens` calls it off.
     void travelTo(double contentY, double seconds, double delay);
 
-    /// Where the content stands while that height of it is as near the middle of the screen as the ends
-    /// allow.
-    [[nodiscard]] static double centring(const Viewport& viewport, double contentHeight, double contentY);
-
     Signal<> moved;
 
 private:
