@@ -114,7 +114,7 @@ MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& m
                                        place + across * varied.between(-SIDEWAYS, SIDEWAYS),
                                        varied.between(SMALLEST, LARGEST));
             image.setRotation(varied.between(-TURN, TURN));
-            pieces_.push_back({&image, place, look, &material});
+            pieces_.push_back({&image, image.position(), look, &material});
         }
     }
     for (const Point stop : course.stops) {
@@ -122,7 +122,7 @@ MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& m
         if (!material.pad.empty()) {
             Image& image = kit.picture(*this, material.pad, stop + PAD_OFFSET);
             image.setName("pad");
-            pieces_.push_back({&image, stop, std::nullopt, &material});
+            pieces_.push_back({&image, image.position(), std::nullopt, &material});
         }
     }
 }

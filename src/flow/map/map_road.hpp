@@ -45,6 +45,7 @@ protected:
 private:
     struct Piece {
         Image* image;
+        /// Where it lies, which is where the ground is read.
         Point place;
         /// Which of the material's stones; none for a pad.
         std::optional<std::size_t> look;
