@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace lumora {
 namespace {
@@ -165,7 +166,9 @@ private:
 
     [[nodiscard]] bool fits(const Wrapping& wrapping, double size) const {
         const double scale = scaleAt(size);
-        return !wrapping.brokeAWord && heightOf(wrapping.lines.size()) * scale <= box_.height &&
+        const bool fewEnough =
+            style_.maxLines <= 0 || std::cmp_less_equal(wrapping.lines.size(), style_.maxLines);
+        return !wrapping.brokeAWord && fewEnough && heightOf(wrapping.lines.size()) * scale <= box_.height &&
                std::ranges::all_of(wrapping.lines,
                                    [&](const Line& line) { return line.width * scale <= box_.width; });
     }

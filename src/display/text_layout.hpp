@@ -24,6 +24,8 @@ struct TextStyle {
     double lineSpacing = 0;
     /// For short prose: lines come out about equally long, and a number stays with the word after it.
     bool balance = false;
+    /// Unless 0, the size is lowered until the text takes no more lines than this.
+    int maxLines = 0;
 };
 
 /// Where the glyphs of a text stand in its box.

@@ -4,6 +4,7 @@
 #include "platform/arithmetic.hpp"
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace lumora::test {
@@ -131,6 +132,31 @@ TEST(DialogPictures, SwitchedOffTogglesAreGreyWhereTheOthersAreGreen) {
     }
 }
 
+TEST(DialogPictures, ADailyTaskBarIsGreenOnlyOnceSomethingIsDone) {
+    DialogStage game;
+    // Nothing done, some done, and a task done in one go, which counts nothing until then.
+    const std::vector<DayTask> tasks{{.id = 1, .type = 3, .bonus = 7, .count = 0, .countFull = 50},
+                                     {.id = 1, .type = 2, .bonus = 8, .count = 20, .countFull = 50},
+                                     {.id = 3, .type = 0, .bonus = 9, .count = 0, .countFull = 5}};
+    game.dialogs.dayTasks.show(tasks, 1);
+    game.stage.run(3000);
+    saveShot(game, "task_bars");
+    const Bitmap shot = game.stage.shoot();
+    std::vector<bool> green;
+    std::function<void(Node&)> visit = [&](Node& node) {
+        if (node.name() == "fill") {
+            const Rect fill = node.stageBounds();
+            const auto [red, greenness, blue] = colourAt(shot, {fill.x + fill.height * 0.8, fill.centre().y});
+            green.push_back(greenness > red + 60 && greenness > blue + 60);
+        }
+        for (const auto& child : node.children()) {
+            visit(*child);
+        }
+    };
+    visit(game.layer);
+    EXPECT_EQ(green, (std::vector{false, true, false}));
+}
+
 TEST(DialogPictures, ARussianLineNeverEndsWithAOneLetterWord) {
     DialogStage game("ru");
     const Font font = game.stage.images.font();
@@ -148,6 +174,58 @@ TEST(DialogPictures, ARussianLineNeverEndsWithAOneLetterWord) {
         glyphs, [firstLine](const auto& placed) { return placed.area.bottom() > firstLine + 60; });
     // «в», a space and «ряд»; without the rule, «ряд» alone.
     EXPECT_EQ(onSecondLine, 5);
+}
+
+/// The lines of a laid-out text.
+long linesOf(const TextField& field, const BitmapFont& font) {
+    const TextLayout& layout = field.layout();
+    return std::lround(layout.bounds.height / (font.lineHeight() * layout.size / font.size()));
+}
+
+const TextField* fieldSaying(const Node& node, std::string_view text) {
+    if (const auto* field = dynamic_cast<const TextField*>(&node);
+        field != nullptr && field->text() == text) {
+        return field;
+    }
+    for (const auto& child : node.children()) {
+        if (const TextField* found = fieldSaying(*child, text)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_P(DialogLooks, EveryLevelsGoalTakesAtMostTwoLines) {
+    // About two thirds of the text's own size: short of that, a goal would rather take a third line.
+    constexpr double SMALLEST_GOAL = 48;
+    DialogStage game(GetParam());
+    // Every mode, with moves and with time, and the widest limits of each.
+    std::map<std::tuple<int, int, int>, LevelId> widest;
+    for (LevelId id = 1; id <= game.levels.levelsTotal(); ++id) {
+        const LevelData& data = game.levels.levelData(id);
+        const int limit = data.moveLimit.value_or(data.timeLimit.value_or(0));
+        widest.try_emplace({static_cast<int>(data.gameMode), data.timeLimit.has_value(), limit > 9 ? 2 : 1},
+                           id);
+    }
+    for (const auto& [kind, level] : widest) {
+        game.dialogs.start.show(level);
+        game.settle();
+        const TextField* title = fieldSaying(game.layer, game.kit.local.text(strings::DIALOG_TARGET) + ":");
+        ASSERT_NE(title, nullptr);
+        const auto& frame = *title->parent();
+        const TextField* goal = nullptr;
+        for (const auto& child : frame.children()) {
+            if (const auto* field = dynamic_cast<const TextField*>(child.get());
+                field != nullptr && field != title) {
+                goal = field;
+            }
+        }
+        ASSERT_NE(goal, nullptr);
+        EXPECT_LE(linesOf(*goal, *game.stage.images.font()), 2) << "level " << level << ": " << goal->text();
+        EXPECT_GE(goal->layout().size, SMALLEST_GOAL) << "level " << level << ": " << goal->text();
+        game.dialogs.start.hide();
+        game.settle();
+    }
 }
 
 } // namespace

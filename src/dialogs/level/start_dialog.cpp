@@ -15,7 +15,9 @@ constexpr Point STARS{DialogPage::CENTRE_X, 20};
 constexpr double STARS_SCALE = 0.86;
 constexpr Point HERO{265, 385};
 constexpr double HERO_SCALE = 0.85;
-constexpr Rect GOAL{510, 150, 650, 420};
+constexpr Rect GOAL{510, 150, 650, 440};
+/// A third line would squeeze the goal into a column beside the hero.
+constexpr int GOAL_LINES = 2;
 constexpr Point BOOSTERS{295, 775};
 constexpr Point PLAY{GOAL.centre().x + 20, 785};
 constexpr ButtonLook PLAY_LOOK{.scale = 0.8};
@@ -57,7 +59,8 @@ void StartDialog::addGoal(DialogPage& page, const LevelData& data) {
     stars.setPosition(STARS);
     stars.setScale(STARS_SCALE);
     stars.light(data.stars(bestScore()));
-    page.addText(goalText(kit().local, data), GOAL, text(strings::DIALOG_TARGET) + ":");
+    page.addText(goalText(kit().local, data), GOAL, text(strings::DIALOG_TARGET) + ":")
+        .setMaxLines(GOAL_LINES);
     page.addHero(assets::DIALOG_STAR_HEROES_ANIM, HERO, HERO_SCALE);
     boosters_ = page.add<StartBoosters>(kit(), stock_, levels().boostersStart(level()));
     boosters_->setPosition(BOOSTERS);

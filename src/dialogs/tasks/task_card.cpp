@@ -77,9 +77,13 @@ void TaskCard::addProgress(const DayTask& task) {
                                   {TRACK.x, TRACK.y, TRACK.width / TRACK_SCALE, TRACK.height / TRACK_SCALE});
     track.setScale(TRACK_SCALE);
     const double reach = TRACK.width - 2 * FILL_INSET.x - EMPTY_FILL.width;
-    kit_.panel(*this, assets::DIALOGS_DAYTASK_PROGRESS, assets::DIALOGS_DAYTASK_PROGRESS_RECT,
-               {TRACK.x + FILL_INSET.x, TRACK.y + FILL_INSET.y, EMPTY_FILL.width + reach * share,
-                EMPTY_FILL.height});
+    NineSlice& fill =
+        kit_.panel(*this, assets::DIALOGS_DAYTASK_PROGRESS, assets::DIALOGS_DAYTASK_PROGRESS_RECT,
+                   {TRACK.x + FILL_INSET.x, TRACK.y + FILL_INSET.y, EMPTY_FILL.width + reach * share,
+                    EMPTY_FILL.height});
+    // Its shortest length is only the rounded end of a fill: with nothing done, the track reads as empty.
+    fill.setName("fill");
+    fill.setVisible(done > 0);
     kit_.label(*this, std::to_string(done) + " / " + std::to_string(target), COUNTER,
                {.size = 55, .colour = assets::UI_COLOR_MAGENTADARK, .wrap = false});
 }

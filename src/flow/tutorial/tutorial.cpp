@@ -6,6 +6,7 @@
 #include "flow/tutorial/dim_layer.hpp"
 #include "level/view/board/field_geometry.hpp"
 #include "platform/log.hpp"
+#include "resources/animation/anim_sprite.hpp"
 #include "ui/boosters/booster_events.hpp"
 #include "ui/boosters/button_boost.hpp"
 #include "ui/kit/frame_text_big.hpp"
@@ -145,7 +146,13 @@ void Tutorial::lightZone(const Shown& shown, const Rect& onStage) {
     catchTaps(zone, true);
 
     for (const TutorialAnimation& animation : shown.step.animations) {
-        if (services_.kit.loop(*this, animation.clip, zone.centre()) != nullptr) {
+        if (AnimSprite* hand = services_.kit.loop(*this, animation.clip, zone.centre())) {
+            if (shown.kind.boosterButton) {
+                // Turned to come from above: the bar lies at the bottom right, and the hand would hide the
+                // booster's free label and reach past the window's edge.
+                hand->setScale(-hand->scaleX(), -hand->scaleY());
+                hand->setName("hand");
+            }
             break;
         }
     }

@@ -38,6 +38,12 @@ void FrameTextBig::setTitle(std::string_view title) {
     placeBody(title.empty() ? GAP_WITHOUT_TITLE : GAP_WITH_TITLE);
 }
 
+void FrameTextBig::setMaxLines(int lines) {
+    TextStyle style = body_.style();
+    style.maxLines = lines;
+    body_.setStyle(style);
+}
+
 void FrameTextBig::placeBody(double titleGap) {
     const Size box = frame_.size();
     body_.setPosition(SIDE_MARGIN, titleGap + BODY_TOP);

@@ -18,6 +18,8 @@ public:
     void setTitle(std::string_view title);
 
     void setTextSize(double size) { body_.setFontSize(size); }
+    /// The text grows smaller rather than take more lines than that.
+    void setMaxLines(int lines);
     void setTitleSize(double size) { title_.setFontSize(size); }
     void setTitleHeight(double height) { title_.setSize(title_.size().width, height); }
 
