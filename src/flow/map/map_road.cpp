@@ -15,6 +15,9 @@ namespace {
 constexpr double STONE_SPACING = 60;
 /// Around a stop its pad takes the place of the stones.
 constexpr double PAD_CLEARANCE = 86;
+/// Where the scenery's own ledge is the stop, the road turns there; the stones of the flights on either side
+/// keep off its lip, or they would heap up in the turn.
+constexpr double LEDGE_CLEARANCE = 34;
 /// The pad lies under the button's foot, a little below its place.
 constexpr Point PAD_OFFSET{0, 40};
 constexpr int SAMPLES_A_SPAN = 24;
@@ -86,7 +89,7 @@ MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& m
     std::vector<double> clearances;
     const auto addPoint = [&](Point point, bool stop) {
         points.push_back(point);
-        clearances.push_back(stop && !materialAt(point).pad.empty() ? PAD_CLEARANCE : 0);
+        clearances.push_back(!stop ? 0 : materialAt(point).pad.empty() ? LEDGE_CLEARANCE : PAD_CLEARANCE);
     };
     if (course.start) {
         addPoint(*course.start, false);

@@ -15,7 +15,7 @@ class Image;
 struct UiKit;
 
 /// The pictures that a stretch of road is laid with: a few stones to vary, and the pad under a level button.
-/// Without a pad, where the scenery has a ledge of its own, the stones run on up to the stop.
+/// Without a pad, where the scenery has a ledge of its own, the stones run on nearly up to the stop.
 struct RoadMaterial {
     std::array<std::string_view, 3> stones;
     std::string_view pad = {};
