@@ -1,8 +1,10 @@
 #include "core/application_events.hpp"
 #include "display/clips/clip_library.hpp"
 #include "flow/map/level_path.hpp"
+#include "flow/map/map_land.hpp"
 #include "flow/map/map_portals.hpp"
 #include "flow/map/map_progress.hpp"
+#include "flow/map/map_road.hpp"
 #include "flow/map/map_scenery.hpp"
 #include "flow/map/map_scroller.hpp"
 #include "flow/map/map_template.hpp"
@@ -340,6 +342,267 @@ TEST_F(Maps, ARoadOfOneBatchJoinsEachPlaceToTheNextAcrossEveryRepeatAndToTheGate
     for (int chest = 2; chest <= BonusMap::LEVELS_MAX; ++chest) {
         EXPECT_TRUE(road.joins(chests.at(chest - 1), chests.at(chest))) << "chest " << chest;
     }
+}
+
+TEST(MapLands, ALieNamesItsGroundByTheRedOfEachPixel) {
+    // One pixel each, from the left: red and alpha.
+    const std::vector<std::pair<int, int>> pixels{{40, 255},  {80, 255},  {120, 255}, {160, 255}, {200, 255},
+                                                  {240, 255}, {58, 255},  {63, 255},  {255, 255}, {0, 255},
+                                                  {15, 255},  {200, 127}, {200, 128}, {0, 0}};
+    const std::vector<Ground> grounds{Ground::Trail, Ground::Sand,    Ground::Snow,    Ground::Cliff,
+                                      Ground::Water, Ground::Sky,     Ground::Trail,   Ground::Sand,
+                                      Ground::Sky,   Ground::Unknown, Ground::Unknown, Ground::Unknown,
+                                      Ground::Water, Ground::Unknown};
+    Bitmap lie(static_cast<int>(pixels.size()), 2);
+    for (int x = 0; x < lie.width(); ++x) {
+        const auto [red, alpha] = pixels[static_cast<std::size_t>(x)];
+        lie.pixel(x, 0)[0] = static_cast<std::uint8_t>(red);
+        lie.pixel(x, 0)[3] = static_cast<std::uint8_t>(alpha);
+        // The bottom row is sky throughout.
+        lie.pixel(x, 1)[0] = 240;
+        lie.pixel(x, 1)[3] = 255;
+    }
+    const MapLand land({Bitmap{}, lie});
+    const double across = 1.0 / lie.width();
+    for (std::size_t x = 0; x < pixels.size(); ++x) {
+        EXPECT_EQ(land.at(1, {(static_cast<double>(x) + 0.5) * across, 0.25}), grounds[x]) << "pixel " << x;
+    }
+    // Beyond its edges a picture's lie reads on from its nearest pixel.
+    EXPECT_EQ(land.at(1, {-0.5, -0.5}), Ground::Trail);
+    EXPECT_EQ(land.at(1, {1, 0}), Ground::Unknown);
+    EXPECT_EQ(land.at(1, {1.5, 0.5}), Ground::Sky);
+    EXPECT_EQ(land.at(1, {0.5 * across, 1}), Ground::Sky);
+    // A picture without a lie, or none at all, knows nothing.
+    for (const int picture : {-1, 0, 2}) {
+        EXPECT_EQ(land.at(picture, {0.5, 0.5}), Ground::Unknown) << "picture " << picture;
+    }
+}
+
+/// Both parts of the main map over lies of the test's own, in which every kind of ground comes up on each
+/// picture, and each picture's top and bottom rows differ from those of its neighbours.
+class RoadGround : public Maps {
+protected:
+    static constexpr int LIE_WIDTH = 4;
+    static constexpr int LIE_HEIGHT = 16;
+    static constexpr int PICTURES_A_PART = 8;
+
+    /// By kind of ground, from trail to sky: its red in a lie, and the pictures that the road lays on it.
+    struct Kind {
+        int red;
+        std::string_view material;
+    };
+    static constexpr std::array<Kind, 6> KINDS{{{40, "map_road_stone"},
+                                                {80, "map_road_sand"},
+                                                {120, "map_road_snow"},
+                                                {160, "map_road_stone"},
+                                                {200, "map_road_plank"},
+                                                {240, "map_road_plank"}}};
+
+    RoadGround() {
+        for (int picture = 0; picture < 2 * PICTURES_A_PART; ++picture) {
+            Bitmap lie(LIE_WIDTH, LIE_HEIGHT);
+            for (int row = 0; row < LIE_HEIGHT; ++row) {
+                for (int column = 0; column < LIE_WIDTH; ++column) {
+                    lie.pixel(column, row)[0] =
+                        static_cast<std::uint8_t>(KINDS.at(kindAt(picture, column, row)).red);
+                    lie.pixel(column, row)[3] = 255;
+                }
+            }
+            maps.lies[fmt::format("map_land{}", picture)] = std::move(lie);
+        }
+    }
+
+    static std::size_t kindAt(int picture, int column, int row) {
+        if (row == 0) {
+            return static_cast<std::size_t>(2 * picture) % KINDS.size();
+        }
+        if (row == LIE_HEIGHT - 1) {
+            return static_cast<std::size_t>(2 * picture + 3) % KINDS.size();
+        }
+        return static_cast<std::size_t>(picture + row + (column < LIE_WIDTH / 2 ? 0 : 3)) % KINDS.size();
+    }
+
+    template <typename T>
+    [[nodiscard]] static T* first(Node& below) {
+        auto* found = dynamic_cast<T*>(&below);
+        for (const auto& child : below.children()) {
+            found = found != nullptr ? found : first<T>(*child);
+        }
+        return found;
+    }
+
+    [[nodiscard]] static Point onStage(const Node& piece) {
+        return piece.parent()->toStage(piece.position());
+    }
+
+    /// What the road should be laid with at that point of the stage, by the picture that is drawn there; past
+    /// the first or the last picture, by its nearest row.
+    [[nodiscard]] std::string_view materialUnder(Point onStage) {
+        const auto& pictures = first<MapScenery>(root)->children();
+        std::size_t under = onStage.y < pictures.back()->stageBounds().y ? pictures.size() - 1 : 0;
+        for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
+            const Rect drawn = pictures[picture]->stageBounds();
+            if (onStage.y >= drawn.y && onStage.y < drawn.y + drawn.height) {
+                under = picture;
+            }
+        }
+        const Rect drawn = pictures[under]->stageBounds();
+        const auto cell = [](double share, int cells) {
+            return std::clamp(static_cast<int>(std::floor(share * cells)), 0, cells - 1);
+        };
+        const int picture = island.part() * PICTURES_A_PART + static_cast<int>(under);
+        return KINDS
+            .at(kindAt(picture, cell((onStage.x - drawn.x) / drawn.width, LIE_WIDTH),
+                       cell((onStage.y - drawn.y) / drawn.height, LIE_HEIGHT)))
+            .material;
+    }
+
+    [[nodiscard]] static bool same(const Texture& one, const Texture& other) {
+        return one.page() == other.page() && one.coordinates().left == other.coordinates().left &&
+               one.coordinates().top == other.coordinates().top;
+    }
+    [[nodiscard]] bool looksLike(const Texture& texture, std::string_view picture) const {
+        return same(texture, kit.images.uiTexture(picture));
+    }
+
+    /// Whether a stone or pad is one of the pictures of that material.
+    [[nodiscard]] bool laidWith(const Image& piece, std::string_view material) const {
+        if (piece.name() == "pad") {
+            return looksLike(piece.texture(), fmt::format("{}_pad", material));
+        }
+        return std::ranges::any_of(std::array{0, 1, 2}, [&](int look) {
+            return looksLike(piece.texture(), fmt::format("{}{}", material, look));
+        });
+    }
+
+    /// The stones and pads of the road, and any pictures that they are leaving.
+    [[nodiscard]] std::vector<Image*> pieces() {
+        std::vector<Image*> found;
+        for (const auto& child : find(root, "road")->children()) {
+            found.push_back(&dynamic_cast<Image&>(*child));
+        }
+        return found;
+    }
+
+    /// Each stone and pad that lies in another material than the ground under it asks for, or not whole.
+    [[nodiscard]] std::vector<std::string> misplaced() {
+        std::vector<std::string> wrong;
+        for (const Image* piece : pieces()) {
+            const Point place = onStage(*piece);
+            const std::string_view wanted = materialUnder(place);
+            if (!laidWith(*piece, wanted) || piece->alpha() != 1) {
+                wrong.push_back(
+                    fmt::format("{} at {:.0f}, {:.0f} is not {}", piece->name(), place.x, place.y, wanted));
+            }
+        }
+        return wrong;
+    }
+
+    void scrollTo(LevelId level) {
+        first<MapScroller>(root)->centreOn(find(root, fmt::format("level{}", level))->y());
+    }
+
+    static constexpr Millis CHANGE_TIME = 200;
+};
+
+TEST_F(RoadGround, EachStoneAndPadIsLaidForTheGroundDrawnUnderItAsTheMapScrolls) {
+    for (const int part : {0, 1}) {
+        island.setPart(part);
+        open(island);
+        EXPECT_EQ(misplaced(), std::vector<std::string>{}) << "part " << part;
+        const std::size_t laid = pieces().size();
+        const MapPart shown{part};
+        int changed = 0;
+        // Up the part in steps, to its top, and back down at once.
+        for (const LevelId level : {shown.first() + 40, shown.first() + 80, shown.first() + 160, shown.last(),
+                                    shown.first() + 150}) {
+            std::vector<Texture> looks;
+            std::vector<std::string_view> wanted;
+            std::vector<Point> places;
+            for (const Image* piece : pieces()) {
+                looks.push_back(piece->texture());
+                wanted.push_back(materialUnder(onStage(*piece)));
+                places.push_back(piece->position());
+            }
+            scrollTo(level);
+            screen.run(CHANGE_TIME + 50);
+
+            const std::string where = fmt::format("part {}, level {}", part, level);
+            EXPECT_EQ(misplaced(), std::vector<std::string>{}) << where;
+            const auto now = pieces();
+            ASSERT_EQ(now.size(), laid) << where;
+            for (std::size_t piece = 0; piece < laid; ++piece) {
+                EXPECT_EQ(now[piece]->position(), places[piece]) << where;
+                if (materialUnder(onStage(*now[piece])) == wanted[piece]) {
+                    EXPECT_TRUE(same(now[piece]->texture(), looks[piece])) << where << ", piece " << piece;
+                } else {
+                    ++changed;
+                }
+            }
+        }
+        EXPECT_GT(changed, 100) << "part " << part;
+        island.hide();
+    }
+}
+
+TEST_F(RoadGround, AStoneThatChangesFadesFromItsOldPictureAndTurnsBackWithTheMap) {
+    open(island);
+    scrollTo(60);
+    screen.run(CHANGE_TIME + 50);
+    const auto laid = pieces();
+    std::vector<Texture> looks;
+    std::vector<std::string_view> wanted;
+    for (const Image* piece : laid) {
+        looks.push_back(piece->texture());
+        wanted.push_back(materialUnder(onStage(*piece)));
+    }
+
+    scrollTo(180);
+    // At first each changing stone still shows its old picture whole, in its place.
+    const auto changing = pieces();
+    std::size_t changed = 0;
+    for (std::size_t piece = 0; piece < laid.size(); ++piece) {
+        if (materialUnder(onStage(*laid[piece])) != wanted[piece]) {
+            ++changed;
+            EXPECT_TRUE(std::ranges::any_of(std::span(changing).subspan(laid.size()),
+                                            [&](const Image* old) {
+                                                return same(old->texture(), looks[piece]) &&
+                                                       old->alpha() == 1 &&
+                                                       old->position() == laid[piece]->position() &&
+                                                       old->rotation() == laid[piece]->rotation() &&
+                                                       old->scaleX() == laid[piece]->scaleX();
+                                            }))
+                << "piece " << piece;
+        }
+    }
+    EXPECT_GT(changed, 100);
+    EXPECT_EQ(changing.size(), laid.size() + changed);
+
+    // Back before the change is done: the old pictures, which still show whole, stay, and the copies go.
+    screen.run(CHANGE_TIME / 2);
+    scrollTo(60);
+    const auto turning = pieces();
+    for (std::size_t piece = 0; piece < laid.size(); ++piece) {
+        EXPECT_TRUE(std::ranges::any_of(turning,
+                                        [&](const Image* shown) {
+                                            return same(shown->texture(), looks[piece]) &&
+                                                   shown->alpha() == 1 &&
+                                                   shown->position() == laid[piece]->position();
+                                        }))
+            << "piece " << piece;
+    }
+    screen.run(CHANGE_TIME + 50);
+    EXPECT_EQ(misplaced(), std::vector<std::string>{});
+    const auto back = pieces();
+    ASSERT_EQ(back.size(), laid.size());
+    for (std::size_t piece = 0; piece < laid.size(); ++piece) {
+        EXPECT_TRUE(same(back[piece]->texture(), looks[piece])) << "piece " << piece;
+    }
+
+    scrollTo(180);
+    screen.run(CHANGE_TIME + 50);
+    EXPECT_EQ(misplaced(), std::vector<std::string>{});
+    EXPECT_EQ(pieces().size(), laid.size());
 }
 
 class MapScrolling : public test::UiFixture {

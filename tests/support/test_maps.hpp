@@ -11,6 +11,9 @@
 #include "support/test_stage.hpp"
 #include "ui/ui_kit.hpp"
 
+#include <map>
+#include <string>
+
 namespace lumora::test {
 
 /// Both maps on a stage, still hidden, with all that they need beyond the player's record.
@@ -29,7 +32,8 @@ public:
                     .analytics = player.analytics,
                     .levels = levels,
                     .save = player.save(),
-                    .promotion = {[this] { return promoPicture; }, [this] { ++promoOpened; }}},
+                    .promotion = {[this] { return promoPicture; }, [this] { ++promoOpened; }},
+                    .readPicture = [this](std::string_view name) { return lieOf(name); }},
           island(screen.root.add<MainMap>(services_, avatars_)),
           cave(screen.root.add<BonusMap>(services_, screen.random)) {
         backKey.release(BackKey::LOADING);
@@ -41,8 +45,15 @@ public:
     LevelsManager levels;
     Bitmap promoPicture;
     int promoOpened = 0;
+    /// The lies of the land under the main map's road, by name; none are there unless a test puts them.
+    std::map<std::string, Bitmap, std::less<>> lies;
 
 private:
+    [[nodiscard]] Bitmap lieOf(std::string_view name) const {
+        const auto lie = lies.find(name);
+        return lie != lies.end() ? lie->second : Bitmap{};
+    }
+
     TestStage& screen_;
     TimeController time_;
     FakeHttp http_;

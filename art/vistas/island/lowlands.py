@@ -79,7 +79,6 @@ def treetop_village():
     yield life.lilies((420, 730, 44), (680, 745, 50))
     yield JUNGLE.bluff(90, 600, 170, 80, afloat=True)
     yield JUNGLE.bluff(930, 600, 170, 80, afloat=True)
-    yield put(still(shore_works.rope_bridge), (240, 600, 540), reach=(0.2, 0.2))
     yield life.lumi(CORAL, 890, 615, 60)
     yield life.palms((120, 610, 170), (1000, 620, 190))
     yield JUNGLE.bushes((40, 625, 44))

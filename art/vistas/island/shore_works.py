@@ -2,9 +2,9 @@
 
 from ...kit.material import AQUA, EMBER, GOLD, RUBY, WOOD
 from ...kit.svg import (alpha, at, circle, clip, contact_shadow, ellipse, glow, lerp, line, linear, path, polygon, ramp,
-                        rect, straight)
+                        rect)
 from ..paint import landmarks, plants, sky
-from ..paint.brush import Strokes, arc, dab, planted
+from ..paint.brush import Strokes, dab, planted
 from ..paint.tones import BARK, LEAVES
 
 STRAW = ("#7c4030", "#d08c38", "#f8cc60", "#fff4b0")
@@ -88,17 +88,6 @@ def lighthouse(size):
               + glow(0, -84, 34, "#fff4b0", 0.8) + at(0, -75, landmarks.shard(16, AQUA, 0.26))
               + poles("M-15-72H15M-15-78H15M-14-72v-6M-7-72v-6M7-72v-6M14-72v-6", 0.6)
               + path("M-14-91Q-3-97 0-107Q3-97 14-91Z", RUBY.round(), RUBY.rim, 1), size / 100)
-
-
-def rope_bridge(size):
-    """It sags from the origin to `size` on the right."""
-    deck, rail = (arc((0, y), (size / 2, y + size * 0.2), (size, y), size // 13) for y in (0, -36))
-    cords = "".join(f"M{x:.0f} {y:.0f}v38" for x, y in rail[::2])
-    boards = "".join(polygon([(x - 3, y - 9), (x + 8, y - 9), (x + 5, y + 10), (x - 6, y + 10)], TIMBER, WOOD.rim, 1.2)
-                     for x, y in deck)
-    return (at(4, -12, line(straight(rail, False), STRAW[0], 2.4)) + boards + line(cords, STRAW[1], 1.8)
-            + line(straight(rail, False), STRAW[0], 5) + line(straight(rail, False), STRAW[2], 2.6)
-            + poles(f"M0 12V-46M{size} 12V-46", 8))
 
 
 def tree_house(rng, size):

@@ -71,11 +71,16 @@ IslandRoad::IslandRoad(const UiKit& kit, const LevelPath& path, MapPart part, in
       part_(part),
       picturesAPart_(picturesAPart),
       land_(std::move(land)) {
-    follow(kit.viewport.totalBottom);
+    lay(kit.viewport.totalBottom);
+}
+
+void IslandRoad::lay(double contentY) {
+    relay([this, contentY](Point place) -> const RoadMaterial& { return materialAt(place, contentY); },
+          false);
 }
 
 void IslandRoad::follow(double contentY) {
-    relay([this, contentY](Point place) -> const RoadMaterial& { return materialAt(place, contentY); });
+    relay([this, contentY](Point place) -> const RoadMaterial& { return materialAt(place, contentY); }, true);
 }
 
 const RoadMaterial& IslandRoad::materialAt(Point place, double contentY) const {

@@ -18,7 +18,9 @@ public:
     /// Laid for the map scrolled to the part's first level.
     IslandRoad(const UiKit& kit, const LevelPath& path, MapPart part, int picturesAPart, MapLand land);
 
-    /// Lays the road again for the ground under it while the content stands at `contentY`.
+    /// Lays the road at once for the ground under it while the content stands at `contentY`.
+    void lay(double contentY);
+    /// The same, as the content moves there: each stone that changes fades from one material to the other.
     void follow(double contentY);
 
 private:

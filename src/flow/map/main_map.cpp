@@ -64,12 +64,14 @@ Millis MainMap::createScene(Node& scene) {
     details_ = scroller_->add();
     auto& road =
         details_->add<IslandRoad>(services().kit, *path_, shownPart_, MAP_BACK_COUNT, landOf(shownPart_));
-    scroller_->moved.connect(road.lifetime(), [this, &road] { road.follow(scroller_->y()); });
     path_->moveTo(*details_);
     path_->setAttached(true);
 
     const Route route = takeRoute();
     scroller_->centreOn(path_->pointOf(route.centre).y);
+    // Laid where the map opens before anyone sees it, and then changed gradually as it moves.
+    road.lay(scroller_->y());
+    scroller_->moved.connect(road.lifetime(), [this, &road] { road.follow(scroller_->y()); });
     present(route, EOF_DELAY_CREATE);
 
     scene.on<ApplicationSocialDataChanged>([this] { refresh(); });

@@ -15,6 +15,9 @@ namespace {
 constexpr double STONE_SPACING = 60;
 /// Around a stop its pad takes the place of the stones.
 constexpr double PAD_CLEARANCE = 86;
+/// Where the scenery's own ledge is the stop, the road turns there; the stones of the flights on either side
+/// keep off its lip, or they would heap up in the turn.
+constexpr double LEDGE_CLEARANCE = 34;
 /// The pad lies under the button's foot, a little below its place.
 constexpr Point PAD_OFFSET{0, 40};
 constexpr int SAMPLES_A_SPAN = 24;
@@ -86,7 +89,7 @@ MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& m
     std::vector<double> clearances;
     const auto addPoint = [&](Point point, bool stop) {
         points.push_back(point);
-        clearances.push_back(stop && !materialAt(point).pad.empty() ? PAD_CLEARANCE : 0);
+        clearances.push_back(!stop ? 0 : materialAt(point).pad.empty() ? LEDGE_CLEARANCE : PAD_CLEARANCE);
     };
     if (course.start) {
         addPoint(*course.start, false);
@@ -127,16 +130,93 @@ MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& m
     }
 }
 
-void MapRoad::relay(const MaterialAt& materialAt) {
+void MapRoad::relay(const MaterialAt& materialAt, bool gradually) {
     for (Piece& piece : pieces_) {
         const RoadMaterial& material = materialAt(piece.place);
-        const std::string_view picture = piece.look ? material.stones.at(*piece.look) : material.pad;
-        if (&material == piece.material || picture.empty()) {
+        if (&material == piece.material || pictureOf(piece, material).empty()) {
             continue;
         }
-        piece.material = &material;
-        piece.image->setTexture(kit_.images.uiTexture(picture));
-        piece.image->centrePivot();
+        if (gradually) {
+            change(piece, material);
+        } else {
+            changeAtOnce(piece, material);
+        }
+    }
+}
+
+std::string_view MapRoad::pictureOf(const Piece& piece, const RoadMaterial& material) const {
+    return piece.look ? material.stones.at(*piece.look) : material.pad;
+}
+
+void MapRoad::change(Piece& piece, const RoadMaterial& material) {
+    Image* leaving = piece.leaving.get();
+    if (leaving != nullptr && &material == piece.leavingMaterial) {
+        runChange(piece, 0);
+        return;
+    }
+    if (leaving == nullptr) {
+        leaving = &add<Image>(piece.image->texture());
+        leaving->setName(piece.image->name());
+        leaving->setTouchable(false);
+        leaving->setPosition(piece.image->position());
+        leaving->setScale(piece.image->scaleX(), piece.image->scaleY());
+        leaving->setRotation(piece.image->rotation());
+        leaving->centrePivot();
+        piece.leaving = *leaving;
+        piece.leavingMaterial = piece.material;
+        piece.change = 0;
+    } else if (piece.change >= 1.0 / 2) {
+        // A third material once the second has come in whole: the second leaves in its turn, and the first,
+        // already faint, goes at once.
+        leaving->setTexture(piece.image->texture());
+        leaving->centrePivot();
+        piece.leavingMaterial = piece.material;
+        piece.change = 0;
+    }
+    // Otherwise the old picture still shows whole, and the third takes the place of the second under it.
+    piece.material = &material;
+    piece.image->setTexture(kit_.images.uiTexture(pictureOf(piece, material)));
+    piece.image->centrePivot();
+    runChange(piece, 1);
+}
+
+void MapRoad::changeAtOnce(Piece& piece, const RoadMaterial& material) {
+    piece.leaving.remove();
+    piece.leavingMaterial = nullptr;
+    piece.material = &material;
+    piece.image->setTexture(kit_.images.uiTexture(pictureOf(piece, material)));
+    piece.image->centrePivot();
+    show(piece, 1);
+}
+
+void MapRoad::runChange(Piece& piece, double to) {
+    Image& leaving = *piece.leaving;
+    leaving.stopTweens();
+    show(piece, piece.change);
+    const double seconds = CHANGE_SECONDS * std::abs(to - piece.change);
+    leaving.tween(seconds)
+        .value(piece.change, to, [&piece](double change) { show(piece, change); })
+        .onComplete([this, &piece, to] {
+            if (to == 0) {
+                // Back to where it was: the leaving picture stays, and its copy goes.
+                std::swap(piece.material, piece.leavingMaterial);
+                piece.image->setTexture(piece.leaving->texture());
+                piece.image->centrePivot();
+            }
+            piece.change = 1;
+            show(piece, 1);
+            piece.leaving.remove();
+            piece.leavingMaterial = nullptr;
+        });
+}
+
+void MapRoad::show(Piece& piece, double change) {
+    piece.change = change;
+    // Over the first half the new picture comes in under the old, which stays whole; over the second the
+    // old one fades, so the stone is never thinner than either.
+    piece.image->setAlpha(std::min(1.0, 2 * change));
+    if (Image* leaving = piece.leaving.get()) {
+        leaving->setAlpha(std::min(1.0, 2 * (1 - change)));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/handle.hpp"
 #include "display/node.hpp"
 
 #include <array>
@@ -14,7 +15,7 @@ class Image;
 struct UiKit;
 
 /// The pictures that a stretch of road is laid with: a few stones to vary, and the pad under a level button.
-/// Without a pad, where the scenery has a ledge of its own, the stones run on up to the stop.
+/// Without a pad, where the scenery has a ledge of its own, the stones run on nearly up to the stop.
 struct RoadMaterial {
     std::array<std::string_view, 3> stones;
     std::string_view pad = {};
@@ -30,17 +31,24 @@ struct RoadCourse {
 /// A road of flat stones along a smooth curve through the stops of a map, in the order given. The stones are
 /// spaced evenly and vary a little in size and angle, always alike, so the same map looks the same every
 /// time. Every picture comes from the atlas of the map's buttons, so the whole road is drawn in one batch.
+///
+/// A stone that is laid again in another material does not pop: the new picture comes in under the old one
+/// while that stays whole, and then the old one fades out. For that short while the stone is drawn twice;
+/// at rest it is one picture again.
 class MapRoad : public Node {
 public:
     /// Which material to lay at a place of the content.
     using MaterialAt = std::function<const RoadMaterial&(Point)>;
 
+    /// From the old material to the new.
+    static constexpr double CHANGE_SECONDS = 0.2;
+
     MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& materialAt);
 
 protected:
     /// Lays each stone and pad again in the material that `materialAt` now gives for its place, in the same
-    /// place and look. Where a pad was laid, there is a pad still.
-    void relay(const MaterialAt& materialAt);
+    /// place and look, at once or `gradually`. Where a pad was laid, there is a pad still.
+    void relay(const MaterialAt& materialAt, bool gradually);
 
 private:
     struct Piece {
@@ -50,7 +58,19 @@ private:
         /// Which of the material's stones; none for a pad.
         std::optional<std::size_t> look;
         const RoadMaterial* material;
+        /// While it changes: the picture that it leaves, drawn over it, and how far the change has come,
+        /// from 0 (all the old) to 1 (all the new).
+        Handle<Image> leaving = {};
+        const RoadMaterial* leavingMaterial = nullptr;
+        double change = 1;
     };
+
+    [[nodiscard]] std::string_view pictureOf(const Piece& piece, const RoadMaterial& material) const;
+    void change(Piece& piece, const RoadMaterial& material);
+    void changeAtOnce(Piece& piece, const RoadMaterial& material);
+    /// Runs the change on to `to`, which is 1 to finish it and 0 to turn back to the leaving picture.
+    void runChange(Piece& piece, double to);
+    static void show(Piece& piece, double change);
 
     const UiKit& kit_;
     std::vector<Piece> pieces_;
