@@ -605,6 +605,26 @@ TEST_F(RoadGround, AStoneThatChangesFadesFromItsOldPictureAndTurnsBackWithTheMap
     EXPECT_EQ(pieces().size(), laid.size());
 }
 
+TEST_F(RoadGround, AStoneTurningBackGoesOnToTheNewGroundWhenTheMapMovesThereAgain) {
+    open(island);
+    scrollTo(60);
+    screen.run(CHANGE_TIME + 50);
+    // Each pair: how long the change runs before the map turns back, and how long the turn back runs before
+    // the map moves on again.
+    for (const auto& [forth, back] :
+         {std::pair<Millis, Millis>{CHANGE_TIME / 2, 0}, {CHANGE_TIME / 4, 20}, {CHANGE_TIME * 3 / 4, 40}}) {
+        scrollTo(180);
+        screen.run(forth);
+        scrollTo(60);
+        screen.run(back);
+        scrollTo(180);
+        screen.run(CHANGE_TIME + 50);
+        EXPECT_EQ(misplaced(), std::vector<std::string>{}) << forth << ", " << back;
+        scrollTo(60);
+        screen.run(CHANGE_TIME + 50);
+    }
+}
+
 class MapScrolling : public test::UiFixture {
 protected:
     static constexpr Point FINGER{700, 1200};

@@ -133,7 +133,16 @@ MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& m
 void MapRoad::relay(const MaterialAt& materialAt, bool gradually) {
     for (Piece& piece : pieces_) {
         const RoadMaterial& material = materialAt(piece.place);
-        if (&material == piece.material || pictureOf(piece, material).empty()) {
+        if (&material == piece.material) {
+            // A change on its way back to the picture that it leaves goes on to this one after all.
+            if (piece.leaving && !gradually) {
+                changeAtOnce(piece, material);
+            } else if (piece.leaving && piece.heading == 0) {
+                runChange(piece, 1);
+            }
+            continue;
+        }
+        if (pictureOf(piece, material).empty()) {
             continue;
         }
         if (gradually) {
@@ -192,6 +201,7 @@ void MapRoad::changeAtOnce(Piece& piece, const RoadMaterial& material) {
 void MapRoad::runChange(Piece& piece, double to) {
     Image& leaving = *piece.leaving;
     leaving.stopTweens();
+    piece.heading = to;
     show(piece, piece.change);
     const double seconds = CHANGE_SECONDS * std::abs(to - piece.change);
     leaving.tween(seconds)
@@ -204,6 +214,7 @@ void MapRoad::runChange(Piece& piece, double to) {
                 piece.image->centrePivot();
             }
             piece.change = 1;
+            piece.heading = 1;
             show(piece, 1);
             piece.leaving.remove();
             piece.leavingMaterial = nullptr;

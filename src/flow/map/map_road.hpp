@@ -63,6 +63,8 @@ private:
         Handle<Image> leaving = {};
         const RoadMaterial* leavingMaterial = nullptr;
         double change = 1;
+        /// Where the change runs to: 1 on to the new picture, 0 back to the leaving one.
+        double heading = 1;
     };
 
     [[nodiscard]] std::string_view pictureOf(const Piece& piece, const RoadMaterial& material) const;
