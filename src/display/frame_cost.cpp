@@ -55,17 +55,24 @@ double areaOf(const Polygon& polygon) {
 } // namespace
 
 FrameCost FrameCost::of(const DrawList& frame) {
+    return of(frame, {{0, 0, frame.stageSize.width, frame.stageSize.height}});
+}
+
+FrameCost FrameCost::of(const DrawList& frame, const std::vector<Rect>& areas) {
     const Rect stage{0, 0, frame.stageSize.width, frame.stageSize.height};
     FrameCost cost;
-    for (const DrawList::Batch& batch : frame.batches) {
-        const Rect scissor = batch.scissor.intersected(stage);
-        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            const DrawList::Corners& c = frame.quads[quad];
-            const auto at = [&c](std::size_t corner) { return Point{c[corner].x, c[corner].y}; };
-            // Around the quad: top left, top right, bottom right, bottom left.
-            const double pixels = areaOf(clip({at(0), at(1), at(3), at(2)}, scissor));
-            cost.drawn += pixels;
-            cost.blended += batch.blend == Blend::Opaque ? 0 : pixels;
+    for (const Rect& area : areas) {
+        for (const DrawList::Batch& batch : frame.batches) {
+            const Rect scissor = batch.scissor.intersected(stage).intersected(area);
+            for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                const DrawList::Corners& c = frame.quads[quad];
+                const auto at = [&c](std::size_t corner) { return Point{c[corner].x, c[corner].y}; };
+                // Around the quad: top left, top right, bottom right, bottom left.
+                const double pixels =
+                    scissor.empty() ? 0 : areaOf(clip({at(0), at(1), at(3), at(2)}, scissor));
+                cost.drawn += pixels;
+                cost.blended += batch.blend == Blend::Opaque ? 0 : pixels;
+            }
         }
     }
     return cost;

@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <bit>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -181,6 +182,8 @@ Renderer::Renderer()
 }
 
 Renderer::~Renderer() {
+    glDeleteFramebuffers(1, &frameBuffer_);
+    glDeleteTextures(1, &frameTexture_);
     for (const auto& [page, name] : textures_) {
         glDeleteTextures(1, &name);
     }
@@ -192,10 +195,32 @@ Renderer::~Renderer() {
 
 void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport) {
     freeUnusedTextures();
+    if (!keepFrame(surface)) {
+        drawWhole(list, surface, viewport);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    const std::vector<Rect>* areas = list.batches.empty() ? nullptr : damage_.next(list);
+    if (areas == nullptr) {
+        drawWhole(list, surface, viewport);
+    } else if (!areas->empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(DrawList::Corners)),
+                     list.quads.data(), GL_STREAM_DRAW);
+        for (const Rect& area : *areas) {
+            drawStage(list, surface, viewport, &area);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    showFrame(surface);
+}
+
+void Renderer::drawWhole(const DrawList& list, PixelSize surface, PixelRect viewport) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (list.batches.empty()) {
+        damage_.forget();
         return;
     }
 
@@ -208,15 +233,29 @@ void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport)
     }
 }
 
-void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect viewport) {
+/// Within an area of the stage, that area is cleared and drawn again alone.
+void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect viewport, const Rect* within) {
     glViewport(viewport.x, surface.height - viewport.y - viewport.height, viewport.width, viewport.height);
     place(list.stageSize, {1, 1, 0, 0});
     const Matrix toSurface =
         Matrix::placing({static_cast<double>(viewport.x), static_cast<double>(viewport.y)},
                         {viewport.width / list.stageSize.width, viewport.height / list.stageSize.height});
+    Rect area{0, 0, static_cast<double>(surface.width), static_cast<double>(surface.height)};
+    if (within != nullptr) {
+        const Rect onSurface = toSurface.apply(*within);
+        const double left = std::floor(onSurface.x);
+        const double top = std::floor(onSurface.y);
+        area = Rect{left, top, std::ceil(onSurface.right()) - left, std::ceil(onSurface.bottom()) - top}
+                   .intersected(area);
+        setScissor(area, surface.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     for (const DrawList::Batch& batch : list.batches) {
-        setScissor(toSurface.apply(batch.scissor), surface.height);
-        drawBatch(batch);
+        const Rect scissor = toSurface.apply(batch.scissor).intersected(area);
+        if (!scissor.empty()) {
+            setScissor(scissor, surface.height);
+            drawBatch(batch);
+        }
     }
 }
 
@@ -294,6 +333,55 @@ void Renderer::veil(PixelSize surface, PixelRect viewport) {
     glUseProgram(plainProgram_);
     setBlend(Blend::Normal);
     drawQuads(0, quads.size());
+}
+
+bool Renderer::keepFrame(PixelSize surface) {
+    if (frameSize_ == surface) {
+        return frameBuffer_ != 0;
+    }
+    frameSize_ = surface;
+    damage_.forget();
+    if (frameTexture_ == 0) {
+        glGenTextures(1, &frameTexture_);
+        glGenFramebuffers(1, &frameBuffer_);
+    }
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        glDeleteFramebuffers(1, &frameBuffer_);
+        glDeleteTextures(1, &frameTexture_);
+        frameBuffer_ = 0;
+        frameTexture_ = 0;
+    }
+    return complete;
+}
+
+/// Copies the kept frame, whose rows run from the bottom up as the frame buffer's do, over the whole surface.
+void Renderer::showFrame(PixelSize surface) {
+    const auto width = static_cast<float>(surface.width);
+    const auto height = static_cast<float>(surface.height);
+    constexpr std::array<float, 4> WHOLE{1, 1, 1, 1};
+    const DrawList::Corners quad{DrawList::Vertex{0, 0, 0, 1, WHOLE},
+                                 {width, 0, 1, 1, WHOLE},
+                                 {0, height, 0, 0, WHOLE},
+                                 {width, height, 1, 0, WHOLE}};
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, surface.width, surface.height);
+    place({static_cast<double>(surface.width), static_cast<double>(surface.height)}, {1, 1, 0, 0});
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, &quad, GL_STREAM_DRAW);
+    glUseProgram(pictureProgram_);
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    setBlend(Blend::Opaque);
+    drawQuads(0, 1);
 }
 
 void Renderer::freeUnusedTextures() {

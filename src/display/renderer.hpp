@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/draw_list.hpp"
+#include "display/frame_damage.hpp"
 #include "platform/pixel_size.hpp"
 
 #include <array>
@@ -11,6 +12,10 @@
 namespace lumora {
 
 /// Draws a `DrawList` with OpenGL ES 2, one call to a batch. A context must be current for all its life.
+///
+/// The frame is drawn into a picture of its own that is kept, and then copied to the frame buffer: from one
+/// frame to the next only the parts of the stage that changed are drawn again, which without a graphics card
+/// spares most of the cost of a screen where little moves.
 class Renderer {
 public:
     /// Throws `StartupError` when the driver refuses the shaders.
@@ -32,7 +37,8 @@ private:
         int down;
     };
     [[nodiscard]] static std::vector<Tile> bandTiles(PixelSize surface, PixelRect viewport);
-    void drawStage(const DrawList& list, PixelSize surface, PixelRect viewport);
+    void drawWhole(const DrawList& list, PixelSize surface, PixelRect viewport);
+    void drawStage(const DrawList& list, PixelSize surface, PixelRect viewport, const Rect* within = nullptr);
     void drawBands(const DrawList& list, PixelSize surface, PixelRect viewport,
                    const std::vector<Tile>& tiles);
     void drawBatch(const DrawList::Batch& batch);
@@ -40,6 +46,9 @@ private:
     void place(Size area, const std::array<double, 4>& placement) const;
     void veil(PixelSize surface, PixelRect viewport);
 
+    /// Whether the kept frame is there, of that size; false when the driver cannot keep one.
+    bool keepFrame(PixelSize surface);
+    void showFrame(PixelSize surface);
     void freeUnusedTextures();
     void bind(const std::shared_ptr<TexturePage>& page);
     void upload(TexturePage& page) const;
@@ -50,6 +59,10 @@ private:
     Name indexBuffer_ = 0;
     bool mipmapsAnySize_;
     std::map<std::weak_ptr<TexturePage>, Name, std::owner_less<>> textures_;
+    Name frameBuffer_ = 0;
+    Name frameTexture_ = 0;
+    PixelSize frameSize_{0, 0};
+    FrameDamage damage_;
 };
 
 } // namespace lumora

@@ -1,6 +1,7 @@
 #include "display/atlas.hpp"
 #include "display/camera.hpp"
 #include "display/frame_cost.hpp"
+#include "display/frame_damage.hpp"
 #include "display/frame_gate.hpp"
 #include "display/image.hpp"
 #include "display/quad.hpp"
@@ -192,6 +193,66 @@ TEST(FrameCost, CountsWhatFallsWithinTheStageAndItsScissorsAndWhatIsBlended) {
         const FrameCost cost = FrameCost::of(list);
         EXPECT_NEAR(cost.drawn, test.drawn, 1e-6) << test.what;
         EXPECT_NEAR(cost.blended, test.blended, 1e-6) << test.what;
+    }
+}
+
+TEST(FrameDamage, AFrameDrawnAgainWhereItChangedShowsWhatAWholeOneShows) {
+    struct Step {
+        const char* what;
+        std::function<void(Node&, Quad&, Quad&)> change;
+        /// How much of the stage is drawn again; at most this share, or the whole of it.
+        std::optional<double> share;
+    };
+    const std::vector<Step> steps{
+        {"a small square moves", [](Node&, Quad& small, Quad&) { small.setPosition(150, 20); }, 0.25},
+        {"it fades", [](Node&, Quad& small, Quad&) { small.setAlpha(0.4); }, 0.15},
+        {"the two squares that overlap change places in depth, standing still",
+         [](Node&, Quad& small, Quad&) {
+             small.setPosition(60, 60);
+             small.bringToFront();
+         },
+         0.25},
+        {"the cover comes to the front again", [](Node&, Quad&, Quad& cover) { cover.bringToFront(); },
+         std::nullopt},
+        {"the cover goes", [](Node&, Quad&, Quad& cover) { cover.remove(); }, 0.3},
+        {"nothing changes", [](Node&, Quad&, Quad&) {}, 0},
+        {"a new square comes",
+         [](Node& scene, Quad&, Quad&) { scene.add<Quad>(10, 10, Rgb{0x00c800}).setPosition(5, 180); }, 0.15},
+    };
+    FaultBarrier faults;
+    Stage stage({200, 200}, faults);
+    stage.scene().add<Quad>(200, 200, Rgb{0x141e5a}).setBlend(Blend::Opaque);
+    Quad& cover = stage.scene().add<Quad>(80, 80, Rgb{0xfa7800});
+    cover.setPosition(40, 40);
+    cover.setAlpha(0.7);
+    Quad& small = stage.scene().add<Quad>(30, 30, WHITE);
+    small.setPosition(10, 10);
+    small.setAlpha(0.8);
+
+    Camera kept({200, 200});
+    FrameDamage damage;
+    DrawList list;
+    stage.paint(list);
+    EXPECT_EQ(damage.next(list), nullptr);
+    std::ignore = kept.shoot(stage);
+    for (const Step& step : steps) {
+        step.change(stage.scene(), small, cover);
+        stage.tick(0);
+        stage.paint(list);
+        const std::vector<Rect>* areas = damage.next(list);
+        if (!step.share) {
+            EXPECT_EQ(areas, nullptr) << step.what;
+        } else {
+            ASSERT_NE(areas, nullptr) << step.what;
+            double drawn = 0;
+            for (const Rect& area : *areas) {
+                drawn += area.width * area.height;
+            }
+            EXPECT_LE(drawn, *step.share * 200 * 200) << step.what;
+        }
+        const Bitmap again = kept.shoot(stage);
+        const Bitmap whole = Camera({200, 200}).shoot(stage);
+        EXPECT_TRUE(std::ranges::equal(again.bytes(), whole.bytes())) << step.what;
     }
 }
 
