@@ -46,16 +46,40 @@ varying vec2 where;
 varying vec4 shade;
 void main() { gl_FragColor = texture2D(page, where, sharpness) * shade; })";
 
+// Four taps between texels: the mean of a square of four by four of them.
+constexpr const char* SOFTEN_SHADER = R"(
+precision mediump float;
+uniform sampler2D page;
+uniform vec2 texel;
+varying vec2 where;
+varying vec4 shade;
+void main() {
+    gl_FragColor = (texture2D(page, where + vec2(-texel.x, -texel.y)) + texture2D(page, where + vec2(texel.x, -texel.y))
+        + texture2D(page, where + vec2(-texel.x, texel.y)) + texture2D(page, where + texel)) * 0.25 * shade;
+})";
+
 enum Attribute : GLuint { POSITION, COORDINATE, COLOUR };
 
 /// The mip bias of all that is drawn.
 constexpr float SHARPNESS = -0.3F;
-/// How much a band is darkened beside the stage, and at the window's edge. The bands are as sharp as the
-/// stage, and the darkening alone leaves the stage in front: the backdrops' pictures carry no mip levels to
-/// soften them with, and blurring them with extra passes would cost more than a machine without a graphics
-/// card can spare at full screen.
-constexpr float BAND_SHADE_NEAR = 0.55F;
-constexpr float BAND_SHADE_FAR = 0.8F;
+/// How much a band is darkened beside the stage, and at the window's edge. The bands are soft as well as
+/// dark, so that the stage stays in front and what stands in its backdrop does not read twice.
+constexpr float BAND_SHADE_NEAR = 0.4F;
+constexpr float BAND_SHADE_FAR = 0.68F;
+/// The bands are the stage's backdrop drawn this many times smaller, then a quarter of that again as the
+/// mean of each square of pixels, and stretched out over the window through four taps half a pixel apart,
+/// which round off the corners that stretching alone leaves: a blur that costs next to nothing.
+constexpr int BAND_SHRINK = 6;
+constexpr int BAND_SOFTENING = 4;
+constexpr float BAND_SMOOTHING = 0.5F;
+
+/// Edges in pixels, or in shares of a picture from its top left corner.
+struct Box {
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
 
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 1, 3, 2};
 /// As many as 16-bit indices can name.
@@ -136,6 +160,19 @@ void drawQuads(std::size_t first, std::size_t count) {
     }
 }
 
+/// A quad over `area` that shows the part `shown` of a picture drawn by the renderer, whose rows run upwards.
+DrawList::Corners sheet(const Box& area, const Box& shown) {
+    constexpr std::array<float, 4> WHITE{1, 1, 1, 1};
+    const auto corner = [&](double x, double y, double u, double v) {
+        return DrawList::Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(u),
+                                static_cast<float>(1 - v), WHITE};
+    };
+    return {corner(area.left, area.top, shown.left, shown.top),
+            corner(area.right, area.top, shown.right, shown.top),
+            corner(area.left, area.bottom, shown.left, shown.bottom),
+            corner(area.right, area.bottom, shown.right, shown.bottom)};
+}
+
 } // namespace
 
 /// The stage-sized tiles that cover the window beside the stage, each cut to the window, and how many
@@ -169,6 +206,7 @@ std::vector<Renderer::Tile> Renderer::bandTiles(PixelSize surface, PixelRect vie
 Renderer::Renderer()
     : plainProgram_(makeProgram(PLAIN_SHADER)),
       pictureProgram_(makeProgram(PICTURE_SHADER)),
+      softenProgram_(makeProgram(SOFTEN_SHADER)),
       mipmapsAnySize_(hasExtension("GL_OES_texture_npot")) {
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -191,6 +229,11 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(plainProgram_);
     glDeleteProgram(pictureProgram_);
+    glDeleteProgram(softenProgram_);
+    for (const Target& target : bandTargets_) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.texture);
+    }
 }
 
 void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport) {
@@ -261,26 +304,94 @@ void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect view
 
 void Renderer::drawBands(const DrawList& list, PixelSize surface, PixelRect viewport,
                          const std::vector<Tile>& tiles) {
-    glViewport(0, 0, surface.width, surface.height);
-    const Size whole{static_cast<double>(surface.width), static_cast<double>(surface.height)};
-    const double scaleX = viewport.width / list.stageSize.width;
-    const double scaleY = viewport.height / list.stageSize.height;
-    for (const auto& [area, acrossX, acrossY] : tiles) {
-        // Each tile is the stage mirrored across the edge that it shares with the one nearer the stage.
-        const auto axis = [](int across, double scale, double origin, double length) {
-            const bool mirrored = across % 2 != 0;
-            const double offset = mirrored ? (across + 1) * length : across * length;
-            return std::pair{(mirrored ? -1 : 1) * scale, origin + scale * offset};
-        };
-        const auto [sx, ox] = axis(acrossX, scaleX, viewport.x, list.stageSize.width);
-        const auto [sy, oy] = axis(acrossY, scaleY, viewport.y, list.stageSize.height);
-        place(whole, {sx, sy, ox, oy});
-        glScissor(area.x, surface.height - area.y - area.height, area.width, area.height);
-        for (const DrawList::Batch& batch : list.backdrop) {
-            drawBatch(batch);
-        }
+    GLint window = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+    glDisable(GL_SCISSOR_TEST);
+    const PixelSize shrunk{std::max(1, viewport.width / BAND_SHRINK),
+                           std::max(1, viewport.height / BAND_SHRINK)};
+    const PixelSize soft{std::max(1, shrunk.width / BAND_SOFTENING),
+                         std::max(1, shrunk.height / BAND_SOFTENING)};
+    const Target& small = bandTarget(0, shrunk);
+    const Target& softened = bandTarget(1, soft);
+
+    // The backdrop, small.
+    glBindFramebuffer(GL_FRAMEBUFFER, small.framebuffer);
+    glViewport(0, 0, shrunk.width, shrunk.height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    place(list.stageSize, {1, 1, 0, 0});
+    for (const DrawList::Batch& batch : list.backdrop) {
+        drawBatch(batch);
     }
+
+    // Smaller still, as the mean of each square.
+    std::vector<DrawList::Corners> quads{sheet({0, 0, 1, 1}, {0, 0, 1, 1})};
+    for (const auto& [area, across, down] : tiles) {
+        // Each tile is the stage mirrored across the edge that it shares with the one nearer the stage.
+        const auto share = [](int edge, int origin, int length, int offset) {
+            const double along = static_cast<double>(edge - origin) / length - offset;
+            return offset % 2 != 0 ? 1 - along : along;
+        };
+        const int right = area.x + area.width;
+        const int bottom = area.y + area.height;
+        quads.push_back(sheet({static_cast<double>(area.x), static_cast<double>(area.y),
+                               static_cast<double>(right), static_cast<double>(bottom)},
+                              {share(area.x, viewport.x, viewport.width, across),
+                               share(area.y, viewport.y, viewport.height, down),
+                               share(right, viewport.x, viewport.width, across),
+                               share(bottom, viewport.y, viewport.height, down)}));
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(DrawList::Corners)),
+                 quads.data(), GL_STREAM_DRAW);
+    setBlend(Blend::Opaque);
+    glBindFramebuffer(GL_FRAMEBUFFER, softened.framebuffer);
+    glViewport(0, 0, soft.width, soft.height);
+    soften({1, 1}, shrunk, 1);
+    glBindTexture(GL_TEXTURE_2D, small.texture);
+    drawQuads(0, 1);
+
+    // Stretched out over the bands.
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+    glViewport(0, 0, surface.width, surface.height);
+    soften({static_cast<double>(surface.width), static_cast<double>(surface.height)}, soft, BAND_SMOOTHING);
+    glBindTexture(GL_TEXTURE_2D, softened.texture);
+    drawQuads(1, quads.size() - 1);
     veil(surface, viewport);
+}
+
+/// Readies the four taps for drawing into an area of size `area` from a picture of size `from`, `apart`
+/// pixels of it from the middle.
+void Renderer::soften(Size area, PixelSize from, float apart) const {
+    glUseProgram(softenProgram_);
+    glUniform2f(glGetUniformLocation(softenProgram_, "stageSize"), static_cast<float>(area.width),
+                static_cast<float>(area.height));
+    glUniform4f(glGetUniformLocation(softenProgram_, "placement"), 1, 1, 0, 0);
+    glUniform2f(glGetUniformLocation(softenProgram_, "texel"), apart / static_cast<float>(from.width),
+                apart / static_cast<float>(from.height));
+}
+
+const Renderer::Target& Renderer::bandTarget(std::size_t which, PixelSize size) {
+    Target& target = bandTargets_.at(which);
+    if (target.framebuffer != 0 && target.size.width == size.width && target.size.height == size.height) {
+        return target;
+    }
+    if (target.framebuffer == 0) {
+        glGenFramebuffers(1, &target.framebuffer);
+        glGenTextures(1, &target.texture);
+    }
+    target.size = size;
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    GLint window = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+    return target;
 }
 
 void Renderer::drawBatch(const DrawList::Batch& batch) {

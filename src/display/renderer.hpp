@@ -25,7 +25,7 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     /// Fills a frame buffer of size `surface`: the stage at `viewport`, and around it the stage's backdrop,
-    /// mirrored out to the edges and darkened.
+    /// mirrored out to the edges, softened and darkened.
     void draw(const DrawList& list, PixelSize surface, PixelRect viewport);
 
 private:
@@ -41,6 +41,14 @@ private:
     void drawStage(const DrawList& list, PixelSize surface, PixelRect viewport, const Rect* within = nullptr);
     void drawBands(const DrawList& list, PixelSize surface, PixelRect viewport,
                    const std::vector<Tile>& tiles);
+    /// A picture of that size to draw into, kept from frame to frame.
+    struct Target {
+        Name framebuffer = 0;
+        Name texture = 0;
+        PixelSize size;
+    };
+    [[nodiscard]] const Target& bandTarget(std::size_t which, PixelSize size);
+    void soften(Size area, PixelSize from, float apart) const;
     void drawBatch(const DrawList::Batch& batch);
     /// Where the quads go: a scale and an offset from stage pixels into an area of that size.
     void place(Size area, const std::array<double, 4>& placement) const;
@@ -55,6 +63,8 @@ private:
 
     Name plainProgram_;
     Name pictureProgram_;
+    Name softenProgram_;
+    std::array<Target, 2> bandTargets_{};
     Name vertexBuffer_ = 0;
     Name indexBuffer_ = 0;
     bool mipmapsAnySize_;

@@ -8,6 +8,7 @@
 #include "levels/levels_manager.hpp"
 #include "levels/tester/level_tester.hpp"
 #include "mobile/kv_mobile_utils.hpp"
+#include "resources/loading/asset_store.hpp"
 #include "services/analytics/analytics_manager.hpp"
 #include "services/social/social_manager.hpp"
 #include "services/store/store.hpp"
@@ -34,8 +35,16 @@ Screens addScreens(const Modules::Shell& shell, const ApplicationServices& game,
     CrossPromotion& promotion = game.mobile.promotion;
     const MapPromotion corner{[&promotion] { return promotion.getPromoImage(); },
                               [&promotion] { promotion.showPromoGame(); }};
-    const MapServices map{game.kit,       shell.time,  game.clips, backKey,
-                          game.analytics, game.levels, save,       corner};
+    const MapServices map{
+        game.kit,
+        shell.time,
+        game.clips,
+        backKey,
+        game.analytics,
+        game.levels,
+        save,
+        corner,
+        [&store = game.assetStore](std::string_view name) { return store.loadPicture(name); }};
 
     Node& layer = shell.screenLayer;
     return {

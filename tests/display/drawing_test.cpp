@@ -212,20 +212,21 @@ TEST(Drawing, ATextureCanBeUploadedAgainAndTheStageIsLetterboxed) {
     expectColour(context.readPixels(), {30, 50, RED}, "beside the patch");
 }
 
-/// A 30-pixel stage, drawn at twice its size: its backdrop is green on the left and red on the right, and
-/// a white strip lies over it along the top.
-TEST(Drawing, TheBandsCarryOnlyTheBackdropMirroredAndDarkerTowardsTheEdges) {
+/// A 120-pixel stage, drawn at twice its size: its backdrop is green on the left and red on the right, and
+/// a white strip lies over it along the top. The bands are soft, so each colour is wide enough to keep its
+/// own shade some way from where they meet.
+TEST(Drawing, TheBandsCarryOnlyTheBackdropMirroredSoftAndDarkerTowardsTheEdges) {
     FaultBarrier faults;
-    Stage stage({30, 30}, faults);
+    Stage stage({120, 120}, faults);
     Node& backdrop = stage.scene().add();
     backdrop.setBackdrop(true);
-    backdrop.add<Quad>(15, 30, GREEN);
-    backdrop.add<Quad>(15, 30, RED).setX(15);
-    stage.topLayer().add<Quad>(30, 5);
+    backdrop.add<Quad>(60, 120, GREEN);
+    backdrop.add<Quad>(60, 120, RED).setX(60);
+    stage.topLayer().add<Quad>(120, 20);
     DrawList list;
     stage.paint(list);
 
-    OffscreenContext context({200, 60});
+    OffscreenContext context({800, 240});
     Renderer renderer;
     const auto shade = [&](int x, int y) {
         const Bitmap picture = context.readPixels();
@@ -235,21 +236,26 @@ TEST(Drawing, TheBandsCarryOnlyTheBackdropMirroredAndDarkerTowardsTheEdges) {
     const auto dimmed = [](int channel) { return channel > 40 && channel < 180; };
 
     // Beside the stage, each side carries on its own colour, and the white strip stays on the stage.
-    renderer.draw(list, {100, 60}, {20, 0, 60, 60});
-    EXPECT_EQ(shade(30, 30), (std::array{0, 255, 0}));
-    EXPECT_EQ(shade(30, 2), (std::array{255, 255, 255}));
-    for (const auto& [x, y, channel] : {std::tuple{10, 30, 1}, {10, 2, 1}, {90, 30, 0}}) {
+    renderer.draw(list, {400, 240}, {80, 0, 240, 240});
+    EXPECT_EQ(shade(120, 120), (std::array{0, 255, 0}));
+    EXPECT_EQ(shade(120, 8), (std::array{255, 255, 255}));
+    for (const auto& [x, y, channel] : {std::tuple{40, 120, 1}, {40, 8, 1}, {360, 120, 0}}) {
         const auto colour = shade(x, y);
         EXPECT_TRUE(dimmed(colour[channel])) << x << ", " << y << ": " << colour[channel];
         EXPECT_EQ(colour[0] + colour[1] + colour[2], colour[channel]) << x << ", " << y;
     }
-    EXPECT_LT(shade(1, 30)[1], shade(18, 30)[1]);
+    EXPECT_LT(shade(4, 120)[1], shade(72, 120)[1]);
 
-    // A band wider than the stage takes it again, mirrored once more: red comes back at the far left.
-    renderer.draw(list, {200, 60}, {70, 0, 60, 60});
-    EXPECT_GT(shade(5, 30)[0], 0);
-    EXPECT_EQ(shade(5, 30)[1], 0);
-    EXPECT_GT(shade(60, 30)[1], 0);
+    // A band wider than the stage takes it again, mirrored once more: red comes back at the far left. Where
+    // the two colours meet in it, they run into each other.
+    renderer.draw(list, {800, 240}, {280, 0, 240, 240});
+    EXPECT_GT(shade(20, 120)[0], 0);
+    EXPECT_EQ(shade(20, 120)[1], 0);
+    EXPECT_GT(shade(240, 120)[1], 0);
+    for (const int x : {150, 170}) {
+        EXPECT_GT(shade(x, 120)[0], 0) << x;
+        EXPECT_GT(shade(x, 120)[1], 0) << x;
+    }
 }
 
 TEST(Drawing, OneAtlasIsOneBatchAndWhatIsOffTheStageIsDropped) {

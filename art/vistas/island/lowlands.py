@@ -11,7 +11,7 @@ from .terrain import Land, motes, reflected, sunshafts
 from .world import put, still
 
 COAST = Land(GRASS, CLIFF, LEAVES, LAGOON, "#d8f4e8", PETALS)
-BEACH = replace(COAST, turf=("#c88470", *SAND[1:], "#fffce0"), leaves=(), air="#fff4d0", petals=())
+BEACH = replace(COAST, turf=("#c88470", *SAND[1:], "#fffce0"), leaves=(), air="#fff4d0", petals=(), trail="sand")
 JUNGLE = Land(("#0c3c48", "#146c4c", "#309c48", "#78c848", "#c8ec70"), ("#242858", "#4c5480", "#8c98a0", "#e0e4c0"),
               LEAVES, ("#10689c", "#18a0b8", "#48d8c8", "#c0f8e0"), "#a0e8c0", PETALS)
 GLADE = replace(JUNGLE, turf=("#102454", "#124c60", "#1c7c68", "#48ac74", "#a0e090"), stone=SLATE,

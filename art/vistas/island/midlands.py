@@ -18,7 +18,8 @@ FIRS = ("#10284c", "#18505c", "#30846c", "#88c080")
 FOOTHILLS = replace(RUINS, turf=("#284c58", "#54804c", "#9cb04c", "#dcd468", "#fcf4b0"), stone=SLATE, leaves=FIRS,
                     conifers=True)
 SNOWFIELD = Land(("#6878cc", *SNOW[1:], "#ffffff"), ("#34388c", "#5860b0", "#8c94d4", "#d0d8fc"), LADEN_FIRS,
-                 ("#3878cc", "#58b0e8", "#98e0f8", "#e0fcff"), "#b0c4f4", conifers=True)
+                 ("#3878cc", "#58b0e8", "#98e0f8", "#e0fcff"), "#b0c4f4", conifers=True,
+                 trail="snow")
 FROSTED_COTTAGE = SKY._replace(light="#fff", body=SNOW[2], dark=SNOW[1])
 
 

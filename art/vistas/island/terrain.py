@@ -1,15 +1,15 @@
 """The lie of the land. A line across the map is given as heights, evenly spaced from its left edge to its right."""
 
 import math
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from functools import partial
 
-from ...kit.svg import (alpha, at, blob, blur, clip, contact_shadow, lerp, line, linear, mask, moved, path, ramp, rect,
-                        smooth, straight)
+from ...kit.svg import (alpha, at, blob, blur, clip, contact_shadow, ellipse, lerp, line, linear, mask, moved, path,
+                        ramp, rect, smooth, straight)
 from ..paint import land, plants, sky, water
 from ..paint.brush import SIDE, Strokes, arc, dab, hazed, height_at, jagged, planted, tapered
 from ..paint.tones import BLOSSOM, FALLS, LAVENDER
-from .world import Piece, put, varied
+from .world import Piece, ground_colour, put, varied
 
 LEFT, RIGHT = -32, SIDE + 32
 
@@ -51,6 +51,8 @@ class Land:
     air: str
     petals: tuple = ()
     conifers: bool = False
+    # What a road is laid with across it: a name of `GROUNDS`.
+    trail: str = "trail"
 
     def _cover(self, rng, area):
         """Dappled light over `area` (left, top, right, bottom), with grass and flowers where any grow."""
@@ -117,7 +119,7 @@ class Land:
             return (haze + land.hill(rng, _crest(heights), bottom, self.turf)
                     + clip(_under(heights, bottom), self._cover(rng, (LEFT, top, RIGHT, bottom)))
                     + self._verges(rng, heights, bottom - 70))
-        return [Piece(top - 140, bottom, draw)]
+        return [Piece(top - 140, bottom, draw, lambda: path(_under(heights, bottom), ground_colour(self.trail)))]
 
     def _hangings(self, rng, edge, longest):
         """Creepers down a cliff, or icicles where nothing flowers."""
@@ -150,7 +152,7 @@ class Land:
             return (clip(straight([*edge, (RIGHT, bottom), (LEFT, bottom)]), face, buttresses,
                          _band(top, bottom, alpha(self.air, 0), alpha(self.air, 0.3)))
                     + self._hangings(rng, edge[:46] + edge[-46:], (bottom - top) * 0.45) + self._brink(rng, edge))
-        return [Piece(top - 40, bottom, draw)]
+        return [Piece(top - 40, bottom, draw, lambda: path(_under(heights, bottom), ground_colour("cliff")))]
 
     def water(self, heights, bottom):
         """Open water, which laps at whatever lies behind it."""
@@ -163,7 +165,7 @@ class Land:
                     + clip(outline, line(smooth(shore, False), alpha(self.waters[-1], 0.3), 70),
                            _ripples(rng, (LEFT, top, RIGHT, bottom), self.waters))
                     + at(0, 0, water.surf(rng, [(x, -y) for x, y in shore], 6), (1, -1)))
-        return [Piece(top - 20, bottom, draw)]
+        return [Piece(top - 20, bottom, draw, lambda: path(_under(heights, bottom), ground_colour("water")))]
 
     def _reeds(self, rng, size):
         blades = Strokes(self.turf)
@@ -187,14 +189,15 @@ class Land:
 
     def river(self, x, top, bottom, width):
         """It bends in from the left at `top`, and runs towards a fall at `x`, `bottom` that is as wide."""
+        course = (arc((LEFT - 40, top + 20), (x * 0.3, top - 20), (x * 0.6, top), 8)
+                  + arc((x * 0.66, top + 4), (x, top + 24), (x, bottom), 10))
+        bed = tapered(course, width * 0.24, width * 0.5) + tapered(course[8:], width * 0.36, width * 0.84)
+
         def draw(rng):
-            course = (arc((LEFT - 40, top + 20), (x * 0.3, top - 20), (x * 0.6, top), 8)
-                      + arc((x * 0.66, top + 4), (x, top + 24), (x, bottom), 10))
-            bed = tapered(course, width * 0.24, width * 0.5) + tapered(course[8:], width * 0.36, width * 0.84)
             return (line(bed, alpha(self.turf[-1], 0.4), 16) + line(bed, alpha(self.turf[0], 0.5), 5)
                     + path(bed, linear("#1c9cd0", *FALLS[:2]))
                     + clip(bed, _ripples(rng, (LEFT, top - 40, x + width, bottom), FALLS) * 2))
-        return [Piece(top - width, bottom + width, draw)]
+        return [Piece(top - width, bottom + width, draw, lambda: path(bed, ground_colour("water")))]
 
     def falls(self, x, top, bottom, width, spring=True):
         """Water that plunges over the brink at `top`, from a `spring` among rocks unless a river feeds it."""
@@ -208,10 +211,18 @@ class Land:
                       + planted(boulder, (x + bend * 0.5, top - 54, 14), (x + bend * 1.2, top - 50, 23)))
             return ((source if spring else "") + water.waterfall(rng, x, top, bottom, width, FALLS)
                     + planted(boulder, (x - width * 0.4 - 12, top + 6, 15), (x + width * 0.4 + 13, top + 8, 17)))
-        return [Piece(top - 110, bottom + width, draw)]
+
+        def lie():
+            half = width * 0.58
+            return path(straight([(x - half, top), (x + half, top), (x + half, bottom), (x - half, bottom)]),
+                        ground_colour("water"))
+        return [Piece(top - 110, bottom + width, draw, lie)]
 
     def ponds(self, *places):
-        return put(self._pond, *places, reach=(0.6, 0.6))
+        def lie(x, y, size):
+            return ellipse(x, y, size, size * 0.36, ground_colour("water"))
+        return [replace(piece, lie=partial(lie, *place))
+                for piece, place in zip(put(self._pond, *places, reach=(0.6, 0.6)), places)]
 
     def bluff(self, x, y, size, drop, afloat=False):
         """A table of rock, `size` to either side, whose top lies at `y` and `drop` above its foot."""
@@ -227,7 +238,11 @@ class Land:
                       + path(straight(rim), linear(ramp(self.turf, 0.88), ramp(self.turf, 0.55)))
                       + clip(straight(rim), self._cover(rng, (-size, -size * 0.3, size, size * 0.5)))
                       + self._hangings(rng, front[4:-4:2], drop * 0.7) + self._brink(rng, front))
-        return [Piece(y - size * 0.45, y + drop + size * 0.65, draw)]
+
+        def lie():
+            return (rect(x - size, y, size * 2, drop, 0, ground_colour("cliff"))
+                    + ellipse(x, y, size, size * 0.3, ground_colour(self.trail)))
+        return [Piece(y - size * 0.45, y + drop + size * 0.65, draw, lie)]
 
     def bushes(self, *places):
         return put(self._shrub, *places, reach=(3.2, 0.6))
@@ -258,7 +273,8 @@ def reflected(draw):
 
 def heavens(top, bottom, *colours):
     """A band of sky; to melt into what is above, it starts with a clear colour."""
-    return [Piece(top, bottom, lambda rng: _band(top, bottom, *colours))]
+    return [Piece(top, bottom, lambda rng: _band(top, bottom, *colours),
+                  lambda: rect(LEFT, top, RIGHT - LEFT, bottom - top, 0, ground_colour("sky")))]
 
 
 def clouds(tones, *places):

@@ -2,6 +2,9 @@
 
 A stretch is a function that yields lists of `Piece`s, from far to near, in the coordinates of one picture.
 Pieces may reach into the neighbouring pictures. Each has a seed of its own, so both pictures draw it alike.
+
+The terrain also draws its lie: the same shapes, each flat in the colour of the ground that it is, which the
+game reads to lay the road with what suits the land under it.
 """
 
 import random
@@ -19,6 +22,19 @@ class Piece:
     top: float
     bottom: float
     draw: Callable[[random.Random], str]
+    lie: Callable[[], str] | None = None
+
+
+# The grounds that a lie tells apart, by the red of their colour in steps of `GROUND_STEP`. The game knows them
+# by the same numbers.
+GROUNDS = {"trail": 1, "sand": 2, "snow": 3, "cliff": 4, "water": 5, "sky": 6}
+GROUND_STEP = 40
+# A lie is this many times smaller than its picture.
+LIE_SHRINK = 8
+
+
+def ground_colour(ground):
+    return f"rgb({GROUNDS[ground] * GROUND_STEP},0,0)"
 
 
 def window(stretches, index):
@@ -30,6 +46,17 @@ def window(stretches, index):
         body += at(0, shift, "".join(piece.draw(random.Random(f"{stretch.__name__} {piece.top} {piece.bottom}"))
                                      for piece in pieces if piece.bottom + shift > 0 and piece.top + shift < SIDE))
     return body
+
+
+def lie_of_land(stretches, index):
+    """The lie of picture `index`, its edges left hard so that every pixel names one ground."""
+    body = ""
+    for neighbour in range(min(index + 1, len(stretches) - 1), max(index - 2, -1), -1):
+        stretch, shift = stretches[neighbour], (index - neighbour) * SIDE
+        pieces = (piece for pieces in stretch() for piece in pieces)
+        body += at(0, shift, "".join(piece.lie() for piece in pieces
+                                     if piece.lie and piece.bottom + shift > 0 and piece.top + shift < SIDE))
+    return f'<g shape-rendering="crispEdges">{at(0, 0, body, 1 / LIE_SHRINK)}</g>'
 
 
 def put(draw, *places, reach=(1.5, 0.5)):

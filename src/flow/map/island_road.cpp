@@ -2,6 +2,7 @@
 
 #include "display/viewport.hpp"
 #include "flow/map/level_path.hpp"
+#include "flow/map/map_land.hpp"
 #include "flow/map/map_portals.hpp"
 #include "flow/map/map_scenery.hpp"
 #include "ui/ui_kit.hpp"
@@ -19,7 +20,7 @@ constexpr RoadMaterial PLANKS{{"map_road_plank0", "map_road_plank1", "map_road_p
                               "map_road_plank_pad"};
 constexpr RoadMaterial SNOW{{"map_road_snow0", "map_road_snow1", "map_road_snow2"}, "map_road_snow_pad"};
 
-/// By picture, from the shore up.
+/// By picture, from the shore up: where its lie knows nothing of a place.
 constexpr std::array<const RoadMaterial*, 16> LAND{
     &SANDSTONE, // the landing
     &SANDSTONE, // the bay of the wreck
@@ -48,18 +49,47 @@ RoadCourse courseOf(const LevelPath& path, MapPart part) {
     return course;
 }
 
+const RoadMaterial* onGround(Ground ground) {
+    switch (ground) {
+    case Ground::Trail:
+    case Ground::Cliff: return &STONE;
+    case Ground::Sand: return &SANDSTONE;
+    case Ground::Snow: return &SNOW;
+    case Ground::Water:
+    case Ground::Sky: return &PLANKS;
+    case Ground::Unknown: break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-IslandRoad::IslandRoad(const UiKit& kit, const LevelPath& path, MapPart part, int picturesAPart)
-    : MapRoad(
-          kit, courseOf(path, part), [&kit, &path, part, picturesAPart](Point place) -> const RoadMaterial& {
-              // Where the pictures stand, by the parallax of the main map, once that place is in the middle.
-              const double middle = kit.viewport.visibleArea().centre().y;
-              const double behind = middle - MapScenery::parallaxY(kit.viewport, picturesAPart,
-                                                                   path.contentHeight(), middle - place.y);
-              const int picture = std::clamp(static_cast<int>(std::floor(-behind / MapScenery::PICTURE_SIZE)),
-                                             0, picturesAPart - 1);
-              return *LAND.at(static_cast<std::size_t>(part.number * picturesAPart + picture) % LAND.size());
-          }) {}
+IslandRoad::IslandRoad(const UiKit& kit, const LevelPath& path, MapPart part, int picturesAPart, MapLand land)
+    : MapRoad(kit, courseOf(path, part), [](Point) -> const RoadMaterial& { return STONE; }),
+      kit_(kit),
+      path_(path),
+      part_(part),
+      picturesAPart_(picturesAPart),
+      land_(std::move(land)) {
+    follow(kit.viewport.totalBottom);
+}
+
+void IslandRoad::follow(double contentY) {
+    relay([this, contentY](Point place) -> const RoadMaterial& { return materialAt(place, contentY); });
+}
+
+const RoadMaterial& IslandRoad::materialAt(Point place, double contentY) const {
+    // Where the pictures stand, by the parallax of the main map, while the content stands there.
+    const double behind =
+        contentY + place.y -
+        MapScenery::parallaxY(kit_.viewport, picturesAPart_, path_.contentHeight(), contentY);
+    const double rise = -behind / MapScenery::PICTURE_SIZE;
+    const int picture = std::clamp(static_cast<int>(std::floor(rise)), 0, picturesAPart_ - 1);
+    const Point within{place.x / MapScenery::PICTURE_SIZE, picture + 1 - rise};
+    if (const RoadMaterial* material = onGround(land_.at(picture, within))) {
+        return *material;
+    }
+    return *LAND.at(static_cast<std::size_t>(part_.number * picturesAPart_ + picture) % LAND.size());
+}
 
 } // namespace lumora

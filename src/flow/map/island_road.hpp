@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/map/map_land.hpp"
 #include "flow/map/map_part.hpp"
 #include "flow/map/map_road.hpp"
 
@@ -9,12 +10,25 @@ class LevelPath;
 struct Viewport;
 
 /// The road of one part of the main map: from the gate of the part before, through every level, to the gate
-/// of the next. It is made of whatever suits the land of the picture that lies behind it while the player
-/// looks at it: the pictures scroll more slowly than the road, so that is the picture under a place of the
-/// road when that place is in the middle of the screen.
+/// of the next. Each stretch is laid with what suits the ground that lies behind it: a trail on the land,
+/// steps up a cliff, and a bridge of planks over water and open sky. The pictures scroll more slowly than the
+/// road, so the ground under a stretch changes as the map scrolls, and the road changes with it.
 class IslandRoad : public MapRoad {
 public:
-    IslandRoad(const UiKit& kit, const LevelPath& path, MapPart part, int picturesAPart);
+    /// Laid for the map scrolled to the part's first level.
+    IslandRoad(const UiKit& kit, const LevelPath& path, MapPart part, int picturesAPart, MapLand land);
+
+    /// Lays the road again for the ground under it while the content stands at `contentY`.
+    void follow(double contentY);
+
+private:
+    [[nodiscard]] const RoadMaterial& materialAt(Point place, double contentY) const;
+
+    const UiKit& kit_;
+    const LevelPath& path_;
+    MapPart part_;
+    int picturesAPart_;
+    MapLand land_;
 };
 
 } // namespace lumora

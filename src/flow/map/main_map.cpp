@@ -7,6 +7,7 @@
 #include "core/save_manager.hpp"
 #include "flow/map/island_road.hpp"
 #include "flow/map/level_path.hpp"
+#include "flow/map/map_land.hpp"
 #include "flow/map/map_portals.hpp"
 #include "flow/map/map_progress.hpp"
 #include "flow/map/map_scenery.hpp"
@@ -18,6 +19,8 @@
 #include "resources/assets.hpp"
 #include "services/avatars/avatar_manager.hpp"
 #include "ui/ui_kit.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -58,8 +61,10 @@ Millis MainMap::createScene(Node& scene) {
     }
     scroller_ = scene.add<MapScroller>(services().kit.viewport, path_->contentHeight());
     addScenery(scene);
-    scroller_->add<IslandRoad>(services().kit, *path_, shownPart_, MAP_BACK_COUNT);
     details_ = scroller_->add();
+    auto& road =
+        details_->add<IslandRoad>(services().kit, *path_, shownPart_, MAP_BACK_COUNT, landOf(shownPart_));
+    scroller_->moved.connect(road.lifetime(), [this, &road] { road.follow(scroller_->y()); });
     path_->moveTo(*details_);
     path_->setAttached(true);
 
@@ -92,6 +97,15 @@ void MainMap::addScenery(Node& scene) {
         scenery.setY(MapScenery::parallaxY(services().kit.viewport, MAP_BACK_COUNT, path_->contentHeight(),
                                            scroller_->y()));
     });
+}
+
+MapLand MainMap::landOf(MapPart part) const {
+    std::vector<Bitmap> lies;
+    for (int picture = 0; picture < MAP_BACK_COUNT && services().readPicture; ++picture) {
+        lies.push_back(
+            services().readPicture(fmt::format("map_land{}", part.number * MAP_BACK_COUNT + picture)));
+    }
+    return MapLand(std::move(lies));
 }
 
 void MainMap::refresh() {

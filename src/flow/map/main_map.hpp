@@ -8,6 +8,7 @@ namespace lumora {
 
 class AvatarManager;
 class LevelPath;
+class MapLand;
 class MapScroller;
 
 /// The road of the main levels, one part at a time, over scenery that scrolls more slowly. After a win the
@@ -45,6 +46,8 @@ private:
     void changeDetails(bool visible) override;
 
     void addScenery(Node& scene);
+    /// What lies under the pictures of that part.
+    [[nodiscard]] MapLand landOf(MapPart part) const;
     void refresh();
     [[nodiscard]] Route takeRoute();
     /// Brings in all that depends on the scores, starting after `wait`.
@@ -66,7 +69,7 @@ private:
     /// Made by the first showing, and kept.
     Handle<LevelPath> path_;
     Handle<MapScroller> scroller_;
-    /// What a dialog hides: the path, and the marks over it.
+    /// What a dialog hides: the road, the path, and the marks over it.
     Handle<Node> details_;
     /// The avatars and the pointer.
     Handle<Node> marks_;

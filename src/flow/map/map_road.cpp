@@ -1,5 +1,6 @@
 #include "flow/map/map_road.hpp"
 
+#include "resources/images/image_factory.hpp"
 #include "ui/ui_kit.hpp"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ private:
 
 } // namespace
 
-MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& materialAt) {
+MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& materialAt) : kit_(kit) {
     setName("road");
     setTouchable(false);
     std::vector<Point> points;
@@ -113,12 +114,29 @@ MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& m
                                        place + across * varied.between(-SIDEWAYS, SIDEWAYS),
                                        varied.between(SMALLEST, LARGEST));
             image.setRotation(varied.between(-TURN, TURN));
+            pieces_.push_back({&image, image.position(), look, &material});
         }
     }
     for (const Point stop : course.stops) {
-        if (const std::string_view pad = materialAt(stop).pad; !pad.empty()) {
-            kit.picture(*this, pad, stop + PAD_OFFSET).setName("pad");
+        const RoadMaterial& material = materialAt(stop);
+        if (!material.pad.empty()) {
+            Image& image = kit.picture(*this, material.pad, stop + PAD_OFFSET);
+            image.setName("pad");
+            pieces_.push_back({&image, image.position(), std::nullopt, &material});
         }
+    }
+}
+
+void MapRoad::relay(const MaterialAt& materialAt) {
+    for (Piece& piece : pieces_) {
+        const RoadMaterial& material = materialAt(piece.place);
+        const std::string_view picture = piece.look ? material.stones.at(*piece.look) : material.pad;
+        if (&material == piece.material || picture.empty()) {
+            continue;
+        }
+        piece.material = &material;
+        piece.image->setTexture(kit_.images.uiTexture(picture));
+        piece.image->centrePivot();
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace lumora {
 
+class Image;
 struct UiKit;
 
 /// The pictures that a stretch of road is laid with: a few stones to vary, and the pad under a level button.
@@ -35,6 +36,24 @@ public:
     using MaterialAt = std::function<const RoadMaterial&(Point)>;
 
     MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& materialAt);
+
+protected:
+    /// Lays each stone and pad again in the material that `materialAt` now gives for its place, in the same
+    /// place and look. Where a pad was laid, there is a pad still.
+    void relay(const MaterialAt& materialAt);
+
+private:
+    struct Piece {
+        Image* image;
+        /// Where it lies, which is where the ground is read.
+        Point place;
+        /// Which of the material's stones; none for a pad.
+        std::optional<std::size_t> look;
+        const RoadMaterial* material;
+    };
+
+    const UiKit& kit_;
+    std::vector<Piece> pieces_;
 };
 
 } // namespace lumora

@@ -3,6 +3,7 @@
 #include "platform/bitmap.hpp"
 
 #include <functional>
+#include <string_view>
 
 namespace lumora {
 
@@ -33,6 +34,9 @@ struct MapServices {
     /// Between them, the widgets show nearly all of the player's record.
     SaveManager& save;
     MapPromotion promotion;
+    /// Reads a picture that belongs to no group, at once: the lie of the land under the main map's road.
+    /// Where there is none, the road goes by the pictures alone.
+    std::function<Bitmap(std::string_view)> readPicture = {};
 };
 
 } // namespace lumora
