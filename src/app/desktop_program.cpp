@@ -1,6 +1,7 @@
 #include "app/desktop_program.hpp"
 
 #include "core/build_info.hpp"
+#include "flow/application.hpp"
 #include "platform/audio/late_audio.hpp"
 #include "platform/audio/mixer_audio.hpp"
 #include "platform/audio/silent_audio.hpp"
@@ -67,7 +68,7 @@ void DesktopProgram::run() {
         }
         if (timed) {
             const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
-            fmt::print("{} {:.2f}\n", clock_.now(), length.count());
+            fmt::print("{} {:.2f} {}\n", clock_.now(), length.count(), game_.application().shownScreen());
             std::fflush(stdout);
         }
     }
