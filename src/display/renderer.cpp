@@ -203,11 +203,12 @@ std::vector<Renderer::Tile> Renderer::bandTiles(PixelSize surface, PixelRect vie
     return tiles;
 }
 
-Renderer::Renderer()
+Renderer::Renderer(Frames frames)
     : plainProgram_(makeProgram(PLAIN_SHADER)),
       pictureProgram_(makeProgram(PICTURE_SHADER)),
       softenProgram_(makeProgram(SOFTEN_SHADER)),
-      mipmapsAnySize_(hasExtension("GL_OES_texture_npot")) {
+      mipmapsAnySize_(hasExtension("GL_OES_texture_npot")),
+      frames_(frames) {
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -238,7 +239,7 @@ Renderer::~Renderer() {
 
 void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport) {
     freeUnusedTextures();
-    if (!keepFrame(surface)) {
+    if (frames_ == Frames::Whole || !keepFrame(surface)) {
         drawWhole(list, surface, viewport);
         return;
     }

@@ -18,8 +18,15 @@ namespace lumora {
 /// spares most of the cost of a screen where little moves.
 class Renderer {
 public:
+    enum class Frames {
+        /// Kept from one to the next, and drawn again only where they differ.
+        Kept,
+        /// Drawn whole every time, as a program that keeps nothing does.
+        Whole,
+    };
+
     /// Throws `StartupError` when the driver refuses the shaders.
-    Renderer();
+    explicit Renderer(Frames frames = Frames::Kept);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -69,6 +76,7 @@ private:
     Name indexBuffer_ = 0;
     bool mipmapsAnySize_;
     std::map<std::weak_ptr<TexturePage>, Name, std::owner_less<>> textures_;
+    Frames frames_;
     Name frameBuffer_ = 0;
     Name frameTexture_ = 0;
     PixelSize frameSize_{0, 0};
