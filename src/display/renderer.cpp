@@ -243,10 +243,18 @@ void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport)
         drawWhole(list, surface, viewport);
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
     const std::vector<Rect>* areas = list.batches.empty() ? nullptr : damage_.next(list);
     if (areas == nullptr) {
+        // While most of the frame changes, a kept copy would only cost a copy more: the frame goes straight
+        // to the screen, and the copy is made again once the change has narrowed.
+        keptValid_ = false;
         drawWhole(list, surface, viewport);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    if (!keptValid_) {
+        drawWhole(list, surface, viewport);
+        keptValid_ = true;
     } else if (!areas->empty()) {
         glEnable(GL_SCISSOR_TEST);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(DrawList::Corners)),
@@ -452,6 +460,7 @@ bool Renderer::keepFrame(PixelSize surface) {
         return frameBuffer_ != 0;
     }
     frameSize_ = surface;
+    keptValid_ = false;
     damage_.forget();
     if (frameTexture_ == 0) {
         glGenTextures(1, &frameTexture_);

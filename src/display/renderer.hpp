@@ -15,7 +15,8 @@ namespace lumora {
 ///
 /// The frame is drawn into a picture of its own that is kept, and then copied to the frame buffer: from one
 /// frame to the next only the parts of the stage that changed are drawn again, which without a graphics card
-/// spares most of the cost of a screen where little moves.
+/// spares most of the cost of a screen where little moves. Where most of it changes, the frame is drawn
+/// straight to the frame buffer instead, and the copy is taken up again when the change narrows.
 class Renderer {
 public:
     enum class Frames {
@@ -80,6 +81,8 @@ private:
     Name frameBuffer_ = 0;
     Name frameTexture_ = 0;
     PixelSize frameSize_{0, 0};
+    /// The kept frame holds the frame last shown.
+    bool keptValid_ = false;
     FrameDamage damage_;
 };
 

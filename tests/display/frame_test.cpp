@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 
@@ -218,6 +219,13 @@ TEST(FrameDamage, AFrameDrawnAgainWhereItChangedShowsWhatAWholeOneShows) {
         {"nothing changes", [](Node&, Quad&, Quad&) {}, 0},
         {"a new square comes",
          [](Node& scene, Quad&, Quad&) { scene.add<Quad>(10, 10, Rgb{0x00c800}).setPosition(5, 180); }, 0.15},
+        {"the ground turns another colour",
+         [](Node& scene, Quad&, Quad&) {
+             dynamic_cast<Quad&>(*scene.children().front()).setTint(Rgb{0x3c5a14});
+         },
+         std::nullopt},
+        {"then only the small square moves", [](Node&, Quad& small, Quad&) { small.setPosition(150, 150); },
+         0.25},
     };
     FaultBarrier faults;
     Stage stage({200, 200}, faults);
@@ -252,7 +260,15 @@ TEST(FrameDamage, AFrameDrawnAgainWhereItChangedShowsWhatAWholeOneShows) {
         }
         const Bitmap again = kept.shoot(stage);
         const Bitmap whole = Camera({200, 200}).shoot(stage);
-        EXPECT_TRUE(std::ranges::equal(again.bytes(), whole.bytes())) << step.what;
+        if (step.share) {
+            EXPECT_TRUE(std::ranges::equal(again.bytes(), whole.bytes())) << step.what;
+        } else {
+            // Drawn whole straight to the screen, where the driver may round a blend a shade differently.
+            EXPECT_TRUE(
+                std::ranges::equal(again.bytes(), whole.bytes(),
+                                   [](unsigned char a, unsigned char b) { return std::abs(a - b) <= 1; }))
+                << step.what;
+        }
     }
 }
 
