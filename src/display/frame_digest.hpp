@@ -36,6 +36,7 @@ std::uint64_t mixValue(std::uint64_t digest, const T& value) {
 inline std::uint64_t ofBatch(const DrawList::Batch& batch) {
     std::uint64_t digest = mixValue(OFFSET, std::bit_cast<std::uintptr_t>(batch.page.get()));
     digest = mixValue(digest, batch.blend);
+    digest = mixValue(digest, batch.soft);
     for (const double edge : {batch.scissor.x, batch.scissor.y, batch.scissor.width, batch.scissor.height}) {
         digest = mixValue(digest, edge);
     }

@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -302,13 +303,97 @@ void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect view
         setScissor(area, surface.height);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    for (const DrawList::Batch& batch : list.batches) {
+    for (std::size_t at = 0; at < list.batches.size();) {
+        if (list.batches[at].soft) {
+            const auto end = static_cast<std::size_t>(
+                std::find_if(list.batches.begin() + static_cast<std::ptrdiff_t>(at), list.batches.end(),
+                             [](const DrawList::Batch& batch) { return !batch.soft; }) -
+                list.batches.begin());
+            drawSoft(list, at, end, surface, viewport, area);
+            glViewport(viewport.x, surface.height - viewport.y - viewport.height, viewport.width,
+                       viewport.height);
+            place(list.stageSize, {1, 1, 0, 0});
+            at = end;
+            continue;
+        }
+        const DrawList::Batch& batch = list.batches[at++];
         const Rect scissor = toSurface.apply(batch.scissor).intersected(area);
         if (!scissor.empty()) {
             setScissor(scissor, surface.height);
             drawBatch(batch);
         }
     }
+}
+
+/// Soft batches only lay light over what stands, so that they can be drawn over nothing, small, and the
+/// result laid over the frame: premultiplied blending gives the same sum either way.
+void Renderer::drawSoft(const DrawList& list, std::size_t first, std::size_t end, PixelSize surface,
+                        PixelRect viewport, const Rect& area) {
+    const Matrix toSurface =
+        Matrix::placing({static_cast<double>(viewport.x), static_cast<double>(viewport.y)},
+                        {viewport.width / list.stageSize.width, viewport.height / list.stageSize.height});
+    Rect bounds;
+    for (std::size_t at = first; at < end; ++at) {
+        const DrawList::Batch& batch = list.batches[at];
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const DrawList::Corners& c = list.quads[quad];
+            const auto [left, right] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
+            const auto [top, bottom] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
+            const Rect drawn = toSurface.apply(Rect{left, top, right - left, bottom - top})
+                                   .intersected(toSurface.apply(batch.scissor));
+            bounds = bounds.empty() ? drawn : drawn.empty() ? bounds : bounds.united(drawn);
+        }
+    }
+    const Rect shown = bounds.intersected(area);
+    if (shown.empty()) {
+        return;
+    }
+
+    constexpr int SHRINK = DrawList::SOFT_SHRINK;
+    const auto shrunk = [](int length) { return (length + SHRINK - 1) / SHRINK; };
+    // The stage fills the small picture, so that at its edges the enlarged light is clamped, not faded.
+    const PixelSize small{shrunk(viewport.width), shrunk(viewport.height)};
+    const PixelRect place{0, 0, small.width, small.height};
+    GLint window = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+    const Target& target = bandTarget(2, small);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(place.x, small.height - place.y - place.height, place.width, place.height);
+    this->place(list.stageSize, {1, 1, 0, 0});
+    const Matrix toSmall =
+        Matrix::placing({static_cast<double>(place.x), static_cast<double>(place.y)},
+                        {place.width / list.stageSize.width, place.height / list.stageSize.height});
+    for (std::size_t at = first; at < end; ++at) {
+        // Out to whole small pixels, so that nothing at the scissor's edge is lost.
+        const Rect scissor = toSmall.apply(list.batches[at].scissor);
+        const double left = std::floor(scissor.x);
+        const double top = std::floor(scissor.y);
+        setScissor({left, top, std::ceil(scissor.right()) - left, std::ceil(scissor.bottom()) - top},
+                   small.height);
+        drawBatch(list.batches[at]);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+    glViewport(0, 0, surface.width, surface.height);
+    this->place({static_cast<double>(surface.width), static_cast<double>(surface.height)}, {1, 1, 0, 0});
+    setScissor(shown, surface.height);
+    const auto share = [](int length, int whole) { return static_cast<double>(length) / whole; };
+    const DrawList::Corners over = sheet(
+        {static_cast<double>(viewport.x), static_cast<double>(viewport.y),
+         static_cast<double>(viewport.x + viewport.width), static_cast<double>(viewport.y + viewport.height)},
+        {share(place.x, small.width), share(place.y, small.height), share(place.x + place.width, small.width),
+         share(place.y + place.height, small.height)});
+    glBufferData(GL_ARRAY_BUFFER, sizeof over, &over, GL_STREAM_DRAW);
+    glUseProgram(pictureProgram_);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    setBlend(Blend::Normal);
+    drawQuads(0, 1);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(DrawList::Corners)),
+                 list.quads.data(), GL_STREAM_DRAW);
 }
 
 void Renderer::drawBands(const DrawList& list, PixelSize surface, PixelRect viewport,

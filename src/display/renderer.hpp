@@ -47,6 +47,9 @@ private:
     [[nodiscard]] static std::vector<Tile> bandTiles(PixelSize surface, PixelRect viewport);
     void drawWhole(const DrawList& list, PixelSize surface, PixelRect viewport);
     void drawStage(const DrawList& list, PixelSize surface, PixelRect viewport, const Rect* within = nullptr);
+    /// The soft batches from `first` up to `end`, drawn small and laid over the surface within `area`.
+    void drawSoft(const DrawList& list, std::size_t first, std::size_t end, PixelSize surface,
+                  PixelRect viewport, const Rect& area);
     void drawBands(const DrawList& list, PixelSize surface, PixelRect viewport,
                    const std::vector<Tile>& tiles);
     /// A picture of that size to draw into, kept from frame to frame.
@@ -72,7 +75,8 @@ private:
     Name plainProgram_;
     Name pictureProgram_;
     Name softenProgram_;
-    std::array<Target, 2> bandTargets_{};
+    /// The two of the bands, then the one of soft light.
+    std::array<Target, 3> bandTargets_{};
     Name vertexBuffer_ = 0;
     Name indexBuffer_ = 0;
     bool mipmapsAnySize_;

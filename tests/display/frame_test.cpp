@@ -4,6 +4,7 @@
 #include "display/frame_damage.hpp"
 #include "display/frame_gate.hpp"
 #include "display/image.hpp"
+#include "display/painter.hpp"
 #include "display/quad.hpp"
 #include "display/stage.hpp"
 
@@ -156,6 +157,61 @@ TEST(Atlas, ATrimmedPictureDrawsTheSamePixels) {
         worst = std::max(worst, std::abs(whole.bytes()[at] - trimmed.bytes()[at]));
     }
     EXPECT_EQ(worst, 0);
+}
+
+/// A wide, blurred light, added over what stands, as a clip's piece would draw it.
+class Glow : public Node {
+public:
+    Glow(Texture texture, bool soft) : texture_(std::move(texture)), soft_(soft) {}
+    void draw(Painter& painter) const override {
+        painter.piece(texture_, Matrix::placing({100, 100}, {6, 6}, 0.3, {24, 24}), {Rgb{0xffe8b8}, 0.8},
+                      Blend::Add, soft_);
+        painter.piece(texture_, Matrix::placing({90, 110}, {5, 5}, -0.5, {24, 24}), {WHITE, 0.5},
+                      Blend::Normal, soft_);
+    }
+
+private:
+    Texture texture_;
+    bool soft_;
+};
+
+Bitmap blurredLight() {
+    Bitmap pixels(48, 48);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const double fall = std::max(0.0, 1 - std::hypot(x - 23.5, y - 23.5) / 24);
+            const auto level = static_cast<std::uint8_t>(255 * fall * fall);
+            const auto pixel = pixels.pixel(x, y);
+            pixel[0] = pixel[1] = pixel[2] = pixel[3] = level;
+        }
+    }
+    return pixels;
+}
+
+TEST(SoftLight, DrawnSmallAndEnlargedItShowsWhatItShowsSharpForAFractionOfThePixels) {
+    const auto shoot = [](bool soft, std::optional<PixelSize> window) {
+        FaultBarrier faults;
+        Stage stage({200, 200}, faults);
+        stage.scene().add<Quad>(200, 200, Rgb{0x3050a0}).setBlend(Blend::Opaque);
+        stage.scene().add<Glow>(Texture::fromBitmap(blurredLight()), soft);
+        stage.scene().add<Quad>(40, 40, Rgb{0xc03020}).setPosition(120, 30);
+        DrawList list;
+        stage.paint(list);
+        const FrameCost cost = FrameCost::of(list);
+        return std::pair{window ? Camera(*window).shoot(stage, *window) : Camera({200, 200}).shoot(stage),
+                         cost.drawn};
+    };
+    for (const std::optional<PixelSize> window :
+         {std::optional<PixelSize>{}, std::optional{PixelSize{250, 210}}}) {
+        const auto [sharp, sharpCost] = shoot(false, window);
+        const auto [soft, softCost] = shoot(true, window);
+        int worst = 0;
+        for (std::size_t at = 0; at < sharp.bytes().size(); ++at) {
+            worst = std::max(worst, std::abs(sharp.bytes()[at] - soft.bytes()[at]));
+        }
+        EXPECT_LE(worst, 6) << (window ? "letterboxed" : "filling the window") << worst;
+        EXPECT_LT(softCost, 0.75 * sharpCost);
+    }
 }
 
 TEST(FrameCost, CountsWhatFallsWithinTheStageAndItsScissorsAndWhatIsBlended) {

@@ -29,9 +29,12 @@ public:
             ++shown_;
             const Size stage = list_.stageSize;
             const std::vector<Rect>* areas = damage_.next(list_);
-            const FrameCost frame = areas != nullptr ? FrameCost::of(list_, *areas) : FrameCost::of(list_);
-            // The kept copy, put on screen.
-            cost_.drawn += frame.drawn + stage.width * stage.height;
+            // As the renderer does: a frame that changes nearly everywhere goes straight to the screen, and
+            // the kept copy, once the change narrows, is drawn whole once and then put on screen each time.
+            const bool fromKept = areas != nullptr;
+            const FrameCost frame = fromKept && kept_ ? FrameCost::of(list_, *areas) : FrameCost::of(list_);
+            kept_ = fromKept;
+            cost_.drawn += frame.drawn + (fromKept ? stage.width * stage.height : 0);
             cost_.blended += frame.blended;
             whole_ += FrameCost::of(list_).drawn;
             takeUploads();
@@ -66,6 +69,7 @@ private:
     FrameDamage damage_;
     FrameCost cost_;
     double whole_ = 0;
+    bool kept_ = false;
     int ticks_ = 0;
     int shown_ = 0;
 };
