@@ -69,7 +69,7 @@ void Application::playLevel(LevelId level) {
 }
 
 std::string_view Application::shownScreen() const {
-    if (assets_.visible()) {
+    if (curtainUp()) {
         return "curtain";
     }
     const auto screens = screenLayer_.children();
