@@ -1,6 +1,7 @@
 #include "app/desktop_program.hpp"
 
 #include "core/build_info.hpp"
+#include "flow/application.hpp"
 #include "platform/audio/late_audio.hpp"
 #include "platform/audio/mixer_audio.hpp"
 #include "platform/audio/silent_audio.hpp"
@@ -8,6 +9,9 @@
 
 namespace lumora {
 namespace {
+
+/// Longer than this, a tick has done more than a frame's usual work.
+constexpr std::chrono::milliseconds LONG_TICK{10};
 
 std::unique_ptr<Audio> chooseAudio(const Settings& settings, Scheduler& scheduler, Log& log) {
     if (!settings.flag("audio.enabled")) {
@@ -62,12 +66,17 @@ void DesktopProgram::run() {
         }
         const auto start = std::chrono::steady_clock::now();
         answering_ |= !events.empty();
-        if (!advance(events) || !draw()) {
-            continue;
-        }
-        if (timed) {
+        stale_ |= advance(events);
+        // Behind the curtain a tick that has built a screen leaves the drawing, and the uploads of the new
+        // screen's pictures that come with it, to the next tick, so that no frame pays for both.
+        const bool deferring = stale_ && !deferred_ && game_.application().curtainUp() &&
+                               std::chrono::steady_clock::now() - start > LONG_TICK;
+        deferred_ = deferring;
+        const bool drawn = stale_ && !deferring && draw();
+        stale_ &= !drawn && deferring;
+        if (timed && (drawn || deferring)) {
             const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
-            fmt::print("{} {:.2f}\n", clock_.now(), length.count());
+            fmt::print("{} {:.2f} {}\n", clock_.now(), length.count(), game_.application().shownScreen());
             std::fflush(stdout);
         }
     }

@@ -45,6 +45,10 @@ private:
     FrameGate gate_;
     /// Something happened in the window since the last frame shown, and the player sees the answer at once.
     bool answering_ = false;
+    /// The game has moved since the frame last drawn.
+    bool stale_ = false;
+    /// The frame was left to this tick by the one before.
+    bool deferred_ = false;
 
     SystemClock clock_;
     SystemWallClock wallClock_;

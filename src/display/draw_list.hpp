@@ -12,6 +12,9 @@ namespace lumora {
 
 /// One frame, ready for the graphics card: quads in stage pixels, in runs that take one draw call each.
 struct DrawList {
+    /// Soft light is drawn this many times smaller each way.
+    static constexpr int SOFT_SHRINK = 4;
+
     struct Vertex {
         float x;
         float y;
@@ -30,6 +33,9 @@ struct DrawList {
         Rect scissor;
         std::size_t firstQuad;
         std::size_t quadCount;
+        /// Drawn at a fraction of the resolution and then enlarged, as soft light may be: its pictures are
+        /// enlarged many times already.
+        bool soft = false;
     };
 
     Size stageSize;

@@ -55,17 +55,47 @@ double areaOf(const Polygon& polygon) {
 } // namespace
 
 FrameCost FrameCost::of(const DrawList& frame) {
+    return of(frame, {{0, 0, frame.stageSize.width, frame.stageSize.height}});
+}
+
+FrameCost FrameCost::of(const DrawList& frame, const std::vector<Rect>& areas) {
     const Rect stage{0, 0, frame.stageSize.width, frame.stageSize.height};
+    constexpr double SOFT_SHARE = 1.0 / (DrawList::SOFT_SHRINK * DrawList::SOFT_SHRINK);
     FrameCost cost;
-    for (const DrawList::Batch& batch : frame.batches) {
-        const Rect scissor = batch.scissor.intersected(stage);
-        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            const DrawList::Corners& c = frame.quads[quad];
-            const auto at = [&c](std::size_t corner) { return Point{c[corner].x, c[corner].y}; };
-            // Around the quad: top left, top right, bottom right, bottom left.
-            const double pixels = areaOf(clip({at(0), at(1), at(3), at(2)}, scissor));
+    for (const Rect& area : areas) {
+        // Soft batches are drawn small, and what they cover is laid over the frame once for each run of them.
+        Rect softRun;
+        const auto endRun = [&] {
+            const Rect shown = softRun.intersected(area);
+            const double pixels = shown.empty() ? 0 : shown.width * shown.height;
             cost.drawn += pixels;
-            cost.blended += batch.blend == Blend::Opaque ? 0 : pixels;
+            cost.blended += pixels;
+            softRun = {};
+        };
+        for (const DrawList::Batch& batch : frame.batches) {
+            if (!batch.soft && !softRun.empty()) {
+                endRun();
+            }
+            const Rect scissor = batch.scissor.intersected(stage).intersected(batch.soft ? stage : area);
+            for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                const DrawList::Corners& c = frame.quads[quad];
+                const auto at = [&c](std::size_t corner) { return Point{c[corner].x, c[corner].y}; };
+                // Around the quad: top left, top right, bottom right, bottom left.
+                const Polygon shown =
+                    scissor.empty() ? Polygon{} : clip({at(0), at(1), at(3), at(2)}, scissor);
+                const double pixels = areaOf(shown) * (batch.soft ? SOFT_SHARE : 1);
+                cost.drawn += pixels;
+                cost.blended += batch.blend == Blend::Opaque ? 0 : pixels;
+                if (batch.soft && !shown.empty()) {
+                    const auto [left, right] = std::ranges::minmax(shown, {}, &Point::x);
+                    const auto [top, bottom] = std::ranges::minmax(shown, {}, &Point::y);
+                    const Rect bounds{left.x, top.y, right.x - left.x, bottom.y - top.y};
+                    softRun = softRun.empty() ? bounds : softRun.united(bounds);
+                }
+            }
+        }
+        if (!softRun.empty()) {
+            endRun();
         }
     }
     return cost;

@@ -2,6 +2,8 @@
 
 #include "display/draw_list.hpp"
 
+#include <vector>
+
 namespace lumora {
 
 /// What a frame asks of the graphics driver, in stage pixels: every quad's share of its scissor, summed, and
@@ -11,6 +13,8 @@ struct FrameCost {
     double blended = 0;
 
     [[nodiscard]] static FrameCost of(const DrawList& frame);
+    /// Only what falls within those areas of the stage, as when only they are drawn again.
+    [[nodiscard]] static FrameCost of(const DrawList& frame, const std::vector<Rect>& areas);
 };
 
 } // namespace lumora

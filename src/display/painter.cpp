@@ -81,8 +81,9 @@ void Painter::picture(const Texture& texture, const Rect& part, const Rect& area
     shade(place(*state_, &texture, texture.coordinatesOf(part), area), *state_, tint);
 }
 
-void Painter::piece(const Texture& texture, const Matrix& placement, Shade tint, std::optional<Blend> blend) {
-    whole(pieceState(placement, blend), texture, {0, 0, texture.width(), texture.height()}, tint);
+void Painter::piece(const Texture& texture, const Matrix& placement, Shade tint, std::optional<Blend> blend,
+                    bool soft) {
+    whole(pieceState(placement, blend, soft), texture, {0, 0, texture.width(), texture.height()}, tint);
 }
 
 void Painter::whole(const State& state, const Texture& texture, const Rect& area, Shade tint) {
@@ -100,15 +101,17 @@ void Painter::whole(const State& state, const Texture& texture, const Rect& area
     }
 }
 
-void Painter::plainPiece(Size size, const Matrix& placement, Shade tint, std::optional<Blend> blend) {
-    const State state = pieceState(placement, blend);
+void Painter::plainPiece(Size size, const Matrix& placement, Shade tint, std::optional<Blend> blend,
+                         bool soft) {
+    const State state = pieceState(placement, blend, soft);
     shade(place(state, nullptr, {}, {0, 0, size.width, size.height}), state, tint);
 }
 
-Painter::State Painter::pieceState(const Matrix& placement, std::optional<Blend> blend) const {
+Painter::State Painter::pieceState(const Matrix& placement, std::optional<Blend> blend, bool soft) const {
     State state = *state_;
     state.toStage = state.toStage * placement;
     state.blend = blend.value_or(state.blend);
+    state.soft = soft;
     return state;
 }
 
@@ -121,11 +124,13 @@ DrawList::Corners* Painter::place(const State& state, const Texture* texture,
     }
 
     const Blend blend = batchBlend(state.blend, state.alpha);
+    // Only what is laid over the frame as it stands can be drawn apart and laid over it afterwards.
+    const bool soft = state.soft && blend == Blend::Normal;
     const DrawList::Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
     if (last == nullptr || last->page.get() != page || last->blend != blend ||
-        last->scissor != state.scissor) {
+        last->scissor != state.scissor || last->soft != soft) {
         list_.batches.push_back(
-            {page != nullptr ? texture->page() : nullptr, blend, state.scissor, list_.quads.size(), 0});
+            {page != nullptr ? texture->page() : nullptr, blend, state.scissor, list_.quads.size(), 0, soft});
     }
     ++list_.batches.back().quadCount;
     if (state.backdrop) {

@@ -37,8 +37,11 @@ public:
     void picture(const Texture& texture, const Rect& part, const Rect& area, Shade tint);
 
     /// For nodes that place many loose pieces, as clips and particles do. No blend means the node's.
-    void piece(const Texture& texture, const Matrix& placement, Shade tint, std::optional<Blend> blend = {});
-    void plainPiece(Size size, const Matrix& placement, Shade tint, std::optional<Blend> blend = {});
+    /// A soft piece may be drawn at a lower resolution.
+    void piece(const Texture& texture, const Matrix& placement, Shade tint, std::optional<Blend> blend = {},
+               bool soft = false);
+    void plainPiece(Size size, const Matrix& placement, Shade tint, std::optional<Blend> blend = {},
+                    bool soft = false);
 
 private:
     struct State {
@@ -49,10 +52,11 @@ private:
         Rect scissor;
         bool idling = false;
         bool backdrop = false;
+        bool soft = false;
     };
 
     void paint(const Node& node, const State& parent);
-    [[nodiscard]] State pieceState(const Matrix& placement, std::optional<Blend> blend) const;
+    [[nodiscard]] State pieceState(const Matrix& placement, std::optional<Blend> blend, bool soft) const;
     /// The texture over the area, as one quad or as its trimmed parts.
     void whole(const State& state, const Texture& texture, const Rect& area, Shade tint);
     /// Appends a quad that has no colours yet; null when none of it would show.

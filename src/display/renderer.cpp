@@ -5,7 +5,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -202,11 +204,12 @@ std::vector<Renderer::Tile> Renderer::bandTiles(PixelSize surface, PixelRect vie
     return tiles;
 }
 
-Renderer::Renderer()
+Renderer::Renderer(Frames frames)
     : plainProgram_(makeProgram(PLAIN_SHADER)),
       pictureProgram_(makeProgram(PICTURE_SHADER)),
       softenProgram_(makeProgram(SOFTEN_SHADER)),
-      mipmapsAnySize_(hasExtension("GL_OES_texture_npot")) {
+      mipmapsAnySize_(hasExtension("GL_OES_texture_npot")),
+      frames_(frames) {
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -219,6 +222,8 @@ Renderer::Renderer()
 }
 
 Renderer::~Renderer() {
+    glDeleteFramebuffers(1, &frameBuffer_);
+    glDeleteTextures(1, &frameTexture_);
     for (const auto& [page, name] : textures_) {
         glDeleteTextures(1, &name);
     }
@@ -235,10 +240,40 @@ Renderer::~Renderer() {
 
 void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport) {
     freeUnusedTextures();
+    if (frames_ == Frames::Whole || !keepFrame(surface)) {
+        drawWhole(list, surface, viewport);
+        return;
+    }
+    const std::vector<Rect>* areas = list.batches.empty() ? nullptr : damage_.next(list);
+    if (areas == nullptr) {
+        // While most of the frame changes, a kept copy would only cost a copy more: the frame goes straight
+        // to the screen, and the copy is made again once the change has narrowed.
+        keptValid_ = false;
+        drawWhole(list, surface, viewport);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    if (!keptValid_) {
+        drawWhole(list, surface, viewport);
+        keptValid_ = true;
+    } else if (!areas->empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(DrawList::Corners)),
+                     list.quads.data(), GL_STREAM_DRAW);
+        for (const Rect& area : *areas) {
+            drawStage(list, surface, viewport, &area);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    showFrame(surface);
+}
+
+void Renderer::drawWhole(const DrawList& list, PixelSize surface, PixelRect viewport) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (list.batches.empty()) {
+        damage_.forget();
         return;
     }
 
@@ -251,16 +286,114 @@ void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport)
     }
 }
 
-void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect viewport) {
+/// Within an area of the stage, that area is cleared and drawn again alone.
+void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect viewport, const Rect* within) {
     glViewport(viewport.x, surface.height - viewport.y - viewport.height, viewport.width, viewport.height);
     place(list.stageSize, {1, 1, 0, 0});
     const Matrix toSurface =
         Matrix::placing({static_cast<double>(viewport.x), static_cast<double>(viewport.y)},
                         {viewport.width / list.stageSize.width, viewport.height / list.stageSize.height});
-    for (const DrawList::Batch& batch : list.batches) {
-        setScissor(toSurface.apply(batch.scissor), surface.height);
-        drawBatch(batch);
+    Rect area{0, 0, static_cast<double>(surface.width), static_cast<double>(surface.height)};
+    if (within != nullptr) {
+        const Rect onSurface = toSurface.apply(*within);
+        const double left = std::floor(onSurface.x);
+        const double top = std::floor(onSurface.y);
+        area = Rect{left, top, std::ceil(onSurface.right()) - left, std::ceil(onSurface.bottom()) - top}
+                   .intersected(area);
+        setScissor(area, surface.height);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
+    for (std::size_t at = 0; at < list.batches.size();) {
+        if (list.batches[at].soft) {
+            const auto end = static_cast<std::size_t>(
+                std::find_if(list.batches.begin() + static_cast<std::ptrdiff_t>(at), list.batches.end(),
+                             [](const DrawList::Batch& batch) { return !batch.soft; }) -
+                list.batches.begin());
+            drawSoft(list, at, end, surface, viewport, area);
+            glViewport(viewport.x, surface.height - viewport.y - viewport.height, viewport.width,
+                       viewport.height);
+            place(list.stageSize, {1, 1, 0, 0});
+            at = end;
+            continue;
+        }
+        const DrawList::Batch& batch = list.batches[at++];
+        const Rect scissor = toSurface.apply(batch.scissor).intersected(area);
+        if (!scissor.empty()) {
+            setScissor(scissor, surface.height);
+            drawBatch(batch);
+        }
+    }
+}
+
+/// Soft batches only lay light over what stands, so that they can be drawn over nothing, small, and the
+/// result laid over the frame: premultiplied blending gives the same sum either way.
+void Renderer::drawSoft(const DrawList& list, std::size_t first, std::size_t end, PixelSize surface,
+                        PixelRect viewport, const Rect& area) {
+    const Matrix toSurface =
+        Matrix::placing({static_cast<double>(viewport.x), static_cast<double>(viewport.y)},
+                        {viewport.width / list.stageSize.width, viewport.height / list.stageSize.height});
+    Rect bounds;
+    for (std::size_t at = first; at < end; ++at) {
+        const DrawList::Batch& batch = list.batches[at];
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const DrawList::Corners& c = list.quads[quad];
+            const auto [left, right] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
+            const auto [top, bottom] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
+            const Rect drawn = toSurface.apply(Rect{left, top, right - left, bottom - top})
+                                   .intersected(toSurface.apply(batch.scissor));
+            bounds = bounds.empty() ? drawn : drawn.empty() ? bounds : bounds.united(drawn);
+        }
+    }
+    const Rect shown = bounds.intersected(area);
+    if (shown.empty()) {
+        return;
+    }
+
+    constexpr int SHRINK = DrawList::SOFT_SHRINK;
+    const auto shrunk = [](int length) { return (length + SHRINK - 1) / SHRINK; };
+    // The stage fills the small picture, so that at its edges the enlarged light is clamped, not faded.
+    const PixelSize small{shrunk(viewport.width), shrunk(viewport.height)};
+    const PixelRect place{0, 0, small.width, small.height};
+    GLint window = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+    const Target& target = bandTarget(2, small);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(place.x, small.height - place.y - place.height, place.width, place.height);
+    this->place(list.stageSize, {1, 1, 0, 0});
+    const Matrix toSmall =
+        Matrix::placing({static_cast<double>(place.x), static_cast<double>(place.y)},
+                        {place.width / list.stageSize.width, place.height / list.stageSize.height});
+    for (std::size_t at = first; at < end; ++at) {
+        // Out to whole small pixels, so that nothing at the scissor's edge is lost.
+        const Rect scissor = toSmall.apply(list.batches[at].scissor);
+        const double left = std::floor(scissor.x);
+        const double top = std::floor(scissor.y);
+        setScissor({left, top, std::ceil(scissor.right()) - left, std::ceil(scissor.bottom()) - top},
+                   small.height);
+        drawBatch(list.batches[at]);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+    glViewport(0, 0, surface.width, surface.height);
+    this->place({static_cast<double>(surface.width), static_cast<double>(surface.height)}, {1, 1, 0, 0});
+    setScissor(shown, surface.height);
+    const auto share = [](int length, int whole) { return static_cast<double>(length) / whole; };
+    const DrawList::Corners over = sheet(
+        {static_cast<double>(viewport.x), static_cast<double>(viewport.y),
+         static_cast<double>(viewport.x + viewport.width), static_cast<double>(viewport.y + viewport.height)},
+        {share(place.x, small.width), share(place.y, small.height), share(place.x + place.width, small.width),
+         share(place.y + place.height, small.height)});
+    glBufferData(GL_ARRAY_BUFFER, sizeof over, &over, GL_STREAM_DRAW);
+    glUseProgram(pictureProgram_);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    setBlend(Blend::Normal);
+    drawQuads(0, 1);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(DrawList::Corners)),
+                 list.quads.data(), GL_STREAM_DRAW);
 }
 
 void Renderer::drawBands(const DrawList& list, PixelSize surface, PixelRect viewport,
@@ -405,6 +538,56 @@ void Renderer::veil(PixelSize surface, PixelRect viewport) {
     glUseProgram(plainProgram_);
     setBlend(Blend::Normal);
     drawQuads(0, quads.size());
+}
+
+bool Renderer::keepFrame(PixelSize surface) {
+    if (frameSize_ == surface) {
+        return frameBuffer_ != 0;
+    }
+    frameSize_ = surface;
+    keptValid_ = false;
+    damage_.forget();
+    if (frameTexture_ == 0) {
+        glGenTextures(1, &frameTexture_);
+        glGenFramebuffers(1, &frameBuffer_);
+    }
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        glDeleteFramebuffers(1, &frameBuffer_);
+        glDeleteTextures(1, &frameTexture_);
+        frameBuffer_ = 0;
+        frameTexture_ = 0;
+    }
+    return complete;
+}
+
+/// Copies the kept frame, whose rows run from the bottom up as the frame buffer's do, over the whole surface.
+void Renderer::showFrame(PixelSize surface) {
+    const auto width = static_cast<float>(surface.width);
+    const auto height = static_cast<float>(surface.height);
+    constexpr std::array<float, 4> WHOLE{1, 1, 1, 1};
+    const DrawList::Corners quad{DrawList::Vertex{0, 0, 0, 1, WHOLE},
+                                 {width, 0, 1, 1, WHOLE},
+                                 {0, height, 0, 0, WHOLE},
+                                 {width, height, 1, 0, WHOLE}};
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, surface.width, surface.height);
+    place({static_cast<double>(surface.width), static_cast<double>(surface.height)}, {1, 1, 0, 0});
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, &quad, GL_STREAM_DRAW);
+    glUseProgram(pictureProgram_);
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    setBlend(Blend::Opaque);
+    drawQuads(0, 1);
 }
 
 void Renderer::freeUnusedTextures() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/draw_list.hpp"
+#include "display/frame_damage.hpp"
 #include "platform/pixel_size.hpp"
 
 #include <array>
@@ -11,10 +12,22 @@
 namespace lumora {
 
 /// Draws a `DrawList` with OpenGL ES 2, one call to a batch. A context must be current for all its life.
+///
+/// The frame is drawn into a picture of its own that is kept, and then copied to the frame buffer: from one
+/// frame to the next only the parts of the stage that changed are drawn again, which without a graphics card
+/// spares most of the cost of a screen where little moves. Where most of it changes, the frame is drawn
+/// straight to the frame buffer instead, and the copy is taken up again when the change narrows.
 class Renderer {
 public:
+    enum class Frames {
+        /// Kept from one to the next, and drawn again only where they differ.
+        Kept,
+        /// Drawn whole every time, as a program that keeps nothing does.
+        Whole,
+    };
+
     /// Throws `StartupError` when the driver refuses the shaders.
-    Renderer();
+    explicit Renderer(Frames frames = Frames::Kept);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -32,7 +45,11 @@ private:
         int down;
     };
     [[nodiscard]] static std::vector<Tile> bandTiles(PixelSize surface, PixelRect viewport);
-    void drawStage(const DrawList& list, PixelSize surface, PixelRect viewport);
+    void drawWhole(const DrawList& list, PixelSize surface, PixelRect viewport);
+    void drawStage(const DrawList& list, PixelSize surface, PixelRect viewport, const Rect* within = nullptr);
+    /// The soft batches from `first` up to `end`, drawn small and laid over the surface within `area`.
+    void drawSoft(const DrawList& list, std::size_t first, std::size_t end, PixelSize surface,
+                  PixelRect viewport, const Rect& area);
     void drawBands(const DrawList& list, PixelSize surface, PixelRect viewport,
                    const std::vector<Tile>& tiles);
     /// A picture of that size to draw into, kept from frame to frame.
@@ -48,6 +65,9 @@ private:
     void place(Size area, const std::array<double, 4>& placement) const;
     void veil(PixelSize surface, PixelRect viewport);
 
+    /// Whether the kept frame is there, of that size; false when the driver cannot keep one.
+    bool keepFrame(PixelSize surface);
+    void showFrame(PixelSize surface);
     void freeUnusedTextures();
     void bind(const std::shared_ptr<TexturePage>& page);
     void upload(TexturePage& page) const;
@@ -55,11 +75,19 @@ private:
     Name plainProgram_;
     Name pictureProgram_;
     Name softenProgram_;
-    std::array<Target, 2> bandTargets_{};
+    /// The two of the bands, then the one of soft light.
+    std::array<Target, 3> bandTargets_{};
     Name vertexBuffer_ = 0;
     Name indexBuffer_ = 0;
     bool mipmapsAnySize_;
     std::map<std::weak_ptr<TexturePage>, Name, std::owner_less<>> textures_;
+    Frames frames_;
+    Name frameBuffer_ = 0;
+    Name frameTexture_ = 0;
+    PixelSize frameSize_{0, 0};
+    /// The kept frame holds the frame last shown.
+    bool keptValid_ = false;
+    FrameDamage damage_;
 };
 
 } // namespace lumora

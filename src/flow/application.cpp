@@ -68,6 +68,17 @@ void Application::playLevel(LevelId level) {
     notify(StartDialogPlayLevel{{level}});
 }
 
+std::string_view Application::shownScreen() const {
+    if (curtainUp()) {
+        return "curtain";
+    }
+    const auto screens = screenLayer_.children();
+    const auto shown =
+        std::ranges::find_if(screens.rbegin(), screens.rend(),
+                             [](const std::unique_ptr<Node>& screen) { return screen->visible(); });
+    return shown == screens.rend() ? std::string_view{} : std::string_view{(*shown)->name()};
+}
+
 void Application::applicationResize() {
     const Size stage{services_.main.w(), services_.main.h()};
     services_.viewport = Viewport::fitting(stage);

@@ -9,6 +9,7 @@
 #include "resources/assets.hpp"
 
 #include <memory>
+#include <string_view>
 
 namespace lumora {
 
@@ -33,6 +34,9 @@ public:
     [[nodiscard]] bool readyForLevel() const { return modules_ != nullptr && !assets_.visible(); }
     /// Closes any dialogs, and starts that level as the start dialog's Play would.
     void playLevel(LevelId level);
+    [[nodiscard]] bool curtainUp() const { return assets_.visible(); }
+    /// The name of the screen in view, "curtain" while the curtain is up, empty before the first screen.
+    [[nodiscard]] std::string_view shownScreen() const;
 
 private:
     void applicationResize();

@@ -1,13 +1,16 @@
 #include "display/atlas.hpp"
 #include "display/camera.hpp"
 #include "display/frame_cost.hpp"
+#include "display/frame_damage.hpp"
 #include "display/frame_gate.hpp"
 #include "display/image.hpp"
+#include "display/painter.hpp"
 #include "display/quad.hpp"
 #include "display/stage.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 
@@ -156,6 +159,61 @@ TEST(Atlas, ATrimmedPictureDrawsTheSamePixels) {
     EXPECT_EQ(worst, 0);
 }
 
+/// A wide, blurred light, added over what stands, as a clip's piece would draw it.
+class Glow : public Node {
+public:
+    Glow(Texture texture, bool soft) : texture_(std::move(texture)), soft_(soft) {}
+    void draw(Painter& painter) const override {
+        painter.piece(texture_, Matrix::placing({100, 100}, {6, 6}, 0.3, {24, 24}), {Rgb{0xffe8b8}, 0.8},
+                      Blend::Add, soft_);
+        painter.piece(texture_, Matrix::placing({90, 110}, {5, 5}, -0.5, {24, 24}), {WHITE, 0.5},
+                      Blend::Normal, soft_);
+    }
+
+private:
+    Texture texture_;
+    bool soft_;
+};
+
+Bitmap blurredLight() {
+    Bitmap pixels(48, 48);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const double fall = std::max(0.0, 1 - std::hypot(x - 23.5, y - 23.5) / 24);
+            const auto level = static_cast<std::uint8_t>(255 * fall * fall);
+            const auto pixel = pixels.pixel(x, y);
+            pixel[0] = pixel[1] = pixel[2] = pixel[3] = level;
+        }
+    }
+    return pixels;
+}
+
+TEST(SoftLight, DrawnSmallAndEnlargedItShowsWhatItShowsSharpForAFractionOfThePixels) {
+    const auto shoot = [](bool soft, std::optional<PixelSize> window) {
+        FaultBarrier faults;
+        Stage stage({200, 200}, faults);
+        stage.scene().add<Quad>(200, 200, Rgb{0x3050a0}).setBlend(Blend::Opaque);
+        stage.scene().add<Glow>(Texture::fromBitmap(blurredLight()), soft);
+        stage.scene().add<Quad>(40, 40, Rgb{0xc03020}).setPosition(120, 30);
+        DrawList list;
+        stage.paint(list);
+        const FrameCost cost = FrameCost::of(list);
+        return std::pair{window ? Camera(*window).shoot(stage, *window) : Camera({200, 200}).shoot(stage),
+                         cost.drawn};
+    };
+    for (const std::optional<PixelSize> window :
+         {std::optional<PixelSize>{}, std::optional{PixelSize{250, 210}}}) {
+        const auto [sharp, sharpCost] = shoot(false, window);
+        const auto [soft, softCost] = shoot(true, window);
+        int worst = 0;
+        for (std::size_t at = 0; at < sharp.bytes().size(); ++at) {
+            worst = std::max(worst, std::abs(sharp.bytes()[at] - soft.bytes()[at]));
+        }
+        EXPECT_LE(worst, 6) << (window ? "letterboxed" : "filling the window") << worst;
+        EXPECT_LT(softCost, 0.75 * sharpCost);
+    }
+}
+
 TEST(FrameCost, CountsWhatFallsWithinTheStageAndItsScissorsAndWhatIsBlended) {
     struct Case {
         const char* what;
@@ -192,6 +250,81 @@ TEST(FrameCost, CountsWhatFallsWithinTheStageAndItsScissorsAndWhatIsBlended) {
         const FrameCost cost = FrameCost::of(list);
         EXPECT_NEAR(cost.drawn, test.drawn, 1e-6) << test.what;
         EXPECT_NEAR(cost.blended, test.blended, 1e-6) << test.what;
+    }
+}
+
+TEST(FrameDamage, AFrameDrawnAgainWhereItChangedShowsWhatAWholeOneShows) {
+    struct Step {
+        const char* what;
+        std::function<void(Node&, Quad&, Quad&)> change;
+        /// How much of the stage is drawn again; at most this share, or the whole of it.
+        std::optional<double> share;
+    };
+    const std::vector<Step> steps{
+        {"a small square moves", [](Node&, Quad& small, Quad&) { small.setPosition(150, 20); }, 0.25},
+        {"it fades", [](Node&, Quad& small, Quad&) { small.setAlpha(0.4); }, 0.15},
+        {"the two squares that overlap change places in depth, standing still",
+         [](Node&, Quad& small, Quad&) {
+             small.setPosition(60, 60);
+             small.bringToFront();
+         },
+         0.25},
+        {"the cover comes to the front again", [](Node&, Quad&, Quad& cover) { cover.bringToFront(); },
+         std::nullopt},
+        {"the cover goes", [](Node&, Quad&, Quad& cover) { cover.remove(); }, 0.3},
+        {"nothing changes", [](Node&, Quad&, Quad&) {}, 0},
+        {"a new square comes",
+         [](Node& scene, Quad&, Quad&) { scene.add<Quad>(10, 10, Rgb{0x00c800}).setPosition(5, 180); }, 0.15},
+        {"the ground turns another colour",
+         [](Node& scene, Quad&, Quad&) {
+             dynamic_cast<Quad&>(*scene.children().front()).setTint(Rgb{0x3c5a14});
+         },
+         std::nullopt},
+        {"then only the small square moves", [](Node&, Quad& small, Quad&) { small.setPosition(150, 150); },
+         0.25},
+    };
+    FaultBarrier faults;
+    Stage stage({200, 200}, faults);
+    stage.scene().add<Quad>(200, 200, Rgb{0x141e5a}).setBlend(Blend::Opaque);
+    Quad& cover = stage.scene().add<Quad>(80, 80, Rgb{0xfa7800});
+    cover.setPosition(40, 40);
+    cover.setAlpha(0.7);
+    Quad& small = stage.scene().add<Quad>(30, 30, WHITE);
+    small.setPosition(10, 10);
+    small.setAlpha(0.8);
+
+    Camera kept({200, 200});
+    FrameDamage damage;
+    DrawList list;
+    stage.paint(list);
+    EXPECT_EQ(damage.next(list), nullptr);
+    std::ignore = kept.shoot(stage);
+    for (const Step& step : steps) {
+        step.change(stage.scene(), small, cover);
+        stage.tick(0);
+        stage.paint(list);
+        const std::vector<Rect>* areas = damage.next(list);
+        if (!step.share) {
+            EXPECT_EQ(areas, nullptr) << step.what;
+        } else {
+            ASSERT_NE(areas, nullptr) << step.what;
+            double drawn = 0;
+            for (const Rect& area : *areas) {
+                drawn += area.width * area.height;
+            }
+            EXPECT_LE(drawn, *step.share * 200 * 200) << step.what;
+        }
+        const Bitmap again = kept.shoot(stage);
+        const Bitmap whole = Camera({200, 200}).shoot(stage);
+        if (step.share) {
+            EXPECT_TRUE(std::ranges::equal(again.bytes(), whole.bytes())) << step.what;
+        } else {
+            // Drawn whole straight to the screen, where the driver may round a blend a shade differently.
+            EXPECT_TRUE(
+                std::ranges::equal(again.bytes(), whole.bytes(),
+                                   [](unsigned char a, unsigned char b) { return std::abs(a - b) <= 1; }))
+                << step.what;
+        }
     }
 }
 

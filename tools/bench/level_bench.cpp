@@ -1,5 +1,4 @@
-#include "display/frame_cost.hpp"
-#include "display/frame_gate.hpp"
+#include "rest_meter.hpp"
 #include "support/test_level.hpp"
 
 #include <benchmark/benchmark.h>
@@ -87,17 +86,6 @@ void frameBoard(benchmark::State& state) {
 }
 BENCHMARK(frameBoard)->Name("frame_board")->Unit(benchmark::kMillisecond);
 
-/// As a renderer would when it draws the frame, so that the pages have nothing left to upload.
-void takeUploads(const DrawList& list) {
-    for (const DrawList::Batch& batch : list.batches) {
-        if (batch.page) {
-            benchmark::DoNotOptimize(batch.page->takePending());
-            benchmark::DoNotOptimize(batch.page->takePatches());
-        }
-    }
-}
-
-constexpr int TICKS_PER_SECOND = 60;
 /// Long enough for the hint to start swaying.
 constexpr Millis SETTLING = 5000;
 
@@ -108,30 +96,17 @@ void frameRest(benchmark::State& state) {
     test::TestLevel level({busyLevel("$ R:1")});
     level.start();
     level.run(SETTLING);
-    DrawList list;
-    FrameGate gate;
-    FrameCost cost;
-    int ticks = 0;
-    int shown = 0;
+    bench::RestMeter meter(level.stage);
     for ([[maybe_unused]] auto iteration : state) {
         level.frame();
-        level.stage.paint(list);
-        ++ticks;
-        if (gate.show(list, false)) {
-            ++shown;
-            const FrameCost frame = FrameCost::of(list);
-            cost.drawn += frame.drawn;
-            cost.blended += frame.blended;
-            takeUploads(list);
-        }
+        meter.frame();
     }
-    state.counters["pixels_drawn"] = cost.drawn / std::max(shown, 1);
-    state.counters["pixels_blended"] = cost.blended / std::max(shown, 1);
-    state.counters["screens_blended"] =
-        cost.blended / std::max(shown, 1) / (list.stageSize.width * list.stageSize.height);
-    state.counters["shown_per_second"] = TICKS_PER_SECOND * static_cast<double>(shown) / std::max(ticks, 1);
+    meter.report(state);
 }
-BENCHMARK(frameRest)->Name("frame_rest")->Unit(benchmark::kMillisecond)->Iterations(10 * TICKS_PER_SECOND);
+BENCHMARK(frameRest)
+    ->Name("frame_rest")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10 * bench::TICKS_PER_SECOND);
 
 /// The frames from the swap of a diamond with a cross, which turns a whole colour into crosses and fires
 /// them, to the end of the cascade. Target: at most 100 draw calls, and under 1 ms.

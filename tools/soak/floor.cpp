@@ -70,7 +70,8 @@ DrawList frame(const Texture& page, Size stage, int number) {
 
 int main() {
     Window window("Floor", {.size = PixelSize{768, 1024}});
-    Renderer renderer;
+    // A plain program keeps nothing from one frame to the next.
+    Renderer renderer(Renderer::Frames::Whole);
     const Texture page = Texture::fromBitmap(pattern());
     const PixelSize size = window.stageSize();
     const Size stage{static_cast<double>(size.width), static_cast<double>(size.height)};

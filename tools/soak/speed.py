@@ -41,10 +41,17 @@ TITLE_SETTLE_SECONDS = 8
 BACK_KEY = "Escape"
 # The break dialog's button that leaves the level, in window pixels.
 LEAVE_LEVEL = (522, 714)
+# How long a screen may take to come into view after the tap that asks for it, the curtain included.
+REACH_SECONDS = 15
+
+
+class NotReached(Exception):
+    """The game is not on the screen that a measure was meant for, so the measure would mean nothing."""
 
 
 class Program:
-    """A running program that prints a line for each frame."""
+    """A running program that prints a line for each frame: its end, its length and, for the game, the screen in
+    view."""
 
     def __init__(self, *command):
         start = time.monotonic()
@@ -52,11 +59,39 @@ class Program:
         self.process.stdout.readline()
         self.first_frame_ms = (time.monotonic() - start) * 1000
         self.frames = []
+        self.screens = []
+        self.window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                      str(self.process.pid)], capture_output=True, text=True,
+                                     check=True).stdout.split()[0]
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
         for line in self.process.stdout:
-            self.frames.append(float(line.split()[1]))
+            words = line.split()
+            self.frames.append(float(words[1]))
+            self.screens.append(words[2] if len(words) > 2 else "")
+
+    def screen(self):
+        return self.screens[-1] if self.screens else ""
+
+    def reach(self, screen, seconds=REACH_SECONDS):
+        """Waits until that screen is in view with the curtain gone, and fails loudly if it never is."""
+        deadline = time.monotonic() + seconds
+        while self.screen() != screen:
+            if time.monotonic() > deadline:
+                raise NotReached(f"{screen} never came into view; the game shows {self.screen() or 'nothing'}")
+            time.sleep(0.05)
+
+    def cores_on(self, screen, seconds=CORES_SECONDS):
+        """Cores over that long, all of it on that screen."""
+        self.reach(screen)
+        time.sleep(SETTLE_SECONDS)
+        first = len(self.screens)
+        cores = self.cores(seconds)
+        seen = set(self.screens[first:])
+        if seen != {screen}:
+            raise NotReached(f"cores meant for {screen} were counted on {', '.join(sorted(seen)) or 'no frame'}")
+        return cores
 
     def peak_mb(self):
         return int(re.search(r"VmHWM:\s*(\d+)", Path(f"/proc/{self.process.pid}/status").read_text())[1]) / 1024
@@ -80,20 +115,26 @@ def xdotool(*words):
     subprocess.run(["xdotool", *map(str, words)], check=True)
 
 
-def click(point, then_wait):
-    xdotool("mousemove", *point, "click", 1)
+# Points are in the window's own pixels: a window manager puts the window where it likes.
+def click(game, point, then_wait):
+    xdotool("mousemove", "--window", game.window, *point, "click", 1)
     time.sleep(then_wait)
 
 
-def drag(start, end, steps):
+def drag(game, start, end, steps):
     moves = [word for step in range(1, steps + 1) for word in
-             ("mousemove", *(a + (b - a) * step // steps for a, b in zip(start, end)), "sleep", 0.016)]
-    xdotool("mousemove", *start, "mousedown", 1, *moves, "mouseup", 1)
+             ("mousemove", "--window", game.window, *(a + (b - a) * step // steps for a, b in zip(start, end)),
+              "sleep", 0.016)]
+    xdotool("mousemove", "--window", game.window, *start, "mousedown", 1, *moves, "mouseup", 1)
 
 
-def brightness():
-    """The mean of a sample of the screen's bytes."""
-    dump = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
+def key(game, name):
+    xdotool("windowfocus", "--sync", game.window, "key", name)
+
+
+def brightness(game):
+    """The mean of a sample of the window's bytes."""
+    dump = subprocess.run(["xwd", "-id", game.window, "-silent"], capture_output=True, check=True).stdout
     sample = dump[-WIDTH * HEIGHT * PIXEL_BYTES::SAMPLE_STRIDE]
     return sum(sample) / len(sample)
 
@@ -105,7 +146,7 @@ def title_screen(command):
     game = Program(*command)
     samples = []
     while time.monotonic() - start < WATCH_SECONDS:
-        samples.append((time.monotonic() - start, brightness()))
+        samples.append((time.monotonic() - start, brightness(game)))
     game.stop()
     curtain = samples[0][1]
     rising = next(i for i, (_, level) in enumerate(samples) if level > curtain + LIFTING)
@@ -172,18 +213,23 @@ def rest(game_command, floor_command):
     print(f"floor, a board's worth of blended pictures at 60 frames a second: {floor:.2f} cores")
     game = Program(*game_command)
     try:
-        time.sleep(TITLE_SETTLE_SECONDS)
-        report_cores("title screen at rest", game.cores(), floor)
-        click(TITLE_PLAY, 5)
-        report_cores("map at rest", game.cores(), floor)
-        click(NEXT_LEVEL, 2)
-        click(START_PLAY, 5)
-        report_cores("level at rest", game.cores(), floor)
-        xdotool("key", BACK_KEY)
+        game.reach("Menu")
+        time.sleep(TITLE_SETTLE_SECONDS - SETTLE_SECONDS)
+        report_cores("title screen at rest", game.cores_on("Menu"), floor)
+        click(game, TITLE_PLAY, 0)
+        report_cores("map at rest", game.cores_on("MainMap"), floor)
+        click(game, NEXT_LEVEL, 2)
+        click(game, START_PLAY, 0)
+        report_cores("level at rest", game.cores_on("Level"), floor)
+        key(game, BACK_KEY)
         time.sleep(1)
-        click(LEAVE_LEVEL, 5)
+        click(game, LEAVE_LEVEL, 0)
+        game.reach("MainMap")
+        time.sleep(SETTLE_SECONDS)
         frames = game.frames
-        print(f"longest frame from the title screen to a level and back to the map: {max(frames):.1f} ms, "
+        longest = max(range(len(frames)), key=frames.__getitem__)
+        print(f"longest frame from the title screen to a level and back to the map: {frames[longest]:.1f} ms, "
+              f"on {game.screens[longest] or 'no screen'}, "
               f"{sum(length > 2 * FRAME_MS for length in frames)} of {len(frames)} frames over {2 * FRAME_MS:.0f} ms")
     finally:
         game.stop()
@@ -200,18 +246,22 @@ def measure(game_command, empty_command, floor_command, rest_only):
 
     game = Program(*game_command)
     try:
-        time.sleep(6)
-        click(TITLE_PLAY, 5)
+        game.reach("Menu")
+        time.sleep(TITLE_SETTLE_SECONDS)
+        click(game, TITLE_PLAY, 0)
+        game.reach("MainMap")
+        time.sleep(SETTLE_SECONDS)
         sweeps = [((600, 200), (600, 900))] * 8 + [((600, 900), (600, 200))] * 12
-        report_frames("scrolling the map", game, lambda: [drag(*sweep, 20) for sweep in sweeps])
+        report_frames("scrolling the map", game, lambda: [drag(game, *sweep, 20) for sweep in sweeps])
         time.sleep(2)
-        click(NEXT_LEVEL, 2)
-        click(START_PLAY, 5)
-        report_frames("the heaviest cascade", game, lambda: (drag(DIAMOND, CROSS, 4), time.sleep(8)))
+        click(game, NEXT_LEVEL, 2)
+        click(game, START_PLAY, 0)
+        game.reach("Level")
+        time.sleep(SETTLE_SECONDS)
+        report_frames("the heaviest cascade", game, lambda: (drag(game, DIAMOND, CROSS, 4), time.sleep(8)))
 
-        xdotool("search", "--name", "Lumora", "windowfocus")
         empty = Program(*empty_command)
-        xdotool("search", "--name", "Empty", "windowfocus")
+        xdotool("windowfocus", "--sync", empty.window)
         time.sleep(2)
         before = game.cpu_seconds()
         time.sleep(10)
@@ -224,11 +274,11 @@ def measure(game_command, empty_command, floor_command, rest_only):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("build", type=Path, help="the optimised build's folder")
+    parser.add_argument("builds", type=Path, nargs="+",
+                        help="the optimised build's folder; several are measured one after another, for comparison")
     parser.add_argument("--display", help="an X server of your own, of at least 768 by 1024, instead of a new one")
     parser.add_argument("--rest-only", action="store_true", help="only the cores at rest and the longest frame")
     arguments = parser.parse_args()
-    build = arguments.build.resolve()
 
     screen = None
     if arguments.display is None:
@@ -237,9 +287,12 @@ def main():
         arguments.display = f":{screen.stdout.readline().strip()}"
     os.environ.update(DISPLAY=arguments.display, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
     try:
-        with tempfile.TemporaryDirectory() as folder:
-            measure(install(build, Path(folder)), [build / "bin/lumora-empty-window"], [build / "bin/lumora-floor"],
-                    arguments.rest_only)
+        for build in map(Path.resolve, arguments.builds):
+            if len(arguments.builds) > 1:
+                print(f"{build}:", flush=True)
+            with tempfile.TemporaryDirectory() as folder:
+                measure(install(build, Path(folder)), [build / "bin/lumora-empty-window"],
+                        [build / "bin/lumora-floor"], arguments.rest_only)
     finally:
         if screen is not None:
             screen.terminate()

@@ -37,6 +37,7 @@ struct ClipNode {
     Channels colour;
     double alpha = 1;
     Blend blend = Blend::Normal;
+    bool soft = false;
     /// A quad's, measured in its parent's space.
     Size size;
     PictureOrigin origin;

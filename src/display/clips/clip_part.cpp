@@ -21,6 +21,7 @@ ClipNode ClipPart::pose(double frame) const {
         .colour = channelsOf(tint.at(frame)),
         .alpha = std::clamp(alpha.at(frame), 0.0, 1.0),
         .blend = blend,
+        .soft = soft,
         .origin = origin,
     };
     if (const std::string shown = texture ? texture->at(frame) : std::string(NO_TEXTURE);

@@ -48,6 +48,8 @@ struct ClipPart {
     Track<double> alpha{1};
     Track<Rgb> tint{WHITE};
     Blend blend = Blend::Normal;
+    /// Soft light, which may be drawn at a lower resolution.
+    bool soft = false;
 
     PartTiming timing;
     std::vector<ClipPart> children;

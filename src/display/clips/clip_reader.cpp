@@ -14,7 +14,7 @@ constexpr int MAX_NESTED_CLIPS = 16;
 constexpr int MAX_FRAMES = 10000;
 constexpr Point CENTRE{0.5, 0.5};
 constexpr std::string_view PART_ATTRIBUTES =
-    "name x y scale scaleX scaleY rotation skew alpha tint blend pivot delay speed loop from to";
+    "name x y scale scaleX scaleY rotation skew alpha tint blend soft pivot delay speed loop from to";
 
 struct Contents {
     std::vector<ClipPart> parts;
@@ -55,6 +55,7 @@ ClipPart readMotion(const ClipElement& element, std::string_view ownAttributes) 
     readTrack(element, "alpha", part.alpha);
     readTrack(element, "tint", part.tint);
     part.blend = blendNamed(element.text("blend").value_or("normal"));
+    part.soft = element.text("soft") == "true";
 
     PartTiming& timing = part.timing;
     timing.delay = element.number("delay", timing.delay);

@@ -27,6 +27,7 @@ struct AnimClassData::Inherited {
     Channels colour;
     double alpha = 1;
     Blend blend = Blend::Normal;
+    bool soft = false;
 };
 
 AnimClassData::AnimClassData(std::string className, Clip clip)
@@ -48,6 +49,7 @@ void AnimClassData::flatten(const ClipNode& node, const Inherited& parent, Frame
                    parent.colour.blue * node.colour.blue},
         .alpha = parent.alpha * node.alpha,
         .blend = parent.blend != Blend::Normal ? parent.blend : node.blend,
+        .soft = parent.soft || node.soft,
     };
     if (own.alpha <= ALPHA_FLOOR) {
         return;
@@ -63,6 +65,7 @@ void AnimClassData::flatten(const ClipNode& node, const Inherited& parent, Frame
             .shade = {truncatedRgb(own.colour), own.alpha},
             .look = lookIndex(look),
             .blend = own.blend,
+            .soft = own.soft,
         });
     }
     for (const ClipNode& child : node.children) {

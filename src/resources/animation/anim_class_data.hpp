@@ -30,6 +30,7 @@ struct AnimImageInfo {
     /// A place in `AnimClassData::looks`.
     std::uint32_t look = 0;
     Blend blend = Blend::Normal;
+    bool soft = false;
 };
 
 /// A clip flattened into draw records, which all its sprites share. A frame is read when first needed.

@@ -121,9 +121,10 @@ void AnimSprite::draw(Painter& painter) const {
         const AnimLook& look = data_->lookOf(record);
         const auto blend = record.blend != Blend::Normal ? std::optional(record.blend) : std::nullopt;
         if (look.texture) {
-            painter.piece(textures_[*look.texture], placementOf(record, look), record.shade, blend);
+            painter.piece(textures_[*look.texture], placementOf(record, look), record.shade, blend,
+                          record.soft);
         } else {
-            painter.plainPiece(look.size, placementOf(record, look), record.shade, blend);
+            painter.plainPiece(look.size, placementOf(record, look), record.shade, blend, record.soft);
         }
     }
 }

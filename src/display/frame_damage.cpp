@@ -1,0 +1,181 @@
+#include "display/frame_damage.hpp"
+
+#include "display/frame_digest.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <unordered_map>
+
+namespace lumora {
+namespace {
+
+/// The whole pixels that a quad may touch within its scissor.
+Rect boundsOf(const DrawList::Corners& quad, const Rect& scissor) {
+    const auto [left, right] = std::ranges::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::ranges::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    const double x = std::floor(left);
+    const double y = std::floor(top);
+    return Rect{x, y, std::ceil(right) - x, std::ceil(bottom) - y}.intersected(scissor);
+}
+
+double areaOf(const Rect& area) {
+    return area.empty() ? 0 : area.width * area.height;
+}
+
+/// The stage is marked in tiles of this many pixels.
+constexpr double TILE = 32;
+
+} // namespace
+
+const std::vector<Rect>* FrameDamage::next(const DrawList& frame) {
+    const std::vector<Key> now = keysOf(frame);
+    const std::uint64_t backdrop = backdropOf(frame);
+    const bool fresh = std::ranges::any_of(
+        frame.batches, [](const DrawList::Batch& batch) { return batch.page && batch.page->fresh(); });
+    const bool whole =
+        keys_.empty() || fresh || backdrop != backdrop_ || frame.stageSize != stage_ || changed(now);
+    keys_ = now;
+    backdrop_ = backdrop;
+    stage_ = frame.stageSize;
+    if (whole) {
+        return nullptr;
+    }
+    join(frame.stageSize);
+    const double share = std::transform_reduce(areas_.begin(), areas_.end(), 0.0, std::plus<>(), areaOf) /
+                         (frame.stageSize.width * frame.stageSize.height);
+    return share > MOST_SHARE ? nullptr : &areas_;
+}
+
+std::vector<FrameDamage::Key> FrameDamage::keysOf(const DrawList& frame) {
+    const Rect stage{0, 0, frame.stageSize.width, frame.stageSize.height};
+    std::vector<Key> keys;
+    keys.reserve(frame.quads.size());
+    for (const DrawList::Batch& batch : frame.batches) {
+        const std::uint64_t header = frame_digest::ofBatch(batch);
+        const Rect scissor = batch.scissor.intersected(stage);
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            keys.push_back(
+                {frame_digest::ofQuad(header, frame.quads[quad]), boundsOf(frame.quads[quad], scissor)});
+        }
+    }
+    return keys;
+}
+
+std::uint64_t FrameDamage::backdropOf(const DrawList& frame) {
+    std::uint64_t digest = frame_digest::OFFSET;
+    for (const DrawList::Batch& batch : frame.backdrop) {
+        digest = frame_digest::mixValue(digest, frame_digest::ofBatch(batch));
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            digest = frame_digest::ofQuad(digest, frame.quads[quad]);
+        }
+    }
+    return digest;
+}
+
+/// Gathers the places of the quads that came or went into `areas_`; true when the quads that stayed changed
+/// their order, which may change any pixel where they overlap.
+bool FrameDamage::changed(const std::vector<Key>& now) {
+    std::unordered_map<std::uint64_t, int> before;
+    for (const Key& key : keys_) {
+        ++before[key.digest];
+    }
+    std::unordered_map<std::uint64_t, int> kept;
+    std::vector<std::uint64_t> keptNow;
+    areas_.clear();
+    for (const Key& key : now) {
+        if (int& left = before[key.digest]; left > 0) {
+            --left;
+            ++kept[key.digest];
+            keptNow.push_back(key.digest);
+        } else if (!key.bounds.empty()) {
+            areas_.push_back(key.bounds);
+        }
+    }
+    std::size_t order = 0;
+    for (const Key& key : keys_) {
+        if (int& left = kept[key.digest]; left > 0) {
+            --left;
+            if (keptNow[order++] != key.digest) {
+                return true;
+            }
+        } else if (!key.bounds.empty()) {
+            areas_.push_back(key.bounds);
+        }
+    }
+    return false;
+}
+
+/// Marks the tiles that the areas touch, takes the runs of marked tiles row by row, joining each with the run
+/// just above it where the two match, and then joins the two that waste least together until few enough are
+/// left.
+void FrameDamage::join(Size stage) {
+    const int across = static_cast<int>(std::ceil(stage.width / TILE));
+    const int down = static_cast<int>(std::ceil(stage.height / TILE));
+    std::vector<bool> marked(static_cast<std::size_t>(across * down));
+    for (const Rect& area : areas_) {
+        const int left = std::max(0, static_cast<int>(area.x / TILE));
+        const int top = std::max(0, static_cast<int>(area.y / TILE));
+        const int right = std::min(across, static_cast<int>(std::ceil(area.right() / TILE)));
+        const int bottom = std::min(down, static_cast<int>(std::ceil(area.bottom() / TILE)));
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                marked[static_cast<std::size_t>(y * across + x)] = true;
+            }
+        }
+    }
+    areas_.clear();
+    std::vector<Rect> above;
+    for (int y = 0; y < down; ++y) {
+        std::vector<Rect> row;
+        for (int x = 0; x < across; ++x) {
+            if (!marked[static_cast<std::size_t>(y * across + x)]) {
+                continue;
+            }
+            if (!row.empty() && row.back().right() == x * TILE) {
+                row.back().width += TILE;
+            } else {
+                row.push_back({x * TILE, y * TILE, TILE, TILE});
+            }
+        }
+        for (Rect& run : row) {
+            const auto same = std::ranges::find_if(above, [&run](const Rect& over) {
+                return over.x == run.x && over.width == run.width && over.bottom() == run.y;
+            });
+            if (same != above.end()) {
+                run = {same->x, same->y, same->width, same->height + run.height};
+                above.erase(same);
+            }
+        }
+        areas_.insert(areas_.end(), above.begin(), above.end());
+        above = std::move(row);
+    }
+    areas_.insert(areas_.end(), above.begin(), above.end());
+
+    const auto waste = [](const Rect& a, const Rect& b) {
+        return areaOf(a.united(b)) - areaOf(a) - areaOf(b);
+    };
+    const auto unite = [this](std::size_t into, std::size_t from) {
+        areas_[into] = areas_[into].united(areas_[from]);
+        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(from));
+    };
+    while (areas_.size() > MOST_AREAS) {
+        std::size_t best = 0;
+        std::size_t with = 1;
+        for (std::size_t i = 0; i < areas_.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas_.size(); ++j) {
+                if (waste(areas_[i], areas_[j]) < waste(areas_[best], areas_[with])) {
+                    best = i;
+                    with = j;
+                }
+            }
+        }
+        unite(best, with);
+    }
+    const Rect whole{0, 0, stage.width, stage.height};
+    for (Rect& area : areas_) {
+        area = area.intersected(whole);
+    }
+}
+
+} // namespace lumora
