@@ -59,6 +59,26 @@ TEST(ImageCodec, RefusesWhatIsTooLargeCutShortOrNoPicture) {
     EXPECT_FALSE(loadImage(dir.path() / "absent.png"));
 }
 
+TEST(ImageCodec, APreviewOfAJpegIsCutAsItIsReadAndAPngHasNone) {
+    const test::TempDir dir;
+    Bitmap picture = filled(64, 32, {200, 100, 50, 255});
+    copyInto(picture, filled(32, 32, {0, 0, 200, 255}), 32, 0);
+    const auto jpegFile = dir.path() / "scenery.jpg";
+    ASSERT_EQ(IMG_SaveJPG(toSurface(picture).get(), jpegFile.c_str(), 95), 0);
+    const auto pngFile = dir.path() / "scenery.png";
+    ASSERT_TRUE(savePng(picture, pngFile));
+
+    for (const int divisor : {2, 4, 8}) {
+        const auto preview = loadPreview(jpegFile, divisor).value();
+        EXPECT_EQ(preview.width(), 64 / divisor);
+        EXPECT_EQ(preview.height(), 32 / divisor);
+        EXPECT_NEAR(pixelAt(preview, 0, 0)[0], 200, 4);
+        EXPECT_NEAR(pixelAt(preview, preview.width() - 1, 0)[2], 200, 4);
+        EXPECT_EQ(pixelAt(preview, 1, 1)[3], 255);
+    }
+    EXPECT_FALSE(loadPreview(pngFile, 2));
+}
+
 TEST(BitmapOps, ScalingAveragesAndKeepsSidesApart) {
     Bitmap picture = filled(8, 2, {0, 0, 0, 255});
     copyInto(picture, filled(4, 2, {200, 0, 0, 255}), 4, 0);
