@@ -299,7 +299,7 @@ void Renderer::veil(PixelSize surface, PixelRect viewport) {
 void Renderer::freeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) {
         const std::shared_ptr<TexturePage> page = entry.first.lock();
-        const bool unused = !page || page->evicted();
+        const bool unused = !page || page->evicted() || page->released();
         if (unused) {
             glDeleteTextures(1, &entry.second);
         }

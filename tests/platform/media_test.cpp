@@ -59,7 +59,7 @@ TEST(ImageCodec, RefusesWhatIsTooLargeCutShortOrNoPicture) {
     EXPECT_FALSE(loadImage(dir.path() / "absent.png"));
 }
 
-TEST(ImageCodec, APreviewOfAJpegIsCutAsItIsReadAndAPngHasNone) {
+TEST(ImageCodec, APreviewIsCutToAFractionOfEachSide) {
     const test::TempDir dir;
     Bitmap picture = filled(64, 32, {200, 100, 50, 255});
     copyInto(picture, filled(32, 32, {0, 0, 200, 255}), 32, 0);
@@ -68,15 +68,17 @@ TEST(ImageCodec, APreviewOfAJpegIsCutAsItIsReadAndAPngHasNone) {
     const auto pngFile = dir.path() / "scenery.png";
     ASSERT_TRUE(savePng(picture, pngFile));
 
-    for (const int divisor : {2, 4, 8}) {
-        const auto preview = loadPreview(jpegFile, divisor).value();
-        EXPECT_EQ(preview.width(), 64 / divisor);
-        EXPECT_EQ(preview.height(), 32 / divisor);
-        EXPECT_NEAR(pixelAt(preview, 0, 0)[0], 200, 4);
-        EXPECT_NEAR(pixelAt(preview, preview.width() - 1, 0)[2], 200, 4);
-        EXPECT_EQ(pixelAt(preview, 1, 1)[3], 255);
+    for (const auto& file : {jpegFile, pngFile}) {
+        for (const int divisor : {2, 4, 8}) {
+            const auto preview = loadPreview(file, divisor).value();
+            EXPECT_EQ(preview.width(), 64 / divisor);
+            EXPECT_EQ(preview.height(), 32 / divisor);
+            EXPECT_NEAR(pixelAt(preview, 0, 0)[0], 200, 4);
+            EXPECT_NEAR(pixelAt(preview, preview.width() - 1, 0)[2], 200, 4);
+            EXPECT_EQ(pixelAt(preview, 1, 1)[3], 255);
+        }
     }
-    EXPECT_FALSE(loadPreview(pngFile, 2));
+    EXPECT_FALSE(loadPreview(dir.path() / "absent.jpg", 2));
 }
 
 TEST(BitmapOps, ScalingAveragesAndKeepsSidesApart) {

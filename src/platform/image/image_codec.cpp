@@ -2,6 +2,7 @@
 
 #include "platform/byte_order.hpp"
 #include "platform/files.hpp"
+#include "platform/image/bitmap_ops.hpp"
 #include "platform/image/surface.hpp"
 
 #include <SDL_image.h>
@@ -163,7 +164,10 @@ std::optional<Bitmap> decode(std::string_view bytes, std::int64_t maxPixels, int
     if (pixels == 0 || pixels > static_cast<std::uint64_t>(maxPixels)) {
         return std::nullopt;
     }
-    auto bitmap = png ? (divisor == 1 ? decodePng(bytes) : std::nullopt) : decodeJpeg(bytes, divisor);
+    auto bitmap = png ? decodePng(bytes) : decodeJpeg(bytes, divisor);
+    for (int shrunk = 1; png && bitmap && shrunk < divisor; shrunk *= 2) {
+        bitmap = halved(*bitmap);
+    }
     return bitmap && !bitmap->empty() ? std::move(bitmap) : std::nullopt;
 }
 

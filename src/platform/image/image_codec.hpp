@@ -21,8 +21,8 @@ inline constexpr std::int64_t MAX_IMAGE_PIXELS = std::int64_t{4096} * 4096;
                                                 std::int64_t maxPixels = MAX_IMAGE_PIXELS);
 [[nodiscard]] std::optional<Bitmap> loadImage(const std::filesystem::path& file,
                                               std::int64_t maxPixels = MAX_IMAGE_PIXELS);
-/// A JPEG with each side cut to 1 / `divisor` (2, 4 or 8) of itself as it is decoded, which takes a
-/// fraction of the time and memory of the whole picture. Nothing for a PNG.
+/// The picture with each side cut to 1 / `divisor` (2, 4 or 8) of itself. A JPEG is cut as it is decoded,
+/// which takes a fraction of the time and memory of the whole picture; a PNG is read whole first.
 [[nodiscard]] std::optional<Bitmap> loadPreview(const std::filesystem::path& file, int divisor);
 
 /// Empty for an empty bitmap.
