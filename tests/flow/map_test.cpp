@@ -320,6 +320,10 @@ TEST_F(Maps, TheIslandHoldsOnlyThePicturesNearTheScreenAndReadsThemBeforeTheyCom
     ASSERT_FALSE(last.empty());
     EXPECT_GT(*last.begin(), *first.rbegin()) << *last.begin();
     EXPECT_TRUE(page(*first.begin())->released());
+
+    island.hide();
+    screen.run(test::VirtualTime::TURN);
+    EXPECT_TRUE(held().empty());
 }
 
 TEST_F(Maps, ThePromotionOpensItsGame) {

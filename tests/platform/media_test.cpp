@@ -226,6 +226,27 @@ TEST_F(AudioTest, TheMixerCompletesSoundsAndReusesTheirVoices) {
     EXPECT_TRUE(audio.play(clip, {}));
 }
 
+TEST_F(AudioTest, TheMixerKeepsFewEffectsDecodedAndDecodesAgainWhatItLetGoOf) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudio audio(time.scheduler);
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (int effect = 0; effect < 200; ++effect) {
+        clips.push_back(audio.load(file, AudioKind::Effect));
+    }
+    EXPECT_EQ(audio.decodedBytes(), 0);
+    const auto sounding = audio.play(clips.front(), {.plays = Playback::FOREVER});
+    for (const auto& clip : clips) {
+        EXPECT_TRUE(audio.play(clip, {}));
+    }
+    // Beyond the room, only what is sounding stays.
+    const auto bytesOfOne = static_cast<std::size_t>(clips.front()->lengthMs() * 44.1) * 4;
+    EXPECT_GT(audio.decodedBytes(), MixerAudio::DECODED_BYTES / 2);
+    EXPECT_LE(audio.decodedBytes(), MixerAudio::DECODED_BYTES + bytesOfOne);
+    for (const auto& clip : clips) {
+        EXPECT_TRUE(audio.play(clip, {}));
+    }
+}
+
 TEST_F(AudioTest, AnMp3IsAsLongAsWhatWasEncoded) {
     const auto mp3 = dir.path() / "beep.mp3";
     ASSERT_EQ(std::system(fmt::format("lame --quiet -V4 '{}' '{}'", file.string(), mp3.string()).c_str()), 0);

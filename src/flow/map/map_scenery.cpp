@@ -43,6 +43,10 @@ MapScenery::MapScenery(const ImageFactory& images, const Viewport& viewport, Map
     showWhatHasCome();
 }
 
+MapScenery::~MapScenery() {
+    stream_.keep({});
+}
+
 void MapScenery::follow() {
     // Heights above the origin, which grow upwards.
     const Rect area = viewport_.visibleArea();

@@ -20,6 +20,10 @@ public:
 
     MapScenery(const ImageFactory& images, const Viewport& viewport, Map::Place place, int firstPicture,
                int count);
+    /// Lets go of every streamed picture: the screen that follows a map shows none of them.
+    ~MapScenery() override;
+    MapScenery(const MapScenery&) = delete;
+    MapScenery& operator=(const MapScenery&) = delete;
 
     /// Asks for the pictures that its place now calls for; to be called whenever it moves. Its parent lies
     /// on the design space.
