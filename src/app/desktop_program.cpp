@@ -46,7 +46,7 @@ DesktopProgram::DesktopProgram(const CommandLine& options)
     if (const std::string& server = options.settings.text("database.url"); !server.empty()) {
         probe_.emplace(network_, http_, scheduler_, server);
     }
-    window_.setIcon(game_.content().store.loadPicture("window_icon"));
+    showIcon();
     game_.services().tester.copied.connect(
         game_.stage().lifetime(), [this](const std::string& text) { window_.setClipboardText(text); });
     game_.services().mobile.keepAwake.connect(game_.stage().lifetime(),
@@ -72,6 +72,19 @@ void DesktopProgram::run() {
         }
     }
     rememberWindow();
+}
+
+void DesktopProgram::showIcon() {
+    // Read on a worker, so that the first frame does not wait for it.
+    workers_.run(
+        game_.stage().lifetime(),
+        [read = game_.content().store.pictureReader()] { return read(std::string(ICON)); },
+        [this](const Bitmap& icon) {
+            if (icon.empty()) {
+                log_.missing("WARNING! Assets, picture '{}' not found!", ICON);
+            }
+            window_.setIcon(icon);
+        });
 }
 
 void DesktopProgram::rememberWindow() {

@@ -34,6 +34,9 @@ private:
     bool draw();
     /// Keeps the window's place for the next start.
     void rememberWindow();
+    void showIcon();
+
+    static constexpr std::string_view ICON = "window_icon";
 
     Log log_;
     LogPrinter printer_;

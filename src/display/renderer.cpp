@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <bit>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -135,6 +136,28 @@ void drawQuads(std::size_t first, std::size_t count) {
     }
 }
 
+/// The colour of a stage that is one opaque plain quad over the whole of it, such as the curtain before
+/// anything has loaded.
+std::optional<std::array<float, 4>> soleColour(const DrawList& list) {
+    if (list.batches.size() != 1) {
+        return std::nullopt;
+    }
+    const DrawList::Batch& batch = list.batches.front();
+    const Rect stage{0, 0, list.stageSize.width, list.stageSize.height};
+    const bool overwrites = batch.blend == Blend::Normal || batch.blend == Blend::Opaque;
+    if (batch.page || batch.quadCount != 1 || !overwrites || batch.scissor.intersected(stage) != stage) {
+        return std::nullopt;
+    }
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = list.quads[batch.firstQuad];
+    const bool square = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y &&
+                        topLeft.x == bottomLeft.x && topRight.x == bottomRight.x;
+    const bool covers =
+        topLeft.x <= 0 && topLeft.y <= 0 && bottomRight.x >= stage.width && bottomRight.y >= stage.height;
+    const bool even = topLeft.colour == topRight.colour && topLeft.colour == bottomLeft.colour &&
+                      topLeft.colour == bottomRight.colour && topLeft.colour[3] == 1;
+    return square && covers && even ? std::optional(topLeft.colour) : std::nullopt;
+}
+
 } // namespace
 
 /// The stage-sized tiles that cover the window beside the stage, each cut to the window, and how many
@@ -193,9 +216,14 @@ Renderer::~Renderer() {
 void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport) {
     freeUnusedTextures();
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
+    // A stage of one colour that fills the surface is only a clear, so that the first frame, the curtain's,
+    // need not wait for a shader to be built.
+    const auto sole =
+        viewport == PixelRect{0, 0, surface.width, surface.height} ? soleColour(list) : std::nullopt;
+    const std::array<float, 4> ground = sole.value_or(std::array<float, 4>{0, 0, 0, 1});
+    glClearColor(ground[0], ground[1], ground[2], ground[3]);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (list.batches.empty()) {
+    if (list.batches.empty() || sole) {
         return;
     }
 
