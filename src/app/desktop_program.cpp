@@ -65,6 +65,8 @@ void DesktopProgram::run() {
         if (!advance(events) || !draw()) {
             continue;
         }
+        // Loading begins once the first frame is on the screen.
+        workers_.release();
         if (timed) {
             const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
             fmt::print("{} {:.2f}\n", clock_.now(), length.count());

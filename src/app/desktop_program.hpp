@@ -56,7 +56,7 @@ private:
     Scheduler scheduler_{clock_, faults_};
     CosmeticRandom random_;
     std::unique_ptr<Audio> audio_;
-    ThreadWorkers workers_{scheduler_, faults_, &Window::wake};
+    ThreadWorkers workers_{scheduler_, faults_, &Window::wake, ThreadWorkers::Start::OnRelease};
     CurlHttpClient http_{scheduler_};
     Reachability network_;
     std::optional<ReachabilityProbe> probe_;
