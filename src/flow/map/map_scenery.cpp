@@ -9,9 +9,9 @@
 namespace lumora {
 namespace {
 
-/// How far ahead of the screen pictures are read: at a fling's speed one crosses the screen in about half
-/// a second, and one is read in a few hundredths.
-constexpr double READ_AHEAD = MapScenery::PICTURE_SIZE;
+/// How far ahead of the screen pictures are read: the scenery moves at about a third of the content's
+/// speed, so that even a fast fling takes a dozen frames to cover this, and a picture is read in one or two.
+constexpr double READ_AHEAD = MapScenery::PICTURE_SIZE / 2;
 /// Behind, and on both sides at rest: enough that a small drag to and fro reads nothing again.
 constexpr double KEEP_BEHIND = MapScenery::PICTURE_SIZE / 4;
 
