@@ -42,7 +42,8 @@ struct MixerAudio::Clip final : AudioClip {
 class MixerAudio::Channel final : public TimedChannel {
 public:
     Channel(MixerAudio& mixer, int voice, std::shared_ptr<const AudioClip> clip, const Playback& playback)
-        : TimedChannel(mixer.scheduler_, std::move(clip), playback.plays),
+        : TimedChannel(mixer.scheduler_, clip, playback.plays),
+          clip_(clip.get()),
           mixer_(mixer),
           voice_(voice),
           volume_(playback.volume) {
@@ -77,6 +78,9 @@ public:
             Mix_Volume(voice_, level);
         }
     }
+
+    /// What it plays, for as long as it holds its voice.
+    const AudioClip* const clip_;
 
 private:
     [[nodiscard]] bool isMusic() const { return voice_ == MUSIC_VOICE; }
@@ -173,7 +177,7 @@ bool MixerAudio::decoded(const std::shared_ptr<const Clip>& clip) {
     for (auto entry = decoded_.rbegin(); entry != decoded_.rend(); ++entry) {
         const auto other = entry->lock();
         held += other->effect->alen;
-        if (held > DECODED_BYTES && !sounding(*other->effect)) {
+        if (held > DECODED_BYTES && !sounding(*other)) {
             held -= other->effect->alen;
             other->effect.reset();
         }
@@ -191,13 +195,10 @@ std::size_t MixerAudio::decodedBytes() const {
     return bytes;
 }
 
-bool MixerAudio::sounding(Mix_Chunk& chunk) {
-    for (int voice = 0; voice < EFFECT_VOICES; ++voice) {
-        if (Mix_Playing(voice) != 0 && Mix_GetChunk(voice) == &chunk) {
-            return true;
-        }
-    }
-    return false;
+bool MixerAudio::sounding(const Clip& clip) const {
+    // A channel holds its voice until it is dropped, whether or not the mixer has come to its end.
+    return std::ranges::any_of(
+        voices_, [&clip](const Channel* channel) { return channel != nullptr && channel->clip_ == &clip; });
 }
 
 std::optional<int> MixerAudio::freeEffectVoice() const {

@@ -7,8 +7,6 @@
 #include <mutex>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace lumora {
 
 /// The desktop's sound device, through SDL2_mixer: a number of voices for effects, and one for music.
@@ -38,7 +36,7 @@ private:
     /// Decodes it if it is not, and lets go of the effects played longest ago beyond the room for them.
     /// False if it does not decode.
     [[nodiscard]] bool decoded(const std::shared_ptr<const Clip>& clip);
-    [[nodiscard]] static bool sounding(Mix_Chunk& chunk);
+    [[nodiscard]] bool sounding(const Clip& clip) const;
     [[nodiscard]] std::optional<int> freeEffectVoice() const;
 
     Scheduler& scheduler_;
