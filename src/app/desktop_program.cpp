@@ -50,7 +50,7 @@ DesktopProgram::DesktopProgram(const CommandLine& options)
     if (const std::string& server = options.settings.text("database.url"); !server.empty()) {
         probe_.emplace(network_, http_, scheduler_, server);
     }
-    window_.setIcon(game_.content().store.loadPicture("window_icon"));
+    showIcon();
     game_.services().tester.copied.connect(
         game_.stage().lifetime(), [this](const std::string& text) { window_.setClipboardText(text); });
     game_.services().mobile.keepAwake.connect(game_.stage().lifetime(),
@@ -74,6 +74,10 @@ void DesktopProgram::run() {
         deferred_ = deferring;
         const bool drawn = stale_ && !deferring && draw();
         stale_ &= !drawn && deferring;
+        if (drawn) {
+            // Loading begins once the first frame is on the screen.
+            workers_.release();
+        }
         if (timed && (drawn || deferring)) {
             const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
             fmt::print("{} {:.2f} {}\n", clock_.now(), length.count(), game_.application().shownScreen());
@@ -81,6 +85,19 @@ void DesktopProgram::run() {
         }
     }
     rememberWindow();
+}
+
+void DesktopProgram::showIcon() {
+    // Read on a worker, so that the first frame does not wait for it.
+    workers_.run(
+        game_.stage().lifetime(),
+        [read = game_.content().store.pictureReader()] { return read(std::string(ICON)); },
+        [this](const Bitmap& icon) {
+            if (icon.empty()) {
+                log_.missing("WARNING! Assets, picture '{}' not found!", ICON);
+            }
+            window_.setIcon(icon);
+        });
 }
 
 void DesktopProgram::rememberWindow() {

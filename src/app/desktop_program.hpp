@@ -34,6 +34,9 @@ private:
     bool draw();
     /// Keeps the window's place for the next start.
     void rememberWindow();
+    void showIcon();
+
+    static constexpr std::string_view ICON = "window_icon";
 
     Log log_;
     LogPrinter printer_;
@@ -57,7 +60,7 @@ private:
     Scheduler scheduler_{clock_, faults_};
     CosmeticRandom random_;
     std::unique_ptr<Audio> audio_;
-    ThreadWorkers workers_{scheduler_, faults_, &Window::wake};
+    ThreadWorkers workers_{scheduler_, faults_, &Window::wake, ThreadWorkers::Start::OnRelease};
     CurlHttpClient http_{scheduler_};
     Reachability network_;
     std::optional<ReachabilityProbe> probe_;

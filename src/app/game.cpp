@@ -29,7 +29,12 @@ Game::Game(const Machine& machine)
       lastTick_(machine.scheduler.clock().now()) {
     services_.main.exitRequested.connect(stage_.lifetime(), [this] { react(QuitEvent{}); });
     content_.store.textures().registerTexture("avatar_texture", avatars_.texture());
-    content_.store.enqueue({AssetFile::Kind::Font, std::string(assets::PLAIN_FONT), {.mipmaps = true}});
+    // Halved where the stage is small, like every other sheet: it is drawn at half size there.
+    const bool highDefinition = Application::highDefinition(services_.main);
+    content_.store.enqueue({.kind = AssetFile::Kind::Font,
+                            .name = std::string(assets::PLAIN_FONT),
+                            .options = {.scale = highDefinition ? 1 : 0.5, .mipmaps = true},
+                            .halved = !highDefinition});
     services_.start();
     startApplication();
 }

@@ -8,7 +8,7 @@ namespace lumora {
 
 GameContent::GameContent(const Machine& machine)
     : store(machine.content.assets, machine.workers, machine.audio, machine.log),
-      images(store.textures(), machine.log),
+      images(store.textures(), store.pictures(), machine.log),
       clips(machine.log),
       anims(clips, store.textures(), machine.scheduler.clock(), machine.log),
       sounds(store.sounds(), machine.audio, machine.scheduler, machine.log,

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -174,6 +175,28 @@ DrawList::Corners sheet(const Box& area, const Box& shown) {
             corner(area.right, area.bottom, shown.right, shown.bottom)};
 }
 
+/// The colour of a stage that is one opaque plain quad over the whole of it, such as the curtain before
+/// anything has loaded.
+std::optional<std::array<float, 4>> soleColour(const DrawList& list) {
+    if (list.batches.size() != 1) {
+        return std::nullopt;
+    }
+    const DrawList::Batch& batch = list.batches.front();
+    const Rect stage{0, 0, list.stageSize.width, list.stageSize.height};
+    const bool overwrites = batch.blend == Blend::Normal || batch.blend == Blend::Opaque;
+    if (batch.page || batch.quadCount != 1 || !overwrites || batch.scissor.intersected(stage) != stage) {
+        return std::nullopt;
+    }
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = list.quads[batch.firstQuad];
+    const bool square = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y &&
+                        topLeft.x == bottomLeft.x && topRight.x == bottomRight.x;
+    const bool covers =
+        topLeft.x <= 0 && topLeft.y <= 0 && bottomRight.x >= stage.width && bottomRight.y >= stage.height;
+    const bool even = topLeft.colour == topRight.colour && topLeft.colour == bottomLeft.colour &&
+                      topLeft.colour == bottomRight.colour && topLeft.colour[3] == 1;
+    return square && covers && even ? std::optional(topLeft.colour) : std::nullopt;
+}
+
 } // namespace
 
 /// The stage-sized tiles that cover the window beside the stage, each cut to the window, and how many
@@ -270,10 +293,18 @@ void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport)
 
 void Renderer::drawWhole(const DrawList& list, PixelSize surface, PixelRect viewport) {
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
+    // A stage of one colour that fills the surface is only a clear, so that the first frame, the curtain's,
+    // need not wait for a shader to be built.
+    const auto sole =
+        viewport == PixelRect{0, 0, surface.width, surface.height} ? soleColour(list) : std::nullopt;
+    const std::array<float, 4> ground = sole.value_or(std::array<float, 4>{0, 0, 0, 1});
+    glClearColor(ground[0], ground[1], ground[2], ground[3]);
     glClear(GL_COLOR_BUFFER_BIT);
     if (list.batches.empty()) {
         damage_.forget();
+        return;
+    }
+    if (sole) {
         return;
     }
 
@@ -593,7 +624,7 @@ void Renderer::showFrame(PixelSize surface) {
 void Renderer::freeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) {
         const std::shared_ptr<TexturePage> page = entry.first.lock();
-        const bool unused = !page || page->evicted();
+        const bool unused = !page || page->evicted() || page->released();
         if (unused) {
             glDeleteTextures(1, &entry.second);
         }

@@ -17,6 +17,7 @@ void TexturePage::upload(Bitmap pixels) {
         pending_ = std::move(pixels);
         mipmaps_.clear();
         patches_.clear();
+        released_ = false;
     }
 }
 
@@ -24,7 +25,7 @@ void TexturePage::upload(Patch patch) {
     if (pending_) {
         copyInto(*pending_, patch.pixels, patch.x, patch.y);
         mipmaps_.clear();
-    } else if (!evicted_) {
+    } else if (!evicted_ && !released_) {
         patches_.push_back(std::move(patch));
     }
 }
@@ -41,6 +42,13 @@ std::vector<Bitmap> TexturePage::takeMipmaps() {
 
 void TexturePage::evict() {
     evicted_ = true;
+    pending_.reset();
+    mipmaps_.clear();
+    patches_.clear();
+}
+
+void TexturePage::release() {
+    released_ = true;
     pending_.reset();
     mipmaps_.clear();
     patches_.clear();

@@ -37,11 +37,15 @@ public:
     void upload(Patch patch);
     /// Frees the pixels. Textures that still name this page keep their size and draw nothing.
     void evict();
+    /// Frees the pixels, here and on the graphics card, until the next whole `upload`.
+    void release();
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] const Options& options() const { return options_; }
     [[nodiscard]] bool evicted() const { return evicted_; }
+    /// Its pixels have been let go of, and no others have come since.
+    [[nodiscard]] bool released() const { return released_; }
     /// Whether it holds pixels that a renderer has not seen yet.
     [[nodiscard]] bool fresh() const { return pending_.has_value() || !patches_.empty(); }
 
@@ -63,6 +67,7 @@ private:
     std::vector<Bitmap> mipmaps_;
     std::vector<Patch> patches_;
     bool evicted_ = false;
+    bool released_ = false;
 };
 
 /// A rectangle of a page, measured in design units. It is a cheap value; an empty one has no size and

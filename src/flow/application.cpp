@@ -23,11 +23,11 @@ constexpr double HIGH_DEFINITION_FROM = 1500;
 /// How far the start has come, as analytics is told. `Main` reports the first three.
 enum Checkpoint { CONSTRUCTING = 4, RECORD_OPEN, CURTAIN_READY, LOADING_ASSETS, GATE_OPEN, MODULES_MADE };
 
-bool highDefinition(const Main& main) {
+} // namespace
+
+bool Application::highDefinition(const Main& main) {
     return std::max(main.w(), main.h()) >= HIGH_DEFINITION_FROM;
 }
-
-} // namespace
 
 Application::Application(const ApplicationServices& services, Handle<Node> loaderText)
     : Node("Application"),

@@ -28,6 +28,9 @@ public:
     Application(const ApplicationServices& services, Handle<Node> loaderText);
     ~Application() override;
 
+    /// Whether the stage is large enough for the full-size pictures, which is settled once, at the start.
+    [[nodiscard]] static bool highDefinition(const Main& main);
+
     // For whoever plays by script.
 
     /// A screen is up, and nothing is loading.

@@ -16,8 +16,13 @@ void ThreadWorkers::submit(const Lifetime& owner, std::function<void()> work, st
     }
 }
 
+void ThreadWorkers::release() {
+    held_ = false;
+    startWaiting();
+}
+
 void ThreadWorkers::startWaiting() {
-    for (; !waiting_.empty() && running_.size() < JOBS_AT_A_TIME; waiting_.pop_front()) {
+    for (; !held_ && !waiting_.empty() && running_.size() < JOBS_AT_A_TIME; waiting_.pop_front()) {
         if (Job& job = waiting_.front(); job.owner.alive()) {
             job.done =
                 std::async(std::launch::async, [work = std::move(job.work), ended = job.ended, wake = wake_] {

@@ -18,11 +18,19 @@ class ThreadWorkers final : public Workers {
 public:
     /// `wake` is called on the worker's thread as each job ends, so that a sleeping loop can collect the
     /// answer at once instead of at its next turn.
-    ThreadWorkers(Scheduler& scheduler, FaultBarrier& faults, std::function<void()> wake = {})
-        : faults_(faults), wake_(std::move(wake)), pollTimer_(scheduler) {}
+    enum class Start {
+        AtOnce,
+        /// Jobs wait until `release`: at the start, so that they take no time from the first frame.
+        OnRelease,
+    };
+
+    ThreadWorkers(Scheduler& scheduler, FaultBarrier& faults, std::function<void()> wake = {},
+                  Start start = Start::AtOnce)
+        : faults_(faults), wake_(std::move(wake)), pollTimer_(scheduler), held_(start == Start::OnRelease) {}
 
     /// Answers the jobs that have ended and starts those that wait, on the calling thread.
     void collect();
+    void release();
 
 private:
     struct Job {
@@ -41,6 +49,7 @@ private:
     std::deque<Job> waiting_;
     std::vector<Job> running_;
     Timer pollTimer_;
+    bool held_;
 };
 
 } // namespace lumora

@@ -212,6 +212,43 @@ TEST(Drawing, ATextureCanBeUploadedAgainAndTheStageIsLetterboxed) {
     expectColour(context.readPixels(), {30, 50, RED}, "beside the patch");
 }
 
+/// A screen of one opaque colour is drawn as a clear; anything less must still be drawn.
+TEST(Drawing, OnlyAScreenOfOneOpaqueColourIsTakenForAClear) {
+    struct Case {
+        const char* what;
+        std::function<void(Node&)> build;
+        PixelRect viewport;
+        std::vector<Probe> probes;
+    };
+    const auto cover = [](Rgb colour, double alpha = 1, double width = 60) {
+        return [=](Node& scene) {
+            // Larger than the stage, as the curtain is, and the backdrop of the bands.
+            scene.setBackdrop(true);
+            scene.add<Quad>(width + 40, 100, colour).setPosition(-20, -20);
+            scene.children().back()->setAlpha(alpha);
+        };
+    };
+    const auto cases = std::to_array<Case>({
+        {"opaque", cover(RED), {0, 0, 60, 60}, {{1, 1, RED}, {58, 58, RED}}},
+        {"translucent", cover(WHITE, 0.5), {0, 0, 60, 60}, {{30, 30, 0x808080}}},
+        {"partial", cover(GREEN, 1, 10), {0, 0, 60, 60}, {{5, 30, GREEN}, {50, 30, BLACK}}},
+        {"letterboxed", cover(RED), {20, 0, 20, 60}, {{30, 30, RED}, {5, 30, 0x640000}, {55, 30, 0x640000}}},
+    });
+    OffscreenContext context({60, 60});
+    Renderer renderer;
+    for (const Case& c : cases) {
+        FaultBarrier faults;
+        Stage stage({60, 60}, faults);
+        c.build(stage.scene());
+        DrawList list;
+        stage.paint(list);
+        renderer.draw(list, context.size(), c.viewport);
+        for (const Probe& probe : c.probes) {
+            expectColour(context.readPixels(), probe, c.what);
+        }
+    }
+}
+
 /// A 120-pixel stage, drawn at twice its size: its backdrop is green on the left and red on the right, and
 /// a white strip lies over it along the top. The bands are soft, so each colour is wide enough to keep its
 /// own shade some way from where they meet.

@@ -74,6 +74,19 @@ protected:
         return found;
     }
 
+    template <typename T>
+    [[nodiscard]] static const T* findType(const Node& below) {
+        if (const auto* found = dynamic_cast<const T*>(&below)) {
+            return found;
+        }
+        for (const auto& child : below.children()) {
+            if (const T* found = findType<T>(*child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     static constexpr Point BESIDE{-125, -30};
 
     test::TestMaps maps{screen, player, kit, catalogue()};
@@ -256,6 +269,63 @@ TEST_F(Maps, TheWheelScrollsTheMapAndLetsGoOfTheLevelUnderIt) {
     screen.stage.pointerUp(root.toStage(start));
     EXPECT_EQ(selected, std::vector<LevelId>{});
     EXPECT_GT(place().y, start.y + Inertia::WHEEL_NOTCH / 2);
+}
+
+TEST_F(Maps, TheIslandHoldsOnlyThePicturesNearTheScreenAndReadsThemBeforeTheyComeIntoSight) {
+    PictureStream& stream = kit.images.stream();
+    const auto page = [this](int picture) {
+        return screen.store.textures().getTexture(ImageFactory::mapBackName(picture)).page();
+    };
+    const auto held = [&] {
+        std::set<int> pictures;
+        for (int picture = 0; picture < 8; ++picture) {
+            EXPECT_EQ(stream.ready(ImageFactory::mapBackName(picture)), !page(picture)->released());
+            if (stream.ready(ImageFactory::mapBackName(picture))) {
+                pictures.insert(picture);
+            }
+        }
+        return pictures;
+    };
+    /// Of the images drawn in sight, how many are previews.
+    const auto previewsInSight = [&] {
+        const Node& scenery = *findType<MapScenery>(root);
+        int previews = 0;
+        for (const auto& child : scenery.children()) {
+            const auto& image = dynamic_cast<const Image&>(*child);
+            const bool inSight =
+                image.visible() && image.boundsIn(root).overlaps(screen.viewport.visibleArea());
+            previews += inSight && image.texture().page()->width() < page(0)->width() ? 1 : 0;
+        }
+        return previews;
+    };
+
+    open(island);
+    const std::set<int> first = held();
+    EXPECT_FALSE(first.empty());
+    EXPECT_LE(first.size(), 3);
+    EXPECT_EQ(previewsInSight(), 0);
+
+    // Faster than a fling.
+    constexpr int FRAMES = 40;
+    constexpr double STEP = 800;
+    const Point finger{700, 600};
+    screen.stage.pointerDown(root.toStage(finger));
+    for (int frame = 1; frame <= FRAMES; ++frame) {
+        screen.stage.pointerMove(root.toStage(finger + Point{0, STEP * frame}));
+        EXPECT_EQ(previewsInSight(), 0) << frame;
+        EXPECT_LE(held().size(), 4) << frame;
+        screen.run(test::VirtualTime::TURN);
+    }
+    screen.stage.pointerUp(root.toStage(finger + Point{0, STEP * FRAMES}));
+    screen.run(1000);
+    const std::set<int> last = held();
+    ASSERT_FALSE(last.empty());
+    EXPECT_GT(*last.begin(), *first.rbegin()) << *last.begin();
+    EXPECT_TRUE(page(*first.begin())->released());
+
+    island.hide();
+    screen.run(test::VirtualTime::TURN);
+    EXPECT_TRUE(held().empty());
 }
 
 TEST_F(Maps, ThePromotionOpensItsGame) {
@@ -700,6 +770,32 @@ TEST_F(MapScrolling, ThePicturesSpanExactlyTheScrollRange) {
             << content;
         const double halfway = MapScenery::parallaxY(viewport, PICTURES, content, (bottom + top) / 2);
         EXPECT_DOUBLE_EQ(halfway - bottom, (pictures - viewport.totalHeight) / 2) << content;
+    }
+}
+
+TEST(MapScenery, ThePicturesInSightAndThoseAheadAreHeldNearestFirst) {
+    constexpr double SIZE = MapScenery::PICTURE_SIZE;
+    struct Case {
+        double low;
+        double high;
+        double direction;
+        int count;
+        std::vector<int> wanted;
+    };
+    const auto cases = std::to_array<Case>({
+        // At rest, a little on both sides.
+        {0, 1400, 0, 8, {0, 1}},
+        {2 * SIZE + 500, 3 * SIZE - 500, 0, 8, {2}},
+        // A whole picture ahead, and a little behind.
+        {2000, 4000, 1, 8, {1, 2, 3}},
+        {2000, 4000, -1, 8, {1, 2, 0}},
+        // Nothing beyond the ends.
+        {3000, 5000, 1, 3, {1, 2}},
+        {0, 2000, -1, 8, {0, 1}},
+    });
+    for (const Case& c : cases) {
+        EXPECT_EQ(MapScenery::wanted(c.low, c.high, c.direction, c.count), c.wanted)
+            << c.low << " to " << c.high << " travelling " << c.direction;
     }
 }
 

@@ -63,6 +63,28 @@ TEST(ThreadWorkers, RunTwoJobsAtOnceAndAnswerOnlyTheLiving) {
     EXPECT_EQ(faults, 1);
 }
 
+TEST(ThreadWorkers, HeldWorkersStartNothingUntilReleased) {
+    test::VirtualTime time;
+    ThreadWorkers workers(time.scheduler, time.faults, {}, ThreadWorkers::Start::OnRelease);
+    const Lifetime owner;
+    std::atomic<int> started = 0;
+    int answered = 0;
+    for (int job = 0; job < 3; ++job) {
+        workers.run(
+            owner, [&started] { return ++started; }, [&answered](int) { ++answered; });
+    }
+    time.run(100);
+    // Time enough for a thread that was wrongly started to have begun.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(started, 0);
+    workers.release();
+    while (answered < 3) {
+        std::this_thread::yield();
+        time.run(1);
+    }
+    EXPECT_EQ(started, 3);
+}
+
 TEST(ThreadWorkers, AWokenLoopTakesEachAnswerAtOnceAndStartsTheNextJob) {
     test::VirtualTime time;
     const Millis start = time.clock.now();

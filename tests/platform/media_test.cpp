@@ -59,6 +59,28 @@ TEST(ImageCodec, RefusesWhatIsTooLargeCutShortOrNoPicture) {
     EXPECT_FALSE(loadImage(dir.path() / "absent.png"));
 }
 
+TEST(ImageCodec, APreviewIsCutToAFractionOfEachSide) {
+    const test::TempDir dir;
+    Bitmap picture = filled(64, 32, {200, 100, 50, 255});
+    copyInto(picture, filled(32, 32, {0, 0, 200, 255}), 32, 0);
+    const auto jpegFile = dir.path() / "scenery.jpg";
+    ASSERT_EQ(IMG_SaveJPG(toSurface(picture).get(), jpegFile.c_str(), 95), 0);
+    const auto pngFile = dir.path() / "scenery.png";
+    ASSERT_TRUE(savePng(picture, pngFile));
+
+    for (const auto& file : {jpegFile, pngFile}) {
+        for (const int divisor : {2, 4, 8}) {
+            const auto preview = loadPreview(file, divisor).value();
+            EXPECT_EQ(preview.width(), 64 / divisor);
+            EXPECT_EQ(preview.height(), 32 / divisor);
+            EXPECT_NEAR(pixelAt(preview, 0, 0)[0], 200, 4);
+            EXPECT_NEAR(pixelAt(preview, preview.width() - 1, 0)[2], 200, 4);
+            EXPECT_EQ(pixelAt(preview, 1, 1)[3], 255);
+        }
+    }
+    EXPECT_FALSE(loadPreview(dir.path() / "absent.jpg", 2));
+}
+
 TEST(BitmapOps, ScalingAveragesAndKeepsSidesApart) {
     Bitmap picture = filled(8, 2, {0, 0, 0, 255});
     copyInto(picture, filled(4, 2, {200, 0, 0, 255}), 4, 0);
@@ -202,6 +224,27 @@ TEST_F(AudioTest, TheMixerCompletesSoundsAndReusesTheirVoices) {
     }
     channels.pop_back();
     EXPECT_TRUE(audio.play(clip, {}));
+}
+
+TEST_F(AudioTest, TheMixerKeepsFewEffectsDecodedAndDecodesAgainWhatItLetGoOf) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudio audio(time.scheduler);
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (int effect = 0; effect < 200; ++effect) {
+        clips.push_back(audio.load(file, AudioKind::Effect));
+    }
+    EXPECT_EQ(audio.decodedBytes(), 0);
+    const auto sounding = audio.play(clips.front(), {.plays = Playback::FOREVER});
+    for (const auto& clip : clips) {
+        EXPECT_TRUE(audio.play(clip, {}));
+    }
+    // Beyond the room, only what is sounding stays.
+    const auto bytesOfOne = static_cast<std::size_t>(clips.front()->lengthMs() * 44.1) * 4;
+    EXPECT_GT(audio.decodedBytes(), MixerAudio::DECODED_BYTES / 2);
+    EXPECT_LE(audio.decodedBytes(), MixerAudio::DECODED_BYTES + bytesOfOne);
+    for (const auto& clip : clips) {
+        EXPECT_TRUE(audio.play(clip, {}));
+    }
 }
 
 TEST_F(AudioTest, AnMp3IsAsLongAsWhatWasEncoded) {

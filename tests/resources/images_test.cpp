@@ -1,5 +1,6 @@
 #include "resources/bare_stage.hpp"
 #include "resources/images/image_pool.hpp"
+#include "resources/images/picture_stream.hpp"
 
 namespace lumora {
 namespace {
@@ -66,6 +67,59 @@ TEST_F(ImagesTest, APooledImageComesBackAsNewEvenAfterItsAtlasWasEvicted) {
     pool.cacheImageSave(*saved);
     pool.cacheImageClear();
     EXPECT_FALSE(handle);
+}
+
+TEST_F(ImagesTest, AStreamedPictureIsReadOnlyWhileItIsWantedAndOneAtATime) {
+    std::vector<std::string> reads;
+    PictureStream stream(workers, [&reads](const std::string& name) -> std::optional<Bitmap> {
+        reads.push_back(name);
+        return name == "damaged" ? std::nullopt : std::optional(Bitmap(4, 4));
+    });
+    std::map<std::string, std::shared_ptr<TexturePage>> pages;
+    for (const std::string name : {"near", "ahead", "far", "damaged"}) {
+        pages[name] = std::make_shared<TexturePage>(PixelSize{4, 4}, TexturePage::Options{});
+        stream.add(name, pages[name], Texture::fromBitmap(Bitmap(1, 1)));
+    }
+    int arrivals = 0;
+    const Lifetime owner;
+    stream.arrived.connect(owner, [&arrivals] { ++arrivals; });
+
+    stream.keep({"near", "ahead"});
+    run(test::VirtualTime::TURN);
+    EXPECT_EQ(reads, std::vector<std::string>{"near"});
+    run(test::VirtualTime::TURN);
+    EXPECT_EQ(reads, (std::vector<std::string>{"near", "ahead"}));
+    EXPECT_TRUE(stream.ready("near") && stream.ready("ahead"));
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_TRUE(pages["ahead"]->fresh());
+
+    // What is read after it stopped being wanted is dropped.
+    stream.keep({"ahead", "far"});
+    stream.keep({"ahead"});
+    run(2 * test::VirtualTime::TURN);
+    EXPECT_TRUE(pages["near"]->released());
+    EXPECT_TRUE(pages["far"]->released());
+    EXPECT_FALSE(pages["far"]->fresh());
+    EXPECT_FALSE(stream.ready("far"));
+    EXPECT_FALSE(pages["ahead"]->released());
+    EXPECT_EQ(arrivals, 2);
+
+    // A file that does not read keeps its preview, and is not tried again and again.
+    stream.keep({"damaged"});
+    run(test::VirtualTime::TURN);
+    stream.keep({"damaged"});
+    run(test::VirtualTime::TURN);
+    EXPECT_EQ(std::ranges::count(reads, "damaged"), 1);
+    EXPECT_FALSE(stream.ready("damaged"));
+    EXPECT_TRUE(stream.preview("damaged"));
+
+    // A page that its group has let go of leaves the stream.
+    pages["near"]->evict();
+    pages.erase("near");
+    stream.keep({"near"});
+    run(test::VirtualTime::TURN);
+    EXPECT_FALSE(stream.preview("near"));
+    EXPECT_EQ(std::ranges::count(reads, "near"), 1);
 }
 
 } // namespace

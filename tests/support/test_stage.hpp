@@ -60,7 +60,7 @@ public:
     InlineWorkers workers{time.scheduler};
 
     AssetStore store;
-    ImageFactory images{store.textures(), log};
+    ImageFactory images{store.textures(), store.pictures(), log};
     SoundManager sounds;
     ClipLibrary clips{log};
     AnimManager animations{clips, store.textures(), time.clock, log};

@@ -28,7 +28,7 @@ PIXEL_BYTES = 4
 # What the curtain itself takes at the start: the font, the main pictures and the title's pictures each load
 # behind it for at least 10 + 500 ms, then it waits 500 ms and fades for 400 ms.
 CURTAIN_MS = 3 * (10 + 500) + 500 + 400
-# Every so many bytes of a screen dump are read, which is quick and plenty to tell a flat curtain from a picture.
+# Every so many pixels of a screen dump are read, which is quick and plenty to tell a flat curtain from a picture.
 SAMPLE_STRIDE = 97
 # How much brighter than the curtain the screen must be once it lifts, and how little it may then change, in
 # samples in a row, to count as still.
@@ -133,9 +133,11 @@ def key(game, name):
 
 
 def brightness(game):
-    """The mean of a sample of the window's bytes."""
+    """The mean of the colours of a sample of the window's pixels. The fourth byte of each is left out: the window
+    has no alpha, and what lies there depends on whether a pixel was drawn or cleared."""
     dump = subprocess.run(["xwd", "-id", game.window, "-silent"], capture_output=True, check=True).stdout
-    sample = dump[-WIDTH * HEIGHT * PIXEL_BYTES::SAMPLE_STRIDE]
+    pixels = dump[-WIDTH * HEIGHT * PIXEL_BYTES:]
+    sample = [colour for at in range(0, len(pixels), SAMPLE_STRIDE * PIXEL_BYTES) for colour in pixels[at:at + 3]]
     return sum(sample) / len(sample)
 
 

@@ -48,7 +48,7 @@ Millis BonusMap::createScene(Node& scene) {
     services().analytics.event("MAP_BONUS_SHOW");
     const UiKit& kit = services().kit;
     auto& content = scene.add<MapScroller>(kit.viewport, MAP_BACK_COUNT * MapScenery::PICTURE_SIZE);
-    content.add<MapScenery>(kit.images, Place::Cave, 0, MAP_BACK_COUNT);
+    content.add<MapScenery>(kit.images, kit.viewport, Place::Cave, 0, MAP_BACK_COUNT);
 
     const Layers layers{.scenery = content.add(), .chests = content.add(), .lights = content.add()};
     layers.scenery.setBlend(Blend::Opaque);

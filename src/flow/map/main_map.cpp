@@ -92,12 +92,13 @@ void MainMap::changeDetails(bool visible) {
 }
 
 void MainMap::addScenery(Node& scene) {
-    auto& scenery = scene.add<MapScenery>(services().kit.images, Place::Island,
+    auto& scenery = scene.add<MapScenery>(services().kit.images, services().kit.viewport, Place::Island,
                                           shownPart_.number * MAP_BACK_COUNT, MAP_BACK_COUNT);
     scenery.sendToBack();
     scroller_->moved.connect(scenery.lifetime(), [this, &scenery] {
         scenery.setY(MapScenery::parallaxY(services().kit.viewport, MAP_BACK_COUNT, path_->contentHeight(),
                                            scroller_->y()));
+        scenery.follow();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/arithmetic.hpp"
 #include "platform/audio/timed_channel.hpp"
+#include "platform/files.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,21 +17,33 @@ constexpr int SPEAKERS = 2;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr double BYTES_PER_MS = SAMPLE_RATE * SPEAKERS * sizeof(Sint16) / 1000.0;
 
-/// Holds one of the two.
-struct MixerClip final : AudioClip {
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> effect{nullptr, &Mix_FreeChunk};
+using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+Chunk decodeEffect(std::string_view file) {
+    return {Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+            &Mix_FreeChunk};
+}
+
+} // namespace
+
+/// Music, which the mixer streams from its file; or an effect, kept as its file is on the disk and decoded
+/// when it plays, since the mixer takes nothing but sound at the device's rate, in stereo: ten times the
+/// size.
+struct MixerAudio::Clip final : AudioClip {
+    std::string file;
+    /// Made and let go of again by the main thread alone.
+    mutable Chunk effect{nullptr, &Mix_FreeChunk};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, &Mix_FreeMusic};
     double length = 0;
 
     [[nodiscard]] double lengthMs() const override { return length; }
 };
 
-} // namespace
-
 class MixerAudio::Channel final : public TimedChannel {
 public:
     Channel(MixerAudio& mixer, int voice, std::shared_ptr<const AudioClip> clip, const Playback& playback)
-        : TimedChannel(mixer.scheduler_, std::move(clip), playback.plays),
+        : TimedChannel(mixer.scheduler_, clip, playback.plays),
+          clip_(clip.get()),
           mixer_(mixer),
           voice_(voice),
           volume_(playback.volume) {
@@ -66,6 +79,9 @@ public:
         }
     }
 
+    /// What it plays, for as long as it holds its voice.
+    const AudioClip* const clip_;
+
 private:
     [[nodiscard]] bool isMusic() const { return voice_ == MUSIC_VOICE; }
     /// New music takes the voice from the old.
@@ -99,22 +115,26 @@ MixerAudio::~MixerAudio() {
 }
 
 std::shared_ptr<const AudioClip> MixerAudio::load(const std::filesystem::path& file, AudioKind kind) {
+    auto clip = std::make_shared<Clip>();
+    if (kind == AudioKind::Effect) {
+        clip->file = readFile(file).value_or("");
+    }
     const std::scoped_lock lock(loading_);
-    auto clip = std::make_shared<MixerClip>();
     if (kind == AudioKind::Music) {
         clip->music.reset(Mix_LoadMUS(file.c_str()));
         clip->length = clip->music ? Mix_MusicDuration(clip->music.get()) * MS_PER_SECOND : 0;
-    } else {
-        clip->effect.reset(Mix_LoadWAV(file.c_str()));
-        clip->length = clip->effect ? clip->effect->alen / BYTES_PER_MS : 0;
+        return clip->music ? clip : nullptr;
     }
-    return clip->music || clip->effect ? clip : nullptr;
+    // Decoded once here, off the main thread, to learn that it decodes and how long it plays.
+    const Chunk effect = decodeEffect(clip->file);
+    clip->length = effect ? effect->alen / BYTES_PER_MS : 0;
+    return effect ? clip : nullptr;
 }
 
 std::unique_ptr<AudioChannel> MixerAudio::play(std::shared_ptr<const AudioClip> clip,
                                                const Playback& playback) {
-    const auto* sound = dynamic_cast<const MixerClip*>(clip.get());
-    if (sound == nullptr) {
+    const auto sound = std::dynamic_pointer_cast<const Clip>(clip);
+    if (sound == nullptr || (!sound->music && !decoded(sound))) {
         return nullptr;
     }
     const auto voice = sound->music ? MUSIC_VOICE : freeEffectVoice();
@@ -138,6 +158,47 @@ void MixerAudio::setMasterVolume(double volume) {
             channel->applyVolume();
         }
     }
+}
+
+bool MixerAudio::decoded(const std::shared_ptr<const Clip>& clip) {
+    std::erase_if(decoded_, [&clip](const std::weak_ptr<const Clip>& held) {
+        return held.expired() || held.lock() == clip;
+    });
+    if (!clip->effect) {
+        const std::scoped_lock lock(loading_);
+        clip->effect = decodeEffect(clip->file);
+    }
+    if (!clip->effect) {
+        return false;
+    }
+    decoded_.push_back(clip);
+    // The longest ago played go first, but none that is sounding.
+    std::size_t held = 0;
+    for (auto entry = decoded_.rbegin(); entry != decoded_.rend(); ++entry) {
+        const auto other = entry->lock();
+        held += other->effect->alen;
+        if (held > DECODED_BYTES && !sounding(*other)) {
+            held -= other->effect->alen;
+            other->effect.reset();
+        }
+    }
+    std::erase_if(decoded_, [](const std::weak_ptr<const Clip>& held) { return !held.lock()->effect; });
+    return true;
+}
+
+std::size_t MixerAudio::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& held : decoded_) {
+        const auto clip = held.lock();
+        bytes += clip && clip->effect ? clip->effect->alen : 0;
+    }
+    return bytes;
+}
+
+bool MixerAudio::sounding(const Clip& clip) const {
+    // A channel holds its voice until it is dropped, whether or not the mixer has come to its end.
+    return std::ranges::any_of(
+        voices_, [&clip](const Channel* channel) { return channel != nullptr && channel->clip_ == &clip; });
 }
 
 std::optional<int> MixerAudio::freeEffectVoice() const {

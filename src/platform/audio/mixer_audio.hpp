@@ -5,6 +5,7 @@
 
 #include <array>
 #include <mutex>
+#include <vector>
 
 namespace lumora {
 
@@ -21,12 +22,21 @@ public:
                                                      const Playback& playback) override;
     void setMasterVolume(double volume) override;
 
+    /// Of effects decoded at once, beyond those that are sounding: about twelve seconds.
+    static constexpr std::size_t DECODED_BYTES = std::size_t{2} << 20;
+    [[nodiscard]] std::size_t decodedBytes() const;
+
 private:
     static constexpr int EFFECT_VOICES = 32;
     static constexpr int MUSIC_VOICE = EFFECT_VOICES;
 
     class Channel;
+    struct Clip;
 
+    /// Decodes it if it is not, and lets go of the effects played longest ago beyond the room for them.
+    /// False if it does not decode.
+    [[nodiscard]] bool decoded(const std::shared_ptr<const Clip>& clip);
+    [[nodiscard]] bool sounding(const Clip& clip) const;
     [[nodiscard]] std::optional<int> freeEffectVoice() const;
 
     Scheduler& scheduler_;
@@ -35,6 +45,8 @@ private:
     double masterVolume_ = 1;
     /// The mixer sets its decoders up on first use, without a lock of its own.
     std::mutex loading_;
+    /// The effects that are decoded, the one played last at the end.
+    std::vector<std::weak_ptr<const Clip>> decoded_;
 };
 
 } // namespace lumora

@@ -2,9 +2,15 @@
 
 #include "platform/byte_order.hpp"
 #include "platform/files.hpp"
+#include "platform/image/bitmap_ops.hpp"
 #include "platform/image/surface.hpp"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
 
 namespace lumora {
 namespace {
@@ -63,41 +69,120 @@ Sint64 tellEndOfString(SDL_RWops* stream, Sint64 /*offset*/, int /*whence*/) {
     return std::ssize(*static_cast<std::string*>(stream->hidden.unknown.data1));
 }
 
-Surface decodeSurface(std::string_view bytes, std::int64_t maxPixels) {
+void premultiply(Bitmap& bitmap) {
+    constexpr unsigned OPAQUE = 255;
+    constexpr int ALPHA = 3;
+    const auto bytes = bitmap.bytes();
+    for (std::uint8_t* pixel = bytes.data(); pixel != bytes.data() + bytes.size();
+         pixel += Bitmap::CHANNELS) {
+        const unsigned alpha = pixel[ALPHA];
+        for (int channel = 0; alpha != OPAQUE && channel < ALPHA; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + OPAQUE / 2) / OPAQUE);
+        }
+    }
+}
+
+/// Straight into the bitmap that is uploaded: no picture of the library's own, and no converted copy.
+std::optional<Bitmap> decodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, bitmap.bytes().data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    premultiply(bitmap);
+    return bitmap;
+}
+
+/// The library leaves by a long jump on any fault, past the frames between; none of them holds an object
+/// with a destructor.
+struct JpegReader {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf fault{};
+
+    JpegReader() {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = [](j_common_ptr common) {
+            std::longjmp(reinterpret_cast<JpegReader*>(common->err)->fault, 1);
+        };
+        errors.output_message = [](j_common_ptr) {};
+    }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+    ~JpegReader() { jpeg_destroy_decompress(&info); }
+
+    /// With each side cut to 1 / `divisor` of itself as the picture is decoded.
+    bool start(std::string_view bytes, int divisor) {
+        if (setjmp(fault) != 0) {
+            return false;
+        }
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_RGBA;
+        info.scale_num = 1;
+        info.scale_denom = static_cast<unsigned>(divisor);
+        jpeg_start_decompress(&info);
+        return true;
+    }
+
+    bool read(std::uint8_t* pixels) {
+        if (setjmp(fault) != 0) {
+            return false;
+        }
+        const std::size_t rowBytes = std::size_t{info.output_width} * Bitmap::CHANNELS;
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = pixels + rowBytes * info.output_scanline;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        return true;
+    }
+};
+
+/// Opaque, so that its colours need no multiplying.
+std::optional<Bitmap> decodeJpeg(std::string_view bytes, int divisor = 1) {
+    JpegReader reader;
+    if (!reader.start(bytes, divisor)) {
+        return std::nullopt;
+    }
+    Bitmap bitmap(static_cast<int>(reader.info.output_width), static_cast<int>(reader.info.output_height));
+    return reader.read(bitmap.bytes().data()) ? std::optional(std::move(bitmap)) : std::nullopt;
+}
+
+std::optional<Bitmap> decode(std::string_view bytes, std::int64_t maxPixels, int divisor) {
     const bool png = bytes.starts_with(PNG_START);
     if (!png && !bytes.starts_with(JPEG_START)) {
-        return nullptr;
+        return std::nullopt;
     }
     const auto pixels = png ? pngPixels(bytes) : jpegPixels(bytes);
     if (pixels == 0 || pixels > static_cast<std::uint64_t>(maxPixels)) {
-        return nullptr;
+        return std::nullopt;
     }
-
-    prepareCodecs();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (stream == nullptr) {
-        return nullptr;
+    auto bitmap = png ? decodePng(bytes) : decodeJpeg(bytes, divisor);
+    for (int shrunk = 1; png && bitmap && shrunk < divisor; shrunk *= 2) {
+        bitmap = halved(*bitmap);
     }
-    Surface surface(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
-    SDL_RWclose(stream);
-    return surface;
-}
-
-std::optional<Bitmap> bitmapOf(const Surface& surface) {
-    Bitmap bitmap = surface ? toBitmap(*surface) : Bitmap();
-    return bitmap.empty() ? std::nullopt : std::optional(std::move(bitmap));
+    return bitmap && !bitmap->empty() ? std::move(bitmap) : std::nullopt;
 }
 
 } // namespace
 
 std::optional<Bitmap> decodeImage(std::string_view bytes, std::int64_t maxPixels) {
-    return bitmapOf(decodeSurface(bytes, maxPixels));
+    return decode(bytes, maxPixels, 1);
 }
 
 std::optional<Bitmap> loadImage(const std::filesystem::path& file, std::int64_t maxPixels) {
-    // The file is let go before the pixels are converted, so that the two are never held at once.
-    const Surface surface = decodeSurface(readFile(file).value_or(""), maxPixels);
-    return bitmapOf(surface);
+    return decode(readFile(file).value_or(""), maxPixels, 1);
+}
+
+std::optional<Bitmap> loadPreview(const std::filesystem::path& file, int divisor) {
+    return decode(readFile(file).value_or(""), MAX_IMAGE_PIXELS, divisor);
 }
 
 std::string encodePng(const Bitmap& bitmap) {

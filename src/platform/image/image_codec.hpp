@@ -14,12 +14,16 @@ inline constexpr std::int64_t MAX_IMAGE_PIXELS = std::int64_t{4096} * 4096;
 
 // All of these may be called from any thread.
 
-/// Reads PNG or JPEG, told apart by content. Nothing if it does not decode, or if its header promises
-/// more than `maxPixels`, which is checked before any memory is taken for them.
+/// Reads PNG or JPEG, told apart by content, straight into the bitmap: nothing else of its size is held.
+/// Nothing if it does not decode, or if its header promises more than `maxPixels`, which is checked before
+/// any memory is taken for them.
 [[nodiscard]] std::optional<Bitmap> decodeImage(std::string_view bytes,
                                                 std::int64_t maxPixels = MAX_IMAGE_PIXELS);
 [[nodiscard]] std::optional<Bitmap> loadImage(const std::filesystem::path& file,
                                               std::int64_t maxPixels = MAX_IMAGE_PIXELS);
+/// The picture with each side cut to 1 / `divisor` (2, 4 or 8) of itself. A JPEG is cut as it is decoded,
+/// which takes a fraction of the time and memory of the whole picture; a PNG is read whole first.
+[[nodiscard]] std::optional<Bitmap> loadPreview(const std::filesystem::path& file, int divisor);
 
 /// Empty for an empty bitmap.
 [[nodiscard]] std::string encodePng(const Bitmap& bitmap);

@@ -37,23 +37,4 @@ Surface toSurface(const Bitmap& bitmap) {
     return surface;
 }
 
-Bitmap toBitmap(SDL_Surface& surface) {
-    if (SDL_ISPIXELFORMAT_INDEXED(surface.format->format)) {
-        // Only a whole surface can be read through its palette.
-        const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-        return converted ? toBitmap(*converted) : Bitmap();
-    }
-    // Straight into the bitmap: a converted copy would be one more picture's worth of memory at the peak.
-    Bitmap bitmap(surface.w, surface.h);
-    const auto bytes = bitmap.bytes();
-    if (SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
-                          SDL_PIXELFORMAT_RGBA32, bytes.data(), surface.w * Bitmap::CHANNELS) != 0) {
-        return {};
-    }
-    convertTranslucent(bytes.data(), bytes.size(), [](unsigned colour, unsigned alpha) {
-        return (colour * alpha + OPAQUE / 2) / OPAQUE;
-    });
-    return bitmap;
-}
-
 } // namespace lumora

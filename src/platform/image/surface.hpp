@@ -16,6 +16,5 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 /// Null, or empty, if there is no memory for it.
 [[nodiscard]] Surface toSurface(const Bitmap& bitmap);
-[[nodiscard]] Bitmap toBitmap(SDL_Surface& surface);
 
 } // namespace lumora

@@ -79,8 +79,11 @@ Image& ImageFactory::levelBackImage(Node& parent, int episode) const {
 }
 
 Image& ImageFactory::mapBackImage(Node& parent, int number, bool bonus) const {
-    const std::string_view prefix = bonus ? assets::MAP_BONUSBACK_PREFIX : assets::MAP_BACK_PREFIX;
-    return prepare(parent.add<Image>(sceneryTexture(fmt::format("{}{}", prefix, number))), Point{});
+    return prepare(parent.add<Image>(sceneryTexture(mapBackName(number, bonus))), Point{});
+}
+
+std::string ImageFactory::mapBackName(int number, bool bonus) {
+    return fmt::format("{}{}", bonus ? assets::MAP_BONUSBACK_PREFIX : assets::MAP_BACK_PREFIX, number);
 }
 
 Node* ImageFactory::gemImageScore(Node& parent, int value, Rgb colour, std::string_view digitPrefix) const {

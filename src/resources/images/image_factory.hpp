@@ -4,6 +4,7 @@
 #include "platform/log.hpp"
 #include "resources/catalogue/look.hpp"
 #include "resources/catalogue/texture_names.hpp"
+#include "resources/images/picture_stream.hpp"
 #include "resources/images/texture_store.hpp"
 
 namespace lumora {
@@ -13,10 +14,13 @@ namespace lumora {
 /// something harmless stands in for it.
 class ImageFactory {
 public:
-    ImageFactory(TextureStore& store, Log& log) : store_(store), log_(log) {}
+    ImageFactory(TextureStore& store, PictureStream& stream, Log& log)
+        : store_(store), stream_(stream), log_(log) {}
 
     [[nodiscard]] const Font& font() const { return store_.font(); }
     [[nodiscard]] const Font& plainFont() const { return store_.plainFont(); }
+    /// The pictures that are read only while they are in sight.
+    [[nodiscard]] PictureStream& stream() const { return stream_; }
 
     /// Empty, and not reported, when it is not loaded.
     [[nodiscard]] Texture getTexture(std::string_view name) const { return store_.getTexture(name); }
@@ -43,6 +47,7 @@ public:
     Image& levelBackImage(Node& parent, int episode) const;
     /// With its pivot at its corner.
     Image& mapBackImage(Node& parent, int number, bool bonus = false) const;
+    [[nodiscard]] static std::string mapBackName(int number, bool bonus = false);
 
     /// A floating score, centred on its position; null for a value of 0 or less.
     Node* gemImageScore(Node& parent, int value, Rgb colour,
@@ -64,6 +69,7 @@ private:
     static Image& prepare(Image& image, std::optional<Point> pivot);
 
     TextureStore& store_;
+    PictureStream& stream_;
     Log& log_;
 };
 

@@ -32,6 +32,8 @@ struct AssetFile {
     /// Read at full size and halved as it loads: for a picture that comes in one size only, drawn at medium
     /// definition like all the others.
     bool halved = false;
+    /// Read at first as a preview alone; its own pixels are read while it is wanted (`PictureStream`).
+    bool streamed = false;
 
     [[nodiscard]] bool isSound() const { return kind == Kind::Effect || kind == Kind::Music; }
     /// Both within the folder of the assets. Only an atlas and a font have a description.

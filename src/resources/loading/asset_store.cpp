@@ -7,6 +7,12 @@
 #include "resources/catalogue/look.hpp"
 
 namespace lumora {
+namespace {
+
+/// Each side of a streamed picture's preview, against the picture's.
+constexpr int PREVIEW_DIVISOR = 8;
+
+} // namespace
 
 /// What a worker makes of a file; empty where it failed.
 struct AssetStore::Decoded {
@@ -24,6 +30,9 @@ struct AssetStore::Decoded {
                 const bool music = file.kind == AssetFile::Kind::Music;
                 return {.sound =
                             audio.load(folder / file.path(), music ? AudioKind::Music : AudioKind::Effect)};
+            }
+            if (file.streamed) {
+                return {loadPreview(folder / file.path(), PREVIEW_DIVISOR)};
             }
             const auto description = file.descriptionPath();
             Decoded decoded{loadImage(folder / file.path()),
@@ -49,7 +58,16 @@ struct AssetStore::Decoded {
 };
 
 AssetStore::AssetStore(std::filesystem::path folder, Workers& workers, Audio& audio, Log& log)
-    : folder_(std::move(folder)), workers_(workers), audio_(audio), log_(log), sounds_(log) {}
+    : folder_(std::move(folder)),
+      workers_(workers),
+      audio_(audio),
+      log_(log),
+      pictures_(workers,
+                [folder = folder_](const std::string& name) {
+                    return loadImage(folder /
+                                     AssetFile{.kind = AssetFile::Kind::Scenery, .name = name}.path());
+                }),
+      sounds_(log) {}
 
 void AssetStore::enqueue(AssetFile file) {
     queue_.push_back(std::move(file));
@@ -99,6 +117,10 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
     if (!decoded.pixels) {
         return false;
     }
+    if (file.streamed) {
+        keepStreamed(file, std::move(*decoded.pixels));
+        return true;
+    }
     const Texture texture = Texture::fromBitmap(std::move(*decoded.pixels), file.options);
     texture.page()->setMipmaps(std::move(decoded.mipmaps));
     if (file.kind == AssetFile::Kind::Font) {
@@ -119,6 +141,15 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
         textures_.add(file.name, texture, *regions);
     }
     return regions.has_value();
+}
+
+void AssetStore::keepStreamed(const AssetFile& file, Bitmap preview) {
+    const PixelSize size{preview.width() * PREVIEW_DIVISOR, preview.height() * PREVIEW_DIVISOR};
+    const auto page = std::make_shared<TexturePage>(size, file.options);
+    textures_.add(file.name, Texture(page));
+    TexturePage::Options previewOptions = file.options;
+    previewOptions.scale /= PREVIEW_DIVISOR;
+    pictures_.add(file.name, page, Texture::fromBitmap(std::move(preview), previewOptions));
 }
 
 } // namespace lumora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bitmap.hpp"
+#include "resources/images/picture_stream.hpp"
 #include "resources/images/texture_store.hpp"
 #include "resources/loading/asset_file.hpp"
 #include "resources/sound/sound_bank.hpp"
@@ -22,6 +23,7 @@ public:
 
     [[nodiscard]] TextureStore& textures() { return textures_; }
     [[nodiscard]] const SoundBank& sounds() const { return sounds_; }
+    [[nodiscard]] PictureStream& pictures() { return pictures_; }
 
     /// Starts to load it as soon as there is room.
     void enqueue(AssetFile file);
@@ -41,12 +43,14 @@ private:
 
     void loadNext();
     [[nodiscard]] bool keep(const AssetFile& file, Decoded decoded);
+    void keepStreamed(const AssetFile& file, Bitmap preview);
 
     std::filesystem::path folder_;
     Workers& workers_;
     Audio& audio_;
     Log& log_;
     TextureStore textures_;
+    PictureStream pictures_;
     SoundBank sounds_;
     std::deque<AssetFile> queue_;
     int loading_ = 0;

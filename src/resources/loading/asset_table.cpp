@@ -53,11 +53,13 @@ struct SceneryRow {
     std::string_view prefix;
     int first;
     int last;
+    /// Only two or three of the main map's eight pictures are in sight at a time.
+    bool streamed = false;
 };
 
 constexpr auto SCENERY = std::to_array<SceneryRow>({
-    {ASSETS_MAP_MAIN0, MAP_BACK_PREFIX, 0, 7},
-    {ASSETS_MAP_MAIN1, MAP_BACK_PREFIX, 8, 15},
+    {ASSETS_MAP_MAIN0, MAP_BACK_PREFIX, 0, 7, true},
+    {ASSETS_MAP_MAIN1, MAP_BACK_PREFIX, 8, 15, true},
     {ASSETS_MAP_BONUS, MAP_BONUSBACK_PREFIX, 0, 1},
     {ASSETS_LEVEL_BACKGROUNDS, LEVEL_BACK_PREFIX, 0, 5},
 });
@@ -144,8 +146,9 @@ constexpr auto EFFECTS = std::to_array<SoundRow>({
     {SOUND_CLOCK, 20},
 });
 
-AssetEntry scenery(AssetGroup group, std::string name, int index = 0) {
-    return {group, {Kind::Scenery, std::move(name)}, MEDIUM, true, index};
+AssetEntry scenery(AssetGroup group, std::string name, int index = 0, bool streamed = false) {
+    return {
+        group, {.kind = Kind::Scenery, .name = std::move(name), .streamed = streamed}, MEDIUM, true, index};
 }
 
 AssetEntry atlas(const AtlasRow& row, bool highDefinition) {
@@ -183,7 +186,8 @@ std::vector<AssetEntry> assetTable(bool highDefinition) {
     };
     for (const SceneryRow& row : SCENERY) {
         for (int number = row.first; number <= row.last; ++number) {
-            table.push_back(scenery(row.group, fmt::format("{}{}", row.prefix, number), number));
+            table.push_back(
+                scenery(row.group, fmt::format("{}{}", row.prefix, number), number, row.streamed));
         }
     }
     for (const AtlasRow& row : ATLASES) {
