@@ -508,15 +508,21 @@ protected:
     /// What the road should be laid with at that point of the stage, by the picture that is drawn there; past
     /// the first or the last picture, by its nearest row.
     [[nodiscard]] std::string_view materialUnder(Point onStage) {
-        const auto& pictures = first<MapScenery>(root)->children();
-        std::size_t under = onStage.y < pictures.back()->stageBounds().y ? pictures.size() - 1 : 0;
+        // A picture that has a preview stands on two nodes, the preview and the picture, at one place.
+        std::vector<Rect> pictures;
+        for (const auto& node : first<MapScenery>(root)->children()) {
+            if (const Rect drawn = node->stageBounds(); pictures.empty() || pictures.back().y != drawn.y) {
+                pictures.push_back(drawn);
+            }
+        }
+        std::size_t under = onStage.y < pictures.back().y ? pictures.size() - 1 : 0;
         for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
-            const Rect drawn = pictures[picture]->stageBounds();
-            if (onStage.y >= drawn.y && onStage.y < drawn.y + drawn.height) {
+            if (onStage.y >= pictures[picture].y &&
+                onStage.y < pictures[picture].y + pictures[picture].height) {
                 under = picture;
             }
         }
-        const Rect drawn = pictures[under]->stageBounds();
+        const Rect drawn = pictures[under];
         const auto cell = [](double share, int cells) {
             return std::clamp(static_cast<int>(std::floor(share * cells)), 0, cells - 1);
         };
