@@ -1,10 +1,10 @@
-#include "core/time_controller.hpp"
 #include "flow/tutorial/dim_layer.hpp"
 #include "flow/tutorial/tutorial.hpp"
 #include "level/view/board/field_geometry.hpp"
 #include "levels/level_file.hpp"
 #include "ui/boosters/booster_events.hpp"
 #include "ui/boosters/button_boost.hpp"
+#include "ui/time_controller.hpp"
 #include "ui/ui_fixture.hpp"
 
 namespace lumora {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/entry/back_key.hpp"
-#include "core/time_controller.hpp"
 #include "level/rules/play.hpp"
 #include "level/view/level.hpp"
 #include "level/view/level_host.hpp"
@@ -10,6 +9,7 @@
 #include "mobile/adverts/banner_ads.hpp"
 #include "support/test_save.hpp"
 #include "support/test_stage.hpp"
+#include "ui/time_controller.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace lumora::test {
