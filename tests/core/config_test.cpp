@@ -196,8 +196,8 @@ TEST_F(ConfigDownload, LevelOverridesKeepNumbersAndListsOfTheNewestDocument) {
 
     publish("levels", R"(<data version="5"/>)");
     EXPECT_THAT(load(), testing::Contains("overrides"));
-    const LevelOverrides expected{{4, R"({"colors":2.5,"id":4,"score":[1,2]})"},
-                                  {-4, R"({"id":4,"moveLimit":9})"}};
+    const LevelOverrides expected{{LevelId{4}, R"({"colors":2.5,"id":4,"score":[1,2]})"},
+                                  {LevelId{-4}, R"({"id":4,"moveLimit":9})"}};
     EXPECT_EQ(player->levelOverrides.getLevelsDataObject(), expected);
     EXPECT_EQ(player->levelOverrides.getLevelsDataVersion(), 5U);
 
@@ -211,11 +211,11 @@ TEST_F(ConfigDownload, TheCavesPrizesAreRebuiltOnlyWhenTheAwardsChange) {
     record["bonusPrizes"][0].update({{"prize", 8}, {"count", 5}});
     player.storage.flush("Lumora1.6", record.dump());
     load();
-    EXPECT_EQ(player->cave.getBonusPrizes(-1), (ProductAmount{8, 1}));
+    EXPECT_EQ(player->cave.getBonusPrizes(LevelId{-1}), (ProductAmount{8, 1}));
 
     publish("config", embeddedWith("[3,2,1,1,2,1]", "[9,8,7]", 240));
     load();
-    EXPECT_EQ(player->cave.getBonusPrizes(-1), (ProductAmount{4, 7}));
+    EXPECT_EQ(player->cave.getBonusPrizes(LevelId{-1}), (ProductAmount{4, 7}));
 }
 
 TEST_F(ConfigDownload, ServiceKeysComeFromTheSettingsAndStayOutOfTheStore) {

@@ -21,18 +21,19 @@ std::vector<int> scoresOf(const std::vector<RecordRow>& rows) {
 }
 
 TEST(RecordsRanking, RivalsJoinFewerThanThreeRealScores) {
-    const std::vector<SocialFriend> friends{{.scores = {{7, 0}}}, {.scores = {{8, 99}}}};
-    const std::vector<RecordRow> rows = rankRecords(7, friends, {.url = "#def#4"}, 25, threeRivals);
+    const std::vector<SocialFriend> friends{{.scores = {{LevelId{7}, 0}}}, {.scores = {{LevelId{8}, 99}}}};
+    const std::vector<RecordRow> rows = rankRecords(LevelId{7}, friends, {.url = "#def#4"}, 25, threeRivals);
     EXPECT_EQ(scoresOf(rows), (std::vector{30, 25, 20, 10, 0}));
     EXPECT_TRUE(rows[1].me);
     EXPECT_EQ(rows[1].url, "0");
 
-    EXPECT_EQ(scoresOf(rankRecords(7, {}, {}, 0, threeRivals)), (std::vector{30, 20, 10}));
-    EXPECT_EQ(rankRecords(1, someFriends(2), {}, 5, threeRivals).size(), 3U);
+    EXPECT_EQ(scoresOf(rankRecords(LevelId{7}, {}, {}, 0, threeRivals)), (std::vector{30, 20, 10}));
+    EXPECT_EQ(rankRecords(LevelId{1}, someFriends(2), {}, 5, threeRivals).size(), 3U);
 }
 
 TEST(RecordsRanking, APlayerFarDownTakesTheLastPlace) {
-    const std::vector<RecordRow> rows = rankRecords(1, someFriends(25), {.url = "3"}, 5, threeRivals);
+    const std::vector<RecordRow> rows =
+        rankRecords(LevelId{1}, someFriends(25), {.url = "3"}, 5, threeRivals);
     ASSERT_EQ(rows.size(), 20U);
     EXPECT_EQ(rows[18].curLevScore, 100'006);
     EXPECT_TRUE(rows[19].me);

@@ -7,7 +7,7 @@ using Game = DialogStage;
 using Scenes = std::vector<DialogScene>;
 using rules::LossReason;
 
-rules::LossResult lossBy(LossReason reason, LevelId level = 4) {
+rules::LossResult lossBy(LossReason reason, LevelId level = LevelId{4}) {
     return {.levelId = level, .score = 10, .reason = reason, .task = GameMode::Ice, .taskDelta = 5};
 }
 
@@ -28,24 +28,25 @@ Product productOf(Game& game, ProductId id) {
 
 void addLevelScenes(Scenes& scenes) {
     const Scenes added{
-        {"start", [](Game& game) { game.dialogs.start.show(4); }},
+        {"start", [](Game& game) { game.dialogs.start.show(LevelId{4}); }},
         {"start_friends",
          [](Game& game) {
-             game.player.winLevels(30, 100'001);
+             game.player.winLevels(LevelId{30}, 100'001);
              game.player->socialLists.setFriends(FriendList::Friends, someFriends(4));
              game.player->socialLists.setLoginStatus(true);
-             game.player->boosters.setBustersField(game.levels.boostersStart(30).front(), 12);
-             game.dialogs.start.show(30);
+             game.player->boosters.setBustersField(game.levels.boostersStart(LevelId{30}).front(), 12);
+             game.dialogs.start.show(LevelId{30});
              game.settle();
-             game.tap("booster" + std::to_string(game.levels.boostersStart(30).front()));
+             game.tap("booster" + std::to_string(game.levels.boostersStart(LevelId{30}).front()));
          }},
-        {"start_bonus", [](Game& game) { game.dialogs.start.show(-1); }},
-        {"win", [](Game& game) { game.dialogs.win.show({.levelId = 1, .score = 123'450}); }},
+        {"start_bonus", [](Game& game) { game.dialogs.start.show(LevelId{-1}); }},
+        {"win", [](Game& game) { game.dialogs.win.show({.levelId = LevelId{1}, .score = 123'450}); }},
         {"win_first",
          [](Game& game) {
              game.player->socialLists.setLoginStatus(false);
-             game.dialogs.win.show(
-                 {.levelId = 2, .score = game.levels.levelData(2).score[0] + 0.0, .replay = false});
+             game.dialogs.win.show({.levelId = LevelId{2},
+                                    .score = game.levels.levelData(LevelId{2}).score[0] + 0.0,
+                                    .replay = false});
          }},
         {"loss", [](Game& game) { game.dialogs.loss.show(lossBy(LossReason::MovesEnd)); }},
         {"continue_buy",
@@ -56,15 +57,18 @@ void addLevelScenes(Scenes& scenes) {
         {"continue_owned",
          [](Game& game) {
              game.player->boosters.setBustersField(0, 2);
-             game.dialogs.lossWithBuy.show(lossBy(LossReason::BombExploded, -1));
+             game.dialogs.lossWithBuy.show(lossBy(LossReason::BombExploded, LevelId{-1}));
          }},
         {"continue_stuck",
          [](Game& game) { game.dialogs.lossWithBuy.show(lossBy(LossReason::PossibleMovesEnd)); }},
         {"continue_black",
          [](Game& game) { game.dialogs.lossWithBuy.show(lossBy(LossReason::BlackBombExploded)); }},
         {"bonus_won",
-         [](Game& game) { game.dialogs.endBonusLevel.show(rules::WinResult{.levelId = -1, .score = 1e7}); }},
-        {"bonus_lost", [](Game& game) { game.dialogs.endBonusLevel.show(lossBy(LossReason::MovesEnd, -1)); }},
+         [](Game& game) {
+             game.dialogs.endBonusLevel.show(rules::WinResult{.levelId = LevelId{-1}, .score = 1e7});
+         }},
+        {"bonus_lost",
+         [](Game& game) { game.dialogs.endBonusLevel.show(lossBy(LossReason::MovesEnd, LevelId{-1})); }},
         {"options", [](Game& game) { game.dialogs.options.show(); }},
         {"break", [](Game& game) { game.dialogs.levelBreak.show(); }},
         {"help", [](Game& game) { game.dialogs.help.show(true); }},

@@ -10,7 +10,7 @@
 namespace lumora {
 namespace {
 
-constexpr LevelId LEVEL = 5;
+constexpr LevelId LEVEL = LevelId{5};
 constexpr ProductId HAMMER = 7;
 constexpr Millis FADE = 350;
 constexpr std::string_view SWAP_STEP = "[tutorial_1_0]\nlit = 4,3 4,4\nhelp = 4,3 4,4\n";

@@ -15,7 +15,7 @@ LevelSet levelSet(const std::vector<std::string>& texts) {
         return LevelSet::load((sourceDir() / "data" / "levels").string());
     }
     LevelSet set;
-    for (LevelId id = 0; const std::string& text : texts) {
+    for (LevelId id = NO_LEVEL; const std::string& text : texts) {
         set.add(++id, text);
     }
     return set;

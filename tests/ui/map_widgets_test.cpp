@@ -88,8 +88,8 @@ TEST_F(MapWidgets, TheTasksAndTheCaveComeWithTheirLevels) {
     auto& cave = root.add<CaveInt>(kit, player->cave, player->scores);
     tasks.setPosition(300, 300);
     cave.setPosition(900, 900);
-    const auto shownAfter = [&](LevelId level) {
-        player.winLevels(level);
+    const auto shownAfter = [&](int level) {
+        player.winLevels(LevelId{level});
         tasks.updateState();
         cave.updateState();
         return std::pair(tasks.visible(), cave.visible());

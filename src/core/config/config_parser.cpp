@@ -181,7 +181,7 @@ Product product(Element element) {
         .promoIcon = integer(element, "promoIcon"),
         .oldPrice = text(element, "oldPrice"),
         .discount = integer(element, "discount"),
-        .startLevel = integer(element, "startLevel"),
+        .startLevel = LevelId{integer(element, "startLevel")},
         .startDay = integer(element, "startDay"),
         .durationDays = integer(element, "durationDays"),
         .repeatEveryDays = integer(element, "repeatEveryDays"),
@@ -194,8 +194,8 @@ std::vector<Offer> offerRules(Element element) {
     std::vector<Offer> offers;
     for (const Element rule : element.children("offer")) {
         if (const auto type = parseOfferType(text(rule, "type"))) {
-            offers.push_back(
-                {*type, integer(rule, "level"), integer(rule, "priority"), integer(rule, "timeout")});
+            offers.push_back({*type, LevelId{integer(rule, "level")}, integer(rule, "priority"),
+                              integer(rule, "timeout")});
         }
     }
     return offers;
@@ -244,7 +244,8 @@ void readSelling(Element root, GameConfig& config) {
     const Element ads = root.child("ads");
     const Element products = root.child("products");
     config.notifications = each(root.child("notifications"), "notification", notification);
-    config.adsStartLevel = {integer(ads, "fullscreenAdStartLevel"), integer(ads, "bannerAdStartLevel")};
+    config.adsStartLevel = {LevelId{integer(ads, "fullscreenAdStartLevel")},
+                            LevelId{integer(ads, "bannerAdStartLevel")}};
     config.productsVersion = static_cast<std::uint32_t>(integer(products, "version")) & PRODUCTS_VERSION_MASK;
     config.products = each(products, "product", product);
     config.offers = offerRules(root.child("offers"));

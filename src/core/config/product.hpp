@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/level_id.hpp"
 #include "core/os.hpp"
 #include "core/product_id.hpp"
 #include "core/text/translated_text.hpp"
@@ -50,7 +51,7 @@ struct Product {
     /// In percent.
     int discount = 0;
     /// An offer shows once this level is completed.
-    int startLevel = 0;
+    LevelId startLevel;
     /// An offer's window, in days from the first run, which is day 1.
     int startDay = 0;
     int durationDays = 0;

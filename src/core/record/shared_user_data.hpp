@@ -54,7 +54,7 @@ struct LocalProgress {
     MessagesData messagesData;
     MessagesData messagesDataSocial;
     std::vector<PrizeLadder> bonusPrizes;
-    LevelId startLevel = 1;
+    LevelId startLevel = FIRST_LEVEL;
     std::vector<DayTask> dayTasksData;
     std::vector<int> taskDescriptions;
     Instant dayTasksTimeAdd = 0;

@@ -12,7 +12,7 @@ namespace lumora {
 // What bubbles up from the dialogs before, during and after a level.
 
 struct LevelPlayData {
-    LevelId levelID = 0;
+    LevelId levelID = NO_LEVEL;
 };
 
 /// The login button of the records strip; its dialog closes next.

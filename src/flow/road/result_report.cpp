@@ -14,7 +14,7 @@ void ResultReport::reportStart(const LevelStartRequest& request) {
     const bool first = save_.scores.score(request.id) < 1;
     const int starts = first ? 1 : save_.levelCounters.countStart(request.id);
     analytics_.event(first ? "LEVEL_STARTFIRST" : "LEVEL_START",
-                     {request.id, starts, request.boosters.size()},
+                     {request.id.value(), starts, request.boosters.size()},
                      {fmt::format("{}", fmt::join(request.boosters, ","))});
 }
 
@@ -28,7 +28,7 @@ void ResultReport::reportWin(const rules::WinResult& win) {
 
     analytics_.publisherEventFlurry("levelComplete", level);
     analytics_.publisherEventParse(row);
-    analytics_.event("LEVEL_WIN", {level, row.levelVersion, row.progress, seconds},
+    analytics_.event("LEVEL_WIN", {level.value(), row.levelVersion, row.progress, seconds},
                      {row.stars, starts, win.stats.movesRemained, wins});
 }
 
@@ -37,7 +37,7 @@ void ResultReport::reportLoss(LevelId level, double score) {
     LevelResultRow row = lossRow(level, score, levels_.levelData(level), levels_.stats(level));
     row.levelVersion = versionOf(level);
 
-    analytics_.event("LEVEL_LOSS", {level, row.levelVersion, row.progress, 0},
+    analytics_.event("LEVEL_LOSS", {level.value(), row.levelVersion, row.progress, 0},
                      {row.stars, row.continues, row.powerup, losses});
     analytics_.publisherEventFlurry("levelFailed", level);
     analytics_.publisherEventParse(row);
@@ -47,11 +47,11 @@ void ResultReport::reportBreak(LevelId level) {
     const StatsData* stored = levels_.stats(level);
     const StatsData stats = stored != nullptr ? *stored : StatsData();
     analytics_.event("LEVEL_BREAK",
-                     {level, versionOf(level), stats.boosterUserContinue, stats.boosterUsedSummary});
+                     {level.value(), versionOf(level), stats.boosterUserContinue, stats.boosterUsedSummary});
 }
 
 int ResultReport::versionOf(LevelId level) const {
-    return toInt(save_.levelOverrides.getLevelsDataVersion(level > 0));
+    return toInt(save_.levelOverrides.getLevelsDataVersion(isMainLevel(level)));
 }
 
 } // namespace lumora

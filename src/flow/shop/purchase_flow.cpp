@@ -117,7 +117,7 @@ void PurchaseFlow::continueLevel(ProductId booster) {
 }
 
 void PurchaseFlow::reportContinue() {
-    services_.analytics.event("LEVEL_CONTINUE", {services_.levels.level()});
+    services_.analytics.event("LEVEL_CONTINUE", {services_.levels.level().value()});
 }
 
 void PurchaseFlow::storeTransfer(const StoreUpdateState& bought) {

@@ -66,8 +66,8 @@ void AnalyticsManager::updateUserId(const std::string& id) {
     }
 }
 
-void AnalyticsManager::publisherEventFlurry(std::string_view name, int level) {
-    services_.outside.logEvent(name, {{"level", std::to_string(level)}});
+void AnalyticsManager::publisherEventFlurry(std::string_view name, LevelId level) {
+    services_.outside.logEvent(name, {{"level", std::to_string(level.value())}});
 }
 
 void AnalyticsManager::report(AnalyticsEvent event) {

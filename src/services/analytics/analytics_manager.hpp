@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/level_id.hpp"
 #include "core/os.hpp"
 #include "core/ports/analytics.hpp"
 #include "platform/pixel_size.hpp"
@@ -45,7 +46,7 @@ public:
     /// Keeps the result of a level in the database.
     void publisherEventParse(const LevelResultRow& result) { rows_.write(result); }
     /// Tells the outside analytics service of "levelComplete" or "levelFailed".
-    void publisherEventFlurry(std::string_view name, int level);
+    void publisherEventFlurry(std::string_view name, LevelId level);
 
 private:
     void report(AnalyticsEvent event) override;

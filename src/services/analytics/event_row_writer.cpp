@@ -40,9 +40,9 @@ PurchaseRow EventRowWriter::purchaseRow(const AnalyticsEvent& event, bool paidWi
     const auto& [title, location, product, balance] = event.texts;
     const auto& [id, quantity, price, days] = event.numbers;
     return {.paidWithMoney = paidWithMoney,
-            .levelNum =
-                location.str() == PURCHASE_LOCATION_MAP ? std::nullopt : std::optional(levels_.level()),
-            .maxDoneLevel = levels_.lastCompletedLevel(),
+            .levelNum = location.str() == PURCHASE_LOCATION_MAP ? std::nullopt
+                                                                : std::optional(levels_.level().value()),
+            .maxDoneLevel = levels_.lastCompletedLevel().value(),
             .location = location.str(),
             .product = product.str(),
             .gold = paidWithMoney ? toInt(quantity.value_or(0)) : parseInt(balance.str()).value_or(0)};

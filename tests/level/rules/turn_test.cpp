@@ -270,9 +270,9 @@ TEST(SetUp, TheLevelsOwnSeedWinsUnlessItWouldStickAtZero) {
 }
 
 TEST(SetUp, TheBalancerFollowsTheLevelsPlaceAndThePlayersRecord) {
-    const auto ratio = [](LevelId id, LevelRecord record, const char* fields = "") {
+    const auto ratio = [](int id, LevelRecord record, const char* fields = "") {
         PlaySetup setup = setupOf(fields, "o");
-        setup.levelId = id;
+        setup.levelId = LevelId{id};
         setup.record = record;
         return Play(setup).params().balancerRatio.front();
     };
