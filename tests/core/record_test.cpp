@@ -39,7 +39,7 @@ TEST_F(Record, EverythingSurvivesARestart) {
     player->lives.take();
     player->levelCounters.countLoss(LevelId{-2});
     player->cave.setCaveState(CaveState::Pressed);
-    const DayTask task{1, 2, 3, 4, 5, 6, true, true};
+    const DayTask task{1, 2, ProductId{3}, 4, 5, 6, true, true};
     player->dayTasks.setTasks({task});
     const SocialFriend anna{"Анна", "fb", "3", "row", LevelId{7}, {{LevelId{7}, 900}}};
     player->socialLists.setFriends(FriendList::Friends, {anna});
@@ -61,7 +61,7 @@ TEST_F(Record, AValueOfTheWrongTypeCostsOnlyItself) {
     EXPECT_FALSE(player->preferences.sound());
     EXPECT_EQ(player->coins.getCoinsLocal(), 40);
     EXPECT_EQ(player.stored()["scores"], Json({{"1", 500}}));
-    EXPECT_EQ(player->boosters.getBustersField(2), 3);
+    EXPECT_EQ(player->boosters.getBustersField(ProductId{2}), 3);
     EXPECT_EQ(player->lives.state().heart, LIVES_MAX) << "the queue goes with its missing count";
     EXPECT_EQ(player->cave.claimBonusPrize(LevelId{1}).qty, 0);
 }
@@ -139,7 +139,7 @@ TEST_F(Record, FriendsHelpIsUsedOnceAndDoesNotStack) {
 
 TEST_F(Record, APrizeGoesDownItsLadderAndStaysOnTheLastStep) {
     for (const int quantity : {3, 2, 1, 1, 2, 1}) {
-        EXPECT_EQ(player->cave.claimBonusPrize(LevelId{-1}), (ProductAmount{4, quantity}));
+        EXPECT_EQ(player->cave.claimBonusPrize(LevelId{-1}), (ProductAmount{ProductId{4}, quantity}));
     }
     std::set<ProductId> drawn;
     for (int claim = 0; claim < 60; ++claim) {
@@ -147,7 +147,7 @@ TEST_F(Record, APrizeGoesDownItsLadderAndStaysOnTheLastStep) {
         EXPECT_EQ(prize.qty, 1);
         drawn.insert(prize.id);
     }
-    EXPECT_THAT(drawn, ElementsAre(0, 4, 8));
+    EXPECT_THAT(drawn, ElementsAre(BOOSTER_CONTINUE_MOVES, BOOSTER_UNDO, BOOSTER_START_HORIZONTAL));
 }
 
 TEST_F(Record, AdvertsWaitForTheirLevelAndEndWithAPurchase) {

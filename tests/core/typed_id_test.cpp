@@ -1,4 +1,5 @@
 #include "core/level_id.hpp"
+#include "core/product_id.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,18 @@
 namespace lumora {
 namespace {
 
-static_assert(!std::is_convertible_v<int, LevelId> && std::is_constructible_v<LevelId, int>);
-static_assert(!std::is_convertible_v<LevelId, int> && !std::is_constructible_v<int, LevelId>);
-static_assert(!std::is_convertible_v<double, LevelId>);
+/// Ids are made from numbers only on purpose, give their number only when asked, and never stand in for one
+/// another.
+template <typename Id>
+constexpr bool onlyExplicitlyANumber() {
+    return !std::is_convertible_v<int, Id> && std::is_constructible_v<Id, int> &&
+           !std::is_convertible_v<Id, int> && !std::is_constructible_v<int, Id> &&
+           !std::is_convertible_v<double, Id>;
+}
+
+static_assert(onlyExplicitlyANumber<LevelId>() && onlyExplicitlyANumber<ProductId>());
+static_assert(!std::is_convertible_v<LevelId, ProductId> && !std::is_constructible_v<LevelId, ProductId>);
+static_assert(!std::is_convertible_v<ProductId, LevelId> && !std::is_constructible_v<ProductId, LevelId>);
 
 TEST(TypedId, StepsAlongTheLevelsAndWritesItsNumber) {
     LevelId level = FIRST_LEVEL;

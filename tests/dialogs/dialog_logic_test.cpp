@@ -96,14 +96,15 @@ TEST(OfferTerms, OrderAndTimeLeft) {
     TestSave player{time};
     const OfferClock& clock = player->offerClock;
     const auto plain = [](ProductId id) { return Product{.id = id}; };
-    const auto bundle = [](ProductId id) { return Product{.id = id, .bonus = {{7, 1}}}; };
-    const StoreDialogData data{
-        {plain(5), bundle(4)}, SalePromotionData{.productData = plain(3)}, {plain(2), bundle(1)}};
+    const auto bundle = [](ProductId id) { return Product{.id = id, .bonus = {{BOOSTER_HAMMER, 1}}}; };
+    const StoreDialogData data{{plain(ProductId{5}), bundle(ProductId{4})},
+                               SalePromotionData{.productData = plain(ProductId{3})},
+                               {plain(ProductId{2}), bundle(ProductId{1})}};
     std::vector<ProductId> order;
     for (const OfferTerms& offer : listOffers(data, clock, 0)) {
         order.push_back(offer.product.id);
     }
-    EXPECT_EQ(order, (std::vector{1, 2, 3, 4, 5}));
+    EXPECT_EQ(order, (std::vector{ProductId{1}, ProductId{2}, ProductId{3}, ProductId{4}, ProductId{5}}));
 
     const auto endingIn = [&](int hours) {
         return timeLeftText(clock, saleTerms({.end = hours * MS_PER_HOUR}, {}, 0).left, Wording::Short);
@@ -113,12 +114,12 @@ TEST(OfferTerms, OrderAndTimeLeft) {
 }
 
 TEST(OfferTerms, Ribbons) {
-    const SalePromotionData sale{.productLocalId = 18};
-    EXPECT_EQ(packRibbon({.id = 18, .promoIcon = 1}, sale), Ribbon::Sale);
-    EXPECT_EQ(packRibbon({.id = 19, .promoIcon = 1}, sale), Ribbon::Popular);
+    const SalePromotionData sale{.productLocalId = ProductId{18}};
+    EXPECT_EQ(packRibbon({.id = ProductId{18}, .promoIcon = 1}, sale), Ribbon::Sale);
+    EXPECT_EQ(packRibbon({.id = ProductId{19}, .promoIcon = 1}, sale), Ribbon::Popular);
     EXPECT_EQ(packRibbon({.promoIcon = 9}, {}), Ribbon::Special);
     EXPECT_EQ(packRibbon({.promoIcon = -2}, {}), Ribbon::None);
-    EXPECT_EQ(offerRibbon({.id = 18, .type = Product::TYPE_SPECIAL_OFFER}, sale), Ribbon::Special);
+    EXPECT_EQ(offerRibbon({.id = ProductId{18}, .type = Product::TYPE_SPECIAL_OFFER}, sale), Ribbon::Special);
 }
 
 } // namespace

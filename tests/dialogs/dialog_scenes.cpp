@@ -37,7 +37,7 @@ void addLevelScenes(Scenes& scenes) {
              game.player->boosters.setBustersField(game.levels.boostersStart(LevelId{30}).front(), 12);
              game.dialogs.start.show(LevelId{30});
              game.settle();
-             game.tap("booster" + std::to_string(game.levels.boostersStart(LevelId{30}).front()));
+             game.tap("booster" + std::to_string(game.levels.boostersStart(LevelId{30}).front().value()));
          }},
         {"start_bonus", [](Game& game) { game.dialogs.start.show(LevelId{-1}); }},
         {"win", [](Game& game) { game.dialogs.win.show({.levelId = LevelId{1}, .score = 123'450}); }},
@@ -51,12 +51,12 @@ void addLevelScenes(Scenes& scenes) {
         {"loss", [](Game& game) { game.dialogs.loss.show(lossBy(LossReason::MovesEnd)); }},
         {"continue_buy",
          [](Game& game) {
-             game.player->boosters.setBustersField(0, 0);
+             game.player->boosters.setBustersField(ProductId{0}, 0);
              game.dialogs.lossWithBuy.show(lossBy(LossReason::MovesEnd));
          }},
         {"continue_owned",
          [](Game& game) {
-             game.player->boosters.setBustersField(0, 2);
+             game.player->boosters.setBustersField(ProductId{0}, 2);
              game.dialogs.lossWithBuy.show(lossBy(LossReason::BombExploded, LevelId{-1}));
          }},
         {"continue_stuck",
@@ -84,20 +84,26 @@ void addShopScenes(Scenes& scenes) {
     const Scenes added{
         {"shop",
          [](Game& game) {
-             game.dialogs.storeCoin.show({pricedProducts(game), saleOf(game, 17, "", 0)});
+             game.dialogs.storeCoin.show({pricedProducts(game), saleOf(game, ProductId{17}, "", 0)});
          }},
         {"offers",
          [](Game& game) {
-             game.dialogs.specialOffers.show({{productOf(game, 27), productOf(game, 26)},
-                                              saleOf(game, 22, "", 30 * MS_PER_HOUR),
-                                              {productOf(game, 24)}});
+             game.dialogs.specialOffers.show(
+                 {{productOf(game, ProductId{27}), productOf(game, ProductId{26})},
+                  saleOf(game, ProductId{22}, "", 30 * MS_PER_HOUR),
+                  {productOf(game, ProductId{24})}});
          }},
-        {"sale", [](Game& game) { showSale(game, 22, "A bag of coins at half the price!", 3 * MS_PER_DAY); }},
-        {"sale_over", [](Game& game) { showSale(game, 22, "", 0); }},
-        {"sale_bundle", [](Game& game) { showSale(game, 26, "Everything for the road!", 5 * MS_PER_HOUR); }},
+        {"sale",
+         [](Game& game) {
+             showSale(game, ProductId{22}, "A bag of coins at half the price!", 3 * MS_PER_DAY);
+         }},
+        {"sale_over", [](Game& game) { showSale(game, ProductId{22}, "", 0); }},
+        {"sale_bundle",
+         [](Game& game) { showSale(game, ProductId{26}, "Everything for the road!", 5 * MS_PER_HOUR); }},
         {"special",
          [](Game& game) {
-             EXPECT_TRUE(game.dialogs.salePromotions.show({.specialOfferData = productOf(game, 24)}));
+             EXPECT_TRUE(
+                 game.dialogs.salePromotions.show({.specialOfferData = productOf(game, ProductId{24})}));
          }},
         {"buy",
          [](Game& game) {
@@ -109,21 +115,22 @@ void addShopScenes(Scenes& scenes) {
          }},
         {"bought",
          [](Game& game) {
-             game.dialogs.completeBuy.show({27, 350, PurchaseError::None, productOf(game, 27)});
+             game.dialogs.completeBuy.show(
+                 {ProductId{27}, 350, PurchaseError::None, productOf(game, ProductId{27})});
          }},
         {"bought_failed",
          [](Game& game) {
-             game.dialogs.completeBuy.show({21, 0, PurchaseError::Failed});
+             game.dialogs.completeBuy.show({ProductId{21}, 0, PurchaseError::Failed});
          }},
         {"bought_gift",
          [](Game& game) {
-             game.dialogs.completeBuy.show({5, 1, PurchaseError::FreeProduct});
+             game.dialogs.completeBuy.show({BOOSTER_DIAMOND, 1, PurchaseError::FreeProduct});
          }},
         {"gift",
          [](Game& game) {
              const std::string message =
                  game.player->config->dailyFreeBonus.text.in(game.player.local.language());
-             game.dialogs.freeBonus.show({.quantity = 3, .message = message, .productLocalId = 17});
+             game.dialogs.freeBonus.show({.quantity = 3, .message = message, .productLocalId = PRODUCT_COIN});
          }},
         {"no_lives",
          [](Game& game) {
@@ -171,9 +178,10 @@ void addFriendScenes(Scenes& scenes) {
 }
 
 void addOtherScenes(Scenes& scenes) {
-    const std::vector<DayTask> tasks{{.id = 1, .type = 3, .bonus = 7, .count = 130, .countFull = 260},
-                                     {.id = 2, .type = 10, .bonus = 5, .count = 6, .countFull = 6},
-                                     {.id = 3, .bonus = 99, .countFull = 3}};
+    const std::vector<DayTask> tasks{
+        {.id = 1, .type = 3, .bonus = ProductId{7}, .count = 130, .countFull = 260},
+        {.id = 2, .type = 10, .bonus = ProductId{5}, .count = 6, .countFull = 6},
+        {.id = 3, .bonus = ProductId{99}, .countFull = 3}};
     const Scenes added{
         {"tasks", [tasks](Game& game) { game.dialogs.dayTasks.show(tasks, 1); }},
         {"tasks_none", [](Game& game) { game.dialogs.dayTasks.show({}, 0); }},

@@ -48,7 +48,7 @@ TEST_F(LevelDialogs, ShowingAClosingDialogKeepsItOpenAndSomeCannotBeClosed) {
 TEST_F(LevelDialogs, StartSendsTheChosenBoostersInSlotOrder) {
     const std::vector<ProductId> offered = levels.boostersStart(LevelId{30});
     ASSERT_EQ(offered.size(), 4U);
-    const auto tapSlot = [&](int slot) { tap("booster" + std::to_string(offered[slot])); };
+    const auto tapSlot = [&](int slot) { tap("booster" + std::to_string(offered[slot].value())); };
     for (const ProductId booster : offered) {
         player->boosters.setBustersField(booster, booster == offered[1] ? 0 : 2);
     }
@@ -176,7 +176,7 @@ TEST_F(LevelDialogs, TheContinueOfferStaysUntilItIsForcedOrGivenUp) {
     const auto& choices = collect<LossWithBuyDialogAgreesBuy>();
     const auto& defeats = collect<LossWithBuyDialogHide>();
     for (const int owned : {0, 1}) {
-        player->boosters.setBustersField(0, owned);
+        player->boosters.setBustersField(ProductId{0}, owned);
         dialogs.lossWithBuy.show({.levelId = LevelId{3}});
         stage.run(1100);
         tap("continue");
@@ -193,7 +193,7 @@ TEST_F(LevelDialogs, TheContinueOfferStaysUntilItIsForcedOrGivenUp) {
     stage.run(200);
     EXPECT_TRUE(stage.sounds.soundPlaying(assets::SOUND_LEVEL_PRELOSS));
     stage.run(500);
-    EXPECT_EQ(offers.back().buyID, -1);
+    EXPECT_EQ(offers.back().buyID, ProductId{-1});
     tap("next");
     settle();
     ASSERT_EQ(defeats.size(), 1U);

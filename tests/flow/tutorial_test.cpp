@@ -11,7 +11,7 @@ namespace lumora {
 namespace {
 
 constexpr LevelId LEVEL = LevelId{5};
-constexpr ProductId HAMMER = 7;
+constexpr ProductId HAMMER = ProductId{7};
 constexpr Millis FADE = 350;
 constexpr std::string_view SWAP_STEP = "[tutorial_1_0]\nlit = 4,3 4,4\nhelp = 4,3 4,4\n";
 constexpr std::string_view AIM_STEP = "[tutorial_2_0]\nlit = 2,2\nanimation = AnimTutorialClick 2,2\n";

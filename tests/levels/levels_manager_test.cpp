@@ -84,11 +84,15 @@ TEST_F(Catalogue, FindsProgressAndTheNextLevelOfAKind) {
 }
 
 TEST_F(Catalogue, CutsTheBoosterListsAndTradesUndoForBombMoves) {
-    EXPECT_THAT(levels.boostersStart(LevelId{1}), ElementsAre(8, 9));
+    EXPECT_THAT(levels.boostersStart(LevelId{1}),
+                ElementsAre(BOOSTER_START_HORIZONTAL, BOOSTER_START_VERTICAL));
     EXPECT_THAT(levels.boosters(LevelId{1}), IsEmpty());
-    ASSERT_THAT(player->config->boostersTypesPerLevelInLevel.boosters(0, 0), ElementsAre(7, 4, 5, 3));
-    EXPECT_THAT(levels.boosters(LevelId{3}), ElementsAre(7, 3, 5, 6));
-    EXPECT_THAT(levels.boosters(LevelId{4}), ElementsAre(7, 13, 5, 3));
+    ASSERT_THAT(player->config->boostersTypesPerLevelInLevel.boosters(0, 0),
+                ElementsAre(BOOSTER_HAMMER, BOOSTER_UNDO, BOOSTER_DIAMOND, BOOSTER_GONG));
+    EXPECT_THAT(levels.boosters(LevelId{3}),
+                ElementsAre(ProductId{7}, ProductId{3}, ProductId{5}, ProductId{6}));
+    EXPECT_THAT(levels.boosters(LevelId{4}),
+                ElementsAre(ProductId{7}, ProductId{13}, ProductId{5}, ProductId{3}));
 }
 
 TEST_F(Catalogue, MergesOverridesThatAreNewerThanTheShippedLevels) {

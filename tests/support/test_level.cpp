@@ -39,7 +39,8 @@ void configure(SaveManager& save, const LevelOptions& options) {
         document.values.adsStartLevel = {};
     }
     save.config.setConfigData(std::move(document));
-    for (ProductId booster = 0; booster < BOOSTER_COUNT; ++booster) {
+    for (int number = 0; number < BOOSTER_COUNT; ++number) {
+        const ProductId booster{number};
         save.boosters.setBustersField(booster, OWNED_BOOSTERS);
     }
 }

@@ -79,7 +79,7 @@ public:
     /// By touch, and with no frame after the last move of the finger.
     void swap(rules::Swap swap);
     void tapCell(rules::Cell cell) { tap(pointOf(cell)); }
-    void tapBooster(ProductId booster) { tap(find("booster" + std::to_string(booster))); }
+    void tapBooster(ProductId booster) { tap(find("booster" + std::to_string(booster.value()))); }
     /// In design units.
     [[nodiscard]] Point pointOf(rules::Cell cell) const { return root.toLocal(level.cellCentre(cell)); }
 

@@ -12,7 +12,7 @@ namespace lumora {
 
 /// Some number of one product: a prize, or an extra that comes with a pack.
 struct ProductAmount {
-    ProductId id = 0;
+    ProductId id;
     int qty = 0;
 
     bool operator==(const ProductAmount&) const = default;
@@ -24,7 +24,7 @@ struct Product {
     static constexpr int TYPE_COIN_PACK = 1;
     static constexpr int TYPE_SPECIAL_OFFER = 3;
 
-    ProductId id = 0;
+    ProductId id;
     /// The key by which gifts and sales name it.
     std::string localStringId;
     int type = 0;

@@ -24,14 +24,14 @@ struct FreeBonusData {
     std::string product;
     int quantity = 0;
     std::string message;
-    ProductId productLocalId = 0;
+    ProductId productLocalId;
     FreeBonusType type = FreeBonusType::Publisher;
 };
 
 /// What one bonus level gives now: `prize`, in the quantity `qty[count]`.
 struct PrizeLadder {
     int level = 0;
-    ProductId prize = 0;
+    ProductId prize;
     std::vector<int> qty;
     int count = 0;
 };

@@ -81,7 +81,7 @@ void LevelEnding::payPrize(const rules::WinResult& win) {
     const std::string title = services_.catalogue.getProductForLocalID(prize.id).value_or(Product()).title;
     services_.analytics.event(
         "GET_BOOSTER_BONUS",
-        {win.levelId.value(), prize.id, prize.qty, services_.analytics.daysFromInstall()}, {title});
+        {win.levelId.value(), prize.id.value(), prize.qty, services_.analytics.daysFromInstall()}, {title});
 }
 
 void LevelEnding::processedAfterLossGame(const rules::LossResult& loss) {

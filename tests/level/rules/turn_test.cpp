@@ -3,6 +3,11 @@
 namespace lumora::test {
 namespace {
 
+// A booster comes from a product id only by name, and is no level.
+static_assert(!std::is_constructible_v<Booster, ProductId> && !std::is_constructible_v<ProductId, Booster>);
+static_assert(!std::is_constructible_v<Booster, LevelId> &&
+              productOf(boosterOf(BOOSTER_HAMMER)) == BOOSTER_HAMMER);
+
 using testing::Contains;
 using testing::ElementsAre;
 
