@@ -1,7 +1,9 @@
 #include "flow/road/result_report.hpp"
 
+#include "core/config/level_override_store.hpp"
 #include "core/day_arithmetic.hpp"
-#include "core/save_manager.hpp"
+#include "core/record/level_counters.hpp"
+#include "core/record/scores.hpp"
 #include "flow/road/result_rows.hpp"
 #include "levels/levels_manager.hpp"
 #include "services/analytics/analytics_manager.hpp"
@@ -11,8 +13,8 @@
 namespace lumora {
 
 void ResultReport::reportStart(const LevelStartRequest& request) {
-    const bool first = save_.scores.score(request.id) < 1;
-    const int starts = first ? 1 : save_.levelCounters.countStart(request.id);
+    const bool first = record_.scores.score(request.id) < 1;
+    const int starts = first ? 1 : record_.levelCounters.countStart(request.id);
     analytics_.event(first ? "LEVEL_STARTFIRST" : "LEVEL_START",
                      {request.id.value(), starts, request.boosters.size()},
                      {fmt::format("{}", fmt::join(request.boosters, ","))});
@@ -20,8 +22,8 @@ void ResultReport::reportStart(const LevelStartRequest& request) {
 
 void ResultReport::reportWin(const rules::WinResult& win) {
     const LevelId level = win.levelId;
-    const int starts = save_.levelCounters.starts(level);
-    const int wins = save_.levelCounters.countWin(level);
+    const int starts = record_.levelCounters.starts(level);
+    const int wins = record_.levelCounters.countWin(level);
     const int seconds = unitsBetween(win.stats.timestamp, clock_.now(), MS_PER_SECOND, false);
     LevelResultRow row = winRow(win, levels_.levelData(level));
     row.levelVersion = versionOf(level);
@@ -33,7 +35,7 @@ void ResultReport::reportWin(const rules::WinResult& win) {
 }
 
 void ResultReport::reportLoss(LevelId level, double score) {
-    const int losses = save_.levelCounters.countLoss(level);
+    const int losses = record_.levelCounters.countLoss(level);
     LevelResultRow row = lossRow(level, score, levels_.levelData(level), levels_.stats(level));
     row.levelVersion = versionOf(level);
 
@@ -51,7 +53,7 @@ void ResultReport::reportBreak(LevelId level) {
 }
 
 int ResultReport::versionOf(LevelId level) const {
-    return toInt(save_.levelOverrides.getLevelsDataVersion(isMainLevel(level)));
+    return toInt(record_.levelOverrides.getLevelsDataVersion(isMainLevel(level)));
 }
 
 } // namespace lumora
