@@ -81,7 +81,7 @@ ProductId productId(Element element, const char* name) {
     return ProductId{integer(element, name)};
 }
 
-std::vector<ProductId> products(std::vector<int> numbers) {
+std::vector<ProductId> products(const std::vector<int>& numbers) {
     std::vector<ProductId> ids;
     ids.reserve(numbers.size());
     for (const int number : numbers) {
