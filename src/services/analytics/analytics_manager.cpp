@@ -31,7 +31,8 @@ AnalyticsManager::AnalyticsManager(const Services& services, Os os, PixelSize st
       sink_({services.http, services.scheduler, services.wallClock, analyticsEndpoint(services.settings)},
             services.storage, services.network, services.random),
       starts_(services.storage, services.wallClock, *this),
-      rows_(services.database, services.save, services.levels, services.mobile, services.device, os) {}
+      rows_(services.database, {services.save.account, services.save.config, services.save.levelOverrides},
+            services.levels, services.mobile, services.device, os) {}
 
 void AnalyticsManager::init(std::uint32_t appVersion) {
     if (!std::exchange(initialized_, true)) {

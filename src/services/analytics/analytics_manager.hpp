@@ -11,6 +11,7 @@
 namespace lumora {
 
 class OutsideAnalytics;
+class SaveManager;
 class Settings;
 
 /// The front of analytics. It drops an event that repeats the one before it, hands every other to the game's
