@@ -1,9 +1,9 @@
 #include "app/game.hpp"
 
 #include "core/build_info.hpp"
-#include "core/entry/debug_console.hpp"
-#include "core/entry/loader_text.hpp"
 #include "flow/application.hpp"
+#include "ui/overlays/debug_console.hpp"
+#include "ui/overlays/loader_text.hpp"
 
 #include <utility>
 

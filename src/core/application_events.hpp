@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/product_id.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,7 @@ struct ApplicationModuleConstructed {
 /// Bubbles from wherever the player taps a booster that they do not own.
 struct ApplicationBuyDialogShow {
     static constexpr std::string_view NAME = "ApplicationBuyDialogShow";
-    int id = 0;
+    ProductId id;
     std::string location;
 };
 
@@ -80,7 +82,7 @@ struct ApplicationBoostButtonShow {
 /// The product `trade` has been bought.
 struct ApplicationStoreUpdated {
     static constexpr std::string_view NAME = "ApplicationStoreUpdated";
-    int trade = 0;
+    ProductId trade;
 };
 
 struct ApplicationStoreCoinsUpdated {
@@ -90,19 +92,19 @@ struct ApplicationStoreCoinsUpdated {
 /// Coins have been bought for a continue, which is about to follow.
 struct ApplicationPreApplyBooster {
     static constexpr std::string_view NAME = "ApplicationPreApplyBooster";
-    int boosterID = 0;
+    ProductId boosterID;
 };
 
 /// The lost level goes on with this booster.
 struct ApplicationApplyBooster {
     static constexpr std::string_view NAME = "ApplicationApplyBooster";
-    int boosterID = 0;
+    ProductId boosterID;
 };
 
 /// A start booster has been bought over the start dialog.
 struct ApplicationUpdateStartBooster {
     static constexpr std::string_view NAME = "ApplicationUdateStartBooster";
-    int boosterID = 0;
+    ProductId boosterID;
 };
 
 struct ApplicationSocialStatusChanged {

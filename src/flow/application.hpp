@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/level_id.hpp"
-#include "core/time_controller.hpp"
 #include "display/handle.hpp"
 #include "display/node.hpp"
 #include "flow/application_services.hpp"
 #include "flow/shell/app_lifecycle.hpp"
 #include "resources/assets.hpp"
+#include "ui/time_controller.hpp"
 
 #include <memory>
 #include <string_view>

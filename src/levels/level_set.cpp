@@ -41,7 +41,7 @@ void LevelSet::loadFolder(const std::string& folder, int sign) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.path().extension() == ".level") {
             const std::string path = entry.path().string();
-            add(sign * readNumber(path, entry.path().stem().string(), 1), readText(path), path);
+            add(LevelId{sign * readNumber(path, entry.path().stem().string(), 1)}, readText(path), path);
         }
     }
     if (error) {
@@ -60,16 +60,16 @@ std::vector<LevelId> LevelSet::ids() const {
     for (const auto& [id, file] : files_) {
         ids.push_back(id);
     }
-    std::ranges::sort(ids, {}, [](LevelId id) { return std::pair(id < 0, std::abs(id)); });
+    std::ranges::sort(ids, {}, [](LevelId id) { return std::pair(isBonusLevel(id), std::abs(id.value())); });
     return ids;
 }
 
 int LevelSet::mainTotal() const {
-    return files_.empty() ? 0 : std::max(0, files_.rbegin()->first);
+    return files_.empty() ? 0 : std::max(0, files_.rbegin()->first.value());
 }
 
 int LevelSet::bonusTotal() const {
-    return files_.empty() ? 0 : std::max(0, -files_.begin()->first);
+    return files_.empty() ? 0 : std::max(0, -files_.begin()->first.value());
 }
 
 LevelDefinition LevelSet::definition(LevelId id) const {

@@ -70,7 +70,7 @@ LevelsManager::LevelsManager(LevelSet levels, Scores& scores, const ConfigStore&
 }
 
 void LevelsManager::setLastSelectedLevel(LevelId id) {
-    lastSelectedLevel_ = std::max(1, std::min(id, levelsTotal()));
+    lastSelectedLevel_ = std::max(FIRST_LEVEL, std::min(id, LevelId{levelsTotal()}));
 }
 
 const LevelData& LevelsManager::levelData(LevelId id) const {
@@ -104,17 +104,17 @@ const StatsData* LevelsManager::stats(LevelId id) const {
 
 LevelId LevelsManager::getNewNextLevel(LevelKind kind) const {
     scores_.setLevel(level_);
-    for (LevelId id = 1; id <= levelsTotal(); ++id) {
+    for (LevelId id = FIRST_LEVEL; id <= LevelId{levelsTotal()}; ++id) {
         if (scores_.score(id) == 0 && isOfKind(levelData(id), kind)) {
             return id;
         }
     }
-    return levelsTotal() + (kind == LevelKind::Boss ? LEVELS_BETWEEN_BOSSES : 1);
+    return LevelId{levelsTotal()} + (kind == LevelKind::Boss ? LEVELS_BETWEEN_BOSSES : 1);
 }
 
 LevelId LevelsManager::lastCompletedLevel() const {
-    LevelId last = 0;
-    while (last < levelsTotal() && scores_.score(last + 1) > 0) {
+    LevelId last = NO_LEVEL;
+    while (last < LevelId{levelsTotal()} && scores_.score(last + 1) > 0) {
         ++last;
     }
     return last;
@@ -127,7 +127,7 @@ std::uint32_t LevelsManager::getLevelsVersion(bool isMainLevels) const {
 void LevelsManager::updateLevelsData() {
     const std::uint32_t version = overrides_.getLevelsDataVersion();
     for (const auto& [id, fields] : overrides_.getLevelsDataObject()) {
-        if (version > getLevelsVersion(id > 0)) {
+        if (version > getLevelsVersion(!isBonusLevel(id))) {
             updateLevelCache(id, fields);
         }
     }

@@ -25,7 +25,7 @@ public:
 
     [[nodiscard]] LevelId level() const override { return level_; }
     /// 0 selects level 1.
-    void setLevel(LevelId id) { level_ = id == 0 ? 1 : id; }
+    void setLevel(LevelId id) { level_ = id == NO_LEVEL ? FIRST_LEVEL : id; }
     /// The level that was last chosen on the main map.
     [[nodiscard]] LevelId lastSelectedLevel() const { return lastSelectedLevel_; }
     void setLastSelectedLevel(LevelId id);
@@ -78,8 +78,8 @@ private:
     Log& log_;
     std::map<LevelId, LevelData> cache_;
     std::map<LevelId, StatsData> stats_;
-    LevelId level_ = 1;
-    LevelId lastSelectedLevel_ = 1;
+    LevelId level_ = FIRST_LEVEL;
+    LevelId lastSelectedLevel_ = FIRST_LEVEL;
 };
 
 } // namespace lumora

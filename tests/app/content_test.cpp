@@ -45,8 +45,8 @@ std::vector<AskedName> namesInTheCave(const ClipLibrary& clips, int chests) {
 
 std::vector<LevelId> allLevels(const LevelsManager& levels) {
     std::vector<LevelId> ids;
-    for (LevelId id = -levels.bonusLevelsTotal(); id <= levels.levelsTotal(); ++id) {
-        if (id != 0) {
+    for (LevelId id{-levels.bonusLevelsTotal()}; id <= LevelId{levels.levelsTotal()}; ++id) {
+        if (id != NO_LEVEL) {
             ids.push_back(id);
         }
     }

@@ -129,7 +129,7 @@ TEST_F(WholeGame, AStartThatFindsNoLifeSpendsNoBooster) {
     while (save.lives.take()) {
     }
 
-    game->application().notify(StartDialogPlayLevel{{12}, {BOOSTER_START_CROSS}});
+    game->application().notify(StartDialogPlayLevel{{LevelId{12}}, {BOOSTER_START_CROSS}});
     run(LONG_ENOUGH);
     EXPECT_TRUE(shows(game->stage(), "LivesEndedDialog"));
     EXPECT_FALSE(shows(game->stage(), "Level"));
@@ -149,7 +149,7 @@ TEST_F(WholeGame, ProgressThatCannotBeSavedIsToldOnceOnTheMapAndNeverInALevel) {
     // Every write from here on fails, as on a full disk.
     sqlite::Connection::open(folder.path() / SqliteStorage::FILE_NAME, "", log)
         .execute("CREATE TRIGGER full BEFORE INSERT ON stores BEGIN SELECT RAISE(FAIL, 'disk full'); END");
-    for (const LevelId level : {2, 3}) {
+    for (const LevelId level : {LevelId{2}, LevelId{3}}) {
         game->application().playLevel(level);
         run(LONG_ENOUGH);
         EXPECT_TRUE(shows(game->stage(), "Level"));
@@ -157,8 +157,8 @@ TEST_F(WholeGame, ProgressThatCannotBeSavedIsToldOnceOnTheMapAndNeverInALevel) {
         game->application().notify(LossDialogHide{});
         run(LONG_ENOUGH);
         EXPECT_TRUE(shows(game->stage(), "MainMap"));
-        EXPECT_EQ(isOpen(game->stage().scene(), "ErrorDialog"), level == 2) << level;
-        if (level == 2) {
+        EXPECT_EQ(isOpen(game->stage().scene(), "ErrorDialog"), level == LevelId{2}) << level;
+        if (level == LevelId{2}) {
             game->handle(BackKeyEvent{});
             run(LONG_ENOUGH);
         }

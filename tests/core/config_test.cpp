@@ -28,11 +28,11 @@ GameConfig parseElements(std::string_view elements, std::string_view version = "
 
 TEST(EmbeddedConfig, CanRunTheGame) {
     const GameConfig config = parseConfig(test::dataFile("config.xml")).values;
-    for (ProductId id = 0; id <= STORE_HEART_ID; ++id) {
-        ASSERT_EQ(config.products.at(id).id, id);
-        EXPECT_GT(std::stoi(config.products[id].price) * config.products[id].qty, 0);
+    for (int id = 0; id <= STORE_HEART_ID.value(); ++id) {
+        ASSERT_EQ(config.products.at(id).id, ProductId{id});
+        EXPECT_GT(std::stoi(config.products.at(id).price) * config.products.at(id).qty, 0);
     }
-    EXPECT_EQ(config.products[STORE_HEART_ID].qty, LIVES_MAX);
+    EXPECT_EQ(config.products.at(STORE_HEART_ID.value()).qty, LIVES_MAX);
     EXPECT_NE(config.findProduct(config.dailyFreeBonus.product), nullptr);
     EXPECT_NE(config.findProduct(config.extraFreeProduct.product), nullptr);
     EXPECT_EQ(config.offers.size(), OFFER_TYPE_NAMES.size());
@@ -83,7 +83,7 @@ TEST(ConfigParser, ReadsEachKindOfAttribute) {
     EXPECT_EQ(config.dailyTasks[2]->random, 0.5);
     EXPECT_FALSE(config.dailyTasks[2]->repeat);
     EXPECT_EQ(config.productsVersion, 44U);
-    EXPECT_THAT(config.products[0].bonus, ElementsAre(ProductAmount{16, 1}));
+    EXPECT_THAT(config.products[0].bonus, ElementsAre(ProductAmount{ProductId{16}, 1}));
     EXPECT_THAT(config.productsVisibility, ElementsAre(Os::Ios));
 }
 
@@ -207,8 +207,8 @@ TEST_F(ConfigDownload, LevelOverridesKeepNumbersAndListsOfTheNewestDocument) {
 
     publish("levels", R"(<data version="5"/>)");
     EXPECT_THAT(load(), testing::Contains("overrides"));
-    const LevelOverrides expected{{4, R"({"colors":2.5,"id":4,"score":[1,2]})"},
-                                  {-4, R"({"id":4,"moveLimit":9})"}};
+    const LevelOverrides expected{{LevelId{4}, R"({"colors":2.5,"id":4,"score":[1,2]})"},
+                                  {LevelId{-4}, R"({"id":4,"moveLimit":9})"}};
     EXPECT_EQ(player->levelOverrides.getLevelsDataObject(), expected);
     EXPECT_EQ(player->levelOverrides.getLevelsDataVersion(), 5U);
 
@@ -222,11 +222,11 @@ TEST_F(ConfigDownload, TheCavesPrizesAreRebuiltOnlyWhenTheAwardsChange) {
     record["bonusPrizes"][0].update({{"prize", 8}, {"count", 5}});
     player.storage.flush("Lumora1.6", record.dump());
     load();
-    EXPECT_EQ(player->cave.getBonusPrizes(-1), (ProductAmount{8, 1}));
+    EXPECT_EQ(player->cave.getBonusPrizes(LevelId{-1}), (ProductAmount{ProductId{8}, 1}));
 
     publish("config", embeddedWith("[3,2,1,1,2,1]", "[9,8,7]", 240));
     load();
-    EXPECT_EQ(player->cave.getBonusPrizes(-1), (ProductAmount{4, 7}));
+    EXPECT_EQ(player->cave.getBonusPrizes(LevelId{-1}), (ProductAmount{ProductId{4}, 7}));
 }
 
 TEST_F(ConfigDownload, ServiceKeysComeFromTheSettingsAndStayOutOfTheStore) {

@@ -1,10 +1,7 @@
-#include "core/entry/debug_console.hpp"
-#include "core/entry/loader_text.hpp"
 #include "core/entry/main.hpp"
 #include "core/entry/server_time.hpp"
 #include "support/fake_http.hpp"
 #include "support/test_save.hpp"
-#include "support/test_stage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -107,29 +104,6 @@ TEST_F(Entry, TheServersTimeIsAskedForOnlyWithAnAddress) {
     http.answerLast({.status = 200, .headers = {{"DATE", "Mon, 01 Jun 2026 12:00:00 GMT"}}});
     time.run(20);
     EXPECT_EQ(serverTime.time(), VirtualWallClock::DEFAULT_START);
-}
-
-TEST_F(Entry, TheConsoleOpensByItsButtonAndKeepsTheEndOfTheLog) {
-    test::TestStage screen;
-    auto& console = screen.root.add<DebugConsole>(screen.images.font(), player.log, time.wallClock,
-                                                  PixelSize{DESIGN_WIDTH, DESIGN_HEIGHT});
-    screen.tap(*console.child("btLog"));
-    EXPECT_TRUE(console.isOpen());
-    EXPECT_TRUE(console.logText().starts_with("log start 2026"));
-    for (std::size_t line = 0; line < DebugConsole::LINES_KEPT; ++line) {
-        player.log.info("line {}", line);
-    }
-    EXPECT_TRUE(console.logText().starts_with("line 0\n"));
-}
-
-TEST_F(Entry, TheLoadersTextFadesInAtTheMiddleOfAnyStage) {
-    test::TestStage screen;
-    auto& loader = screen.root.add<LoaderText>(player.local, PixelSize{768, 1366});
-    const Node& word = *loader.children().front();
-    EXPECT_EQ(word.alpha(), 0);
-    screen.run(450);
-    EXPECT_EQ(word.alpha(), 1);
-    EXPECT_EQ(loader.bounds().y + loader.bounds().height / 2, 683);
 }
 
 } // namespace

@@ -33,22 +33,22 @@ TEST_F(Record, ANewPlayerGetsTheConfiguredStart) {
 }
 
 TEST_F(Record, EverythingSurvivesARestart) {
-    player->scores.setScore(-2, 700);
-    player->scores.setScore(5, 0);
+    player->scores.setScore(LevelId{-2}, 700);
+    player->scores.setScore(LevelId{5}, 0);
     player->preferences.setMusic(false);
     player->lives.take();
-    player->levelCounters.countLoss(-2);
+    player->levelCounters.countLoss(LevelId{-2});
     player->cave.setCaveState(CaveState::Pressed);
-    const DayTask task{1, 2, 3, 4, 5, 6, true, true};
+    const DayTask task{1, 2, ProductId{3}, 4, 5, 6, true, true};
     player->dayTasks.setTasks({task});
-    const SocialFriend anna{"Анна", "fb", "3", "row", 7, {{7, 900}}};
+    const SocialFriend anna{"Анна", "fb", "3", "row", LevelId{7}, {{LevelId{7}, 900}}};
     player->socialLists.setFriends(FriendList::Friends, {anna});
     Json before = player.stored();
 
     player.restart();
     before["startCounter"] = 1;
     EXPECT_EQ(player.stored(), before);
-    EXPECT_EQ(player->scores.score(-2), 700);
+    EXPECT_EQ(player->scores.score(LevelId{-2}), 700);
     EXPECT_THAT(player->dayTasks.tasks(), ElementsAre(task));
     EXPECT_THAT(player->socialLists.allFriends(), ElementsAre(anna));
     EXPECT_FALSE(player->socialLists.hasFriends(FriendList::InviteFriends));
@@ -61,9 +61,9 @@ TEST_F(Record, AValueOfTheWrongTypeCostsOnlyItself) {
     EXPECT_FALSE(player->preferences.sound());
     EXPECT_EQ(player->coins.getCoinsLocal(), 40);
     EXPECT_EQ(player.stored()["scores"], Json({{"1", 500}}));
-    EXPECT_EQ(player->boosters.getBustersField(2), 3);
+    EXPECT_EQ(player->boosters.getBustersField(ProductId{2}), 3);
     EXPECT_EQ(player->lives.state().heart, LIVES_MAX) << "the queue goes with its missing count";
-    EXPECT_EQ(player->cave.claimBonusPrize(1).qty, 0);
+    EXPECT_EQ(player->cave.claimBonusPrize(LevelId{1}).qty, 0);
 }
 
 TEST_F(Record, AnUnreadableStoreIsSetAside) {
@@ -116,38 +116,38 @@ TEST_F(Record, LivesReturnOneAfterAnother) {
 
 TEST_F(Record, LossesStopCountingTowardsHelpOnceTheLevelIsWon) {
     LevelCounters& counters = player->levelCounters;
-    counters.countLoss(7);
-    counters.countLoss(7);
-    EXPECT_EQ(counters.lossesWithoutWin(7), 2);
-    counters.countWin(7);
-    EXPECT_EQ(counters.countLoss(7), 3);
-    EXPECT_EQ(counters.lossesWithoutWin(7), LevelCounters::WON);
+    counters.countLoss(LevelId{7});
+    counters.countLoss(LevelId{7});
+    EXPECT_EQ(counters.lossesWithoutWin(LevelId{7}), 2);
+    counters.countWin(LevelId{7});
+    EXPECT_EQ(counters.countLoss(LevelId{7}), 3);
+    EXPECT_EQ(counters.lossesWithoutWin(LevelId{7}), LevelCounters::WON);
 }
 
 TEST_F(Record, FriendsHelpIsUsedOnceAndDoesNotStack) {
-    player.winLevels(3);
+    player.winLevels(LevelId{3});
     FriendsHelp& help = player->friendsHelp;
     help.setMovesAdditional();
     help.setMovesAdditional();
     help.setBossliveAdditional();
-    EXPECT_EQ(help.getMovesAdditional(4, false), 3);
-    EXPECT_EQ(help.getMovesAdditional(4), 3);
-    EXPECT_EQ(help.getMovesAdditional(4), 0);
-    EXPECT_EQ(help.getBossliveAdditional(20), 0.9);
-    EXPECT_EQ(help.getBossliveAdditional(20), 1);
+    EXPECT_EQ(help.getMovesAdditional(LevelId{4}, false), 3);
+    EXPECT_EQ(help.getMovesAdditional(LevelId{4}), 3);
+    EXPECT_EQ(help.getMovesAdditional(LevelId{4}), 0);
+    EXPECT_EQ(help.getBossliveAdditional(LevelId{20}), 0.9);
+    EXPECT_EQ(help.getBossliveAdditional(LevelId{20}), 1);
 }
 
 TEST_F(Record, APrizeGoesDownItsLadderAndStaysOnTheLastStep) {
     for (const int quantity : {3, 2, 1, 1, 2, 1}) {
-        EXPECT_EQ(player->cave.claimBonusPrize(-1), (ProductAmount{4, quantity}));
+        EXPECT_EQ(player->cave.claimBonusPrize(LevelId{-1}), (ProductAmount{ProductId{4}, quantity}));
     }
     std::set<ProductId> drawn;
     for (int claim = 0; claim < 60; ++claim) {
-        const ProductAmount prize = player->cave.claimBonusPrize(-13);
+        const ProductAmount prize = player->cave.claimBonusPrize(LevelId{-13});
         EXPECT_EQ(prize.qty, 1);
         drawn.insert(prize.id);
     }
-    EXPECT_THAT(drawn, ElementsAre(0, 4, 8));
+    EXPECT_THAT(drawn, ElementsAre(BOOSTER_CONTINUE_MOVES, BOOSTER_UNDO, BOOSTER_START_HORIZONTAL));
 }
 
 TEST_F(Record, AdvertsWaitForTheirLevelAndEndWithAPurchase) {
@@ -179,7 +179,7 @@ TEST_F(Record, DialogsRememberThatTheyWereShown) {
 
 TEST_F(Record, ThreeDifferentRivalsScoreBetweenTheFirstAndTheThirdStar) {
     std::set<std::string> faces;
-    for (const DefaultUser& rival : player->rivals.getDefaultUsers(1)) {
+    for (const DefaultUser& rival : player->rivals.getDefaultUsers(LevelId{1})) {
         faces.insert(rival.url);
         EXPECT_THAT(rival.curLevScore, testing::AllOf(testing::Ge(1000), testing::Le(3000)));
     }
@@ -231,7 +231,7 @@ TEST_F(Offers, TheClockRoundsUpAndFoldsIntoTheCycle) {
 TEST_F(Offers, LimitedOnesNeedTheLevelTheDayAndAPlayerWhoHasNotPaid) {
     EXPECT_THAT(limited(), ElementsAre());
     EXPECT_FALSE(player->specialOffers.specialOffersEnabled());
-    player.winLevels(20);
+    player.winLevels(LevelId{20});
     EXPECT_THAT(limited(), ElementsAre("lm_starter"));
     goTo(4 * MS_PER_DAY);
     EXPECT_THAT(limited(), ElementsAre());

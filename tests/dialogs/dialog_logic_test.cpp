@@ -21,18 +21,19 @@ std::vector<int> scoresOf(const std::vector<RecordRow>& rows) {
 }
 
 TEST(RecordsRanking, RivalsJoinFewerThanThreeRealScores) {
-    const std::vector<SocialFriend> friends{{.scores = {{7, 0}}}, {.scores = {{8, 99}}}};
-    const std::vector<RecordRow> rows = rankRecords(7, friends, {.url = "#def#4"}, 25, threeRivals);
+    const std::vector<SocialFriend> friends{{.scores = {{LevelId{7}, 0}}}, {.scores = {{LevelId{8}, 99}}}};
+    const std::vector<RecordRow> rows = rankRecords(LevelId{7}, friends, {.url = "#def#4"}, 25, threeRivals);
     EXPECT_EQ(scoresOf(rows), (std::vector{30, 25, 20, 10, 0}));
     EXPECT_TRUE(rows[1].me);
     EXPECT_EQ(rows[1].url, "0");
 
-    EXPECT_EQ(scoresOf(rankRecords(7, {}, {}, 0, threeRivals)), (std::vector{30, 20, 10}));
-    EXPECT_EQ(rankRecords(1, someFriends(2), {}, 5, threeRivals).size(), 3U);
+    EXPECT_EQ(scoresOf(rankRecords(LevelId{7}, {}, {}, 0, threeRivals)), (std::vector{30, 20, 10}));
+    EXPECT_EQ(rankRecords(LevelId{1}, someFriends(2), {}, 5, threeRivals).size(), 3U);
 }
 
 TEST(RecordsRanking, APlayerFarDownTakesTheLastPlace) {
-    const std::vector<RecordRow> rows = rankRecords(1, someFriends(25), {.url = "3"}, 5, threeRivals);
+    const std::vector<RecordRow> rows =
+        rankRecords(LevelId{1}, someFriends(25), {.url = "3"}, 5, threeRivals);
     ASSERT_EQ(rows.size(), 20U);
     EXPECT_EQ(rows[18].curLevScore, 100'006);
     EXPECT_TRUE(rows[19].me);
@@ -95,14 +96,15 @@ TEST(OfferTerms, OrderAndTimeLeft) {
     TestSave player{time};
     const OfferClock& clock = player->offerClock;
     const auto plain = [](ProductId id) { return Product{.id = id}; };
-    const auto bundle = [](ProductId id) { return Product{.id = id, .bonus = {{7, 1}}}; };
-    const StoreDialogData data{
-        {plain(5), bundle(4)}, SalePromotionData{.productData = plain(3)}, {plain(2), bundle(1)}};
+    const auto bundle = [](ProductId id) { return Product{.id = id, .bonus = {{BOOSTER_HAMMER, 1}}}; };
+    const StoreDialogData data{{plain(ProductId{5}), bundle(ProductId{4})},
+                               SalePromotionData{.productData = plain(ProductId{3})},
+                               {plain(ProductId{2}), bundle(ProductId{1})}};
     std::vector<ProductId> order;
     for (const OfferTerms& offer : listOffers(data, clock, 0)) {
         order.push_back(offer.product.id);
     }
-    EXPECT_EQ(order, (std::vector{1, 2, 3, 4, 5}));
+    EXPECT_EQ(order, (std::vector{ProductId{1}, ProductId{2}, ProductId{3}, ProductId{4}, ProductId{5}}));
 
     const auto endingIn = [&](int hours) {
         return timeLeftText(clock, saleTerms({.end = hours * MS_PER_HOUR}, {}, 0).left, Wording::Short);
@@ -112,12 +114,12 @@ TEST(OfferTerms, OrderAndTimeLeft) {
 }
 
 TEST(OfferTerms, Ribbons) {
-    const SalePromotionData sale{.productLocalId = 18};
-    EXPECT_EQ(packRibbon({.id = 18, .promoIcon = 1}, sale), Ribbon::Sale);
-    EXPECT_EQ(packRibbon({.id = 19, .promoIcon = 1}, sale), Ribbon::Popular);
+    const SalePromotionData sale{.productLocalId = ProductId{18}};
+    EXPECT_EQ(packRibbon({.id = ProductId{18}, .promoIcon = 1}, sale), Ribbon::Sale);
+    EXPECT_EQ(packRibbon({.id = ProductId{19}, .promoIcon = 1}, sale), Ribbon::Popular);
     EXPECT_EQ(packRibbon({.promoIcon = 9}, {}), Ribbon::Special);
     EXPECT_EQ(packRibbon({.promoIcon = -2}, {}), Ribbon::None);
-    EXPECT_EQ(offerRibbon({.id = 18, .type = Product::TYPE_SPECIAL_OFFER}, sale), Ribbon::Special);
+    EXPECT_EQ(offerRibbon({.id = ProductId{18}, .type = Product::TYPE_SPECIAL_OFFER}, sale), Ribbon::Special);
 }
 
 } // namespace

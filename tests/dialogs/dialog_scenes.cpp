@@ -7,7 +7,7 @@ using Game = DialogStage;
 using Scenes = std::vector<DialogScene>;
 using rules::LossReason;
 
-rules::LossResult lossBy(LossReason reason, LevelId level = 4) {
+rules::LossResult lossBy(LossReason reason, LevelId level = LevelId{4}) {
     return {.levelId = level, .score = 10, .reason = reason, .task = GameMode::Ice, .taskDelta = 5};
 }
 
@@ -28,43 +28,47 @@ Product productOf(Game& game, ProductId id) {
 
 void addLevelScenes(Scenes& scenes) {
     const Scenes added{
-        {"start", [](Game& game) { game.dialogs.start.show(4); }},
+        {"start", [](Game& game) { game.dialogs.start.show(LevelId{4}); }},
         {"start_friends",
          [](Game& game) {
-             game.player.winLevels(30, 100'001);
+             game.player.winLevels(LevelId{30}, 100'001);
              game.player->socialLists.setFriends(FriendList::Friends, someFriends(4));
              game.player->socialLists.setLoginStatus(true);
-             game.player->boosters.setBustersField(game.levels.boostersStart(30).front(), 12);
-             game.dialogs.start.show(30);
+             game.player->boosters.setBustersField(game.levels.boostersStart(LevelId{30}).front(), 12);
+             game.dialogs.start.show(LevelId{30});
              game.settle();
-             game.tap("booster" + std::to_string(game.levels.boostersStart(30).front()));
+             game.tap("booster" + std::to_string(game.levels.boostersStart(LevelId{30}).front().value()));
          }},
-        {"start_bonus", [](Game& game) { game.dialogs.start.show(-1); }},
-        {"win", [](Game& game) { game.dialogs.win.show({.levelId = 1, .score = 123'450}); }},
+        {"start_bonus", [](Game& game) { game.dialogs.start.show(LevelId{-1}); }},
+        {"win", [](Game& game) { game.dialogs.win.show({.levelId = LevelId{1}, .score = 123'450}); }},
         {"win_first",
          [](Game& game) {
              game.player->socialLists.setLoginStatus(false);
-             game.dialogs.win.show(
-                 {.levelId = 2, .score = game.levels.levelData(2).score[0] + 0.0, .replay = false});
+             game.dialogs.win.show({.levelId = LevelId{2},
+                                    .score = game.levels.levelData(LevelId{2}).score[0] + 0.0,
+                                    .replay = false});
          }},
         {"loss", [](Game& game) { game.dialogs.loss.show(lossBy(LossReason::MovesEnd)); }},
         {"continue_buy",
          [](Game& game) {
-             game.player->boosters.setBustersField(0, 0);
+             game.player->boosters.setBustersField(ProductId{0}, 0);
              game.dialogs.lossWithBuy.show(lossBy(LossReason::MovesEnd));
          }},
         {"continue_owned",
          [](Game& game) {
-             game.player->boosters.setBustersField(0, 2);
-             game.dialogs.lossWithBuy.show(lossBy(LossReason::BombExploded, -1));
+             game.player->boosters.setBustersField(ProductId{0}, 2);
+             game.dialogs.lossWithBuy.show(lossBy(LossReason::BombExploded, LevelId{-1}));
          }},
         {"continue_stuck",
          [](Game& game) { game.dialogs.lossWithBuy.show(lossBy(LossReason::PossibleMovesEnd)); }},
         {"continue_black",
          [](Game& game) { game.dialogs.lossWithBuy.show(lossBy(LossReason::BlackBombExploded)); }},
         {"bonus_won",
-         [](Game& game) { game.dialogs.endBonusLevel.show(rules::WinResult{.levelId = -1, .score = 1e7}); }},
-        {"bonus_lost", [](Game& game) { game.dialogs.endBonusLevel.show(lossBy(LossReason::MovesEnd, -1)); }},
+         [](Game& game) {
+             game.dialogs.endBonusLevel.show(rules::WinResult{.levelId = LevelId{-1}, .score = 1e7});
+         }},
+        {"bonus_lost",
+         [](Game& game) { game.dialogs.endBonusLevel.show(lossBy(LossReason::MovesEnd, LevelId{-1})); }},
         {"options", [](Game& game) { game.dialogs.options.show(); }},
         {"break", [](Game& game) { game.dialogs.levelBreak.show(); }},
         {"help", [](Game& game) { game.dialogs.help.show(true); }},
@@ -80,20 +84,26 @@ void addShopScenes(Scenes& scenes) {
     const Scenes added{
         {"shop",
          [](Game& game) {
-             game.dialogs.storeCoin.show({pricedProducts(game), saleOf(game, 17, "", 0)});
+             game.dialogs.storeCoin.show({pricedProducts(game), saleOf(game, ProductId{17}, "", 0)});
          }},
         {"offers",
          [](Game& game) {
-             game.dialogs.specialOffers.show({{productOf(game, 27), productOf(game, 26)},
-                                              saleOf(game, 22, "", 30 * MS_PER_HOUR),
-                                              {productOf(game, 24)}});
+             game.dialogs.specialOffers.show(
+                 {{productOf(game, ProductId{27}), productOf(game, ProductId{26})},
+                  saleOf(game, ProductId{22}, "", 30 * MS_PER_HOUR),
+                  {productOf(game, ProductId{24})}});
          }},
-        {"sale", [](Game& game) { showSale(game, 22, "A bag of coins at half the price!", 3 * MS_PER_DAY); }},
-        {"sale_over", [](Game& game) { showSale(game, 22, "", 0); }},
-        {"sale_bundle", [](Game& game) { showSale(game, 26, "Everything for the road!", 5 * MS_PER_HOUR); }},
+        {"sale",
+         [](Game& game) {
+             showSale(game, ProductId{22}, "A bag of coins at half the price!", 3 * MS_PER_DAY);
+         }},
+        {"sale_over", [](Game& game) { showSale(game, ProductId{22}, "", 0); }},
+        {"sale_bundle",
+         [](Game& game) { showSale(game, ProductId{26}, "Everything for the road!", 5 * MS_PER_HOUR); }},
         {"special",
          [](Game& game) {
-             EXPECT_TRUE(game.dialogs.salePromotions.show({.specialOfferData = productOf(game, 24)}));
+             EXPECT_TRUE(
+                 game.dialogs.salePromotions.show({.specialOfferData = productOf(game, ProductId{24})}));
          }},
         {"buy",
          [](Game& game) {
@@ -105,21 +115,22 @@ void addShopScenes(Scenes& scenes) {
          }},
         {"bought",
          [](Game& game) {
-             game.dialogs.completeBuy.show({27, 350, PurchaseError::None, productOf(game, 27)});
+             game.dialogs.completeBuy.show(
+                 {ProductId{27}, 350, PurchaseError::None, productOf(game, ProductId{27})});
          }},
         {"bought_failed",
          [](Game& game) {
-             game.dialogs.completeBuy.show({21, 0, PurchaseError::Failed});
+             game.dialogs.completeBuy.show({ProductId{21}, 0, PurchaseError::Failed});
          }},
         {"bought_gift",
          [](Game& game) {
-             game.dialogs.completeBuy.show({5, 1, PurchaseError::FreeProduct});
+             game.dialogs.completeBuy.show({BOOSTER_DIAMOND, 1, PurchaseError::FreeProduct});
          }},
         {"gift",
          [](Game& game) {
              const std::string message =
                  game.player->config->dailyFreeBonus.text.in(game.player.local.language());
-             game.dialogs.freeBonus.show({.quantity = 3, .message = message, .productLocalId = 17});
+             game.dialogs.freeBonus.show({.quantity = 3, .message = message, .productLocalId = PRODUCT_COIN});
          }},
         {"no_lives",
          [](Game& game) {
@@ -167,9 +178,10 @@ void addFriendScenes(Scenes& scenes) {
 }
 
 void addOtherScenes(Scenes& scenes) {
-    const std::vector<DayTask> tasks{{.id = 1, .type = 3, .bonus = 7, .count = 130, .countFull = 260},
-                                     {.id = 2, .type = 10, .bonus = 5, .count = 6, .countFull = 6},
-                                     {.id = 3, .bonus = 99, .countFull = 3}};
+    const std::vector<DayTask> tasks{
+        {.id = 1, .type = 3, .bonus = ProductId{7}, .count = 130, .countFull = 260},
+        {.id = 2, .type = 10, .bonus = ProductId{5}, .count = 6, .countFull = 6},
+        {.id = 3, .bonus = ProductId{99}, .countFull = 3}};
     const Scenes added{
         {"tasks", [tasks](Game& game) { game.dialogs.dayTasks.show(tasks, 1); }},
         {"tasks_none", [](Game& game) { game.dialogs.dayTasks.show({}, 0); }},

@@ -75,7 +75,7 @@ std::vector<SocialFriend> someFriends(int count) {
         friends.push_back({.name = names[index % names.size()],
                            .url = std::to_string(1 + index % 12),
                            .objectId = "id" + std::to_string(index),
-                           .scores = {{1, 100'000 + index}}});
+                           .scores = {{FIRST_LEVEL, 100'000 + index}}});
     }
     return friends;
 }

@@ -8,7 +8,7 @@ namespace {
 
 class LevelDialogs : public testing::Test, public DialogStage {
 protected:
-    const rules::WinResult threeStars{.levelId = 1, .score = 1e7};
+    const rules::WinResult threeStars{.levelId = LevelId{1}, .score = 1e7};
 };
 
 TEST_F(LevelDialogs, InputIsTakenOnlyBetweenTheOpeningAndTheClosing) {
@@ -46,16 +46,16 @@ TEST_F(LevelDialogs, ShowingAClosingDialogKeepsItOpenAndSomeCannotBeClosed) {
 }
 
 TEST_F(LevelDialogs, StartSendsTheChosenBoostersInSlotOrder) {
-    const std::vector<ProductId> offered = levels.boostersStart(30);
+    const std::vector<ProductId> offered = levels.boostersStart(LevelId{30});
     ASSERT_EQ(offered.size(), 4U);
-    const auto tapSlot = [&](int slot) { tap("booster" + std::to_string(offered[slot])); };
+    const auto tapSlot = [&](int slot) { tap("booster" + std::to_string(offered[slot].value())); };
     for (const ProductId booster : offered) {
         player->boosters.setBustersField(booster, booster == offered[1] ? 0 : 2);
     }
     const auto& purchases = collect<ApplicationBuyDialogShow>();
     const auto& plays = collect<StartDialogPlayLevel>();
     hear<StartDialogHide>();
-    dialogs.start.show(30);
+    dialogs.start.show(LevelId{30});
     settle();
     for (const int slot : {2, 0, 3, 3, 1}) {
         tapSlot(slot);
@@ -72,15 +72,15 @@ TEST_F(LevelDialogs, StartSendsTheChosenBoostersInSlotOrder) {
 }
 
 TEST_F(LevelDialogs, TheStripHangsUnderMainLevelsAndClosesItsDialog) {
-    dialogs.start.show(-1);
+    dialogs.start.show(LevelId{-1});
     stage.run(1000);
     EXPECT_EQ(find("RecordsInt"), nullptr);
     EXPECT_EQ(dialogs.start.y(), 0);
     dialogs.start.hide();
 
     hear<ModalDialogConnectClick, LossDialogHide>();
-    dialogs.loss.show({.levelId = 9});
-    EXPECT_EQ(std::pair(levels.level(), player->scores.level()), std::pair(9, 9));
+    dialogs.loss.show({.levelId = LevelId{9}});
+    EXPECT_EQ(std::pair(levels.level(), player->scores.level()), std::pair(LevelId{9}, LevelId{9}));
     stage.run(2100);
     tap("login");
     EXPECT_EQ(heard, (Names{"ModalDialogConnectClick", "LossDialogHide"}));
@@ -99,7 +99,7 @@ TEST_F(LevelDialogs, ResultButtonsWakeAfterTheStarsAndColourAfterTheAdvert) {
     EXPECT_EQ(find("next")->tint(), assets::UI_COLOR_DIALOG_YES);
     EXPECT_EQ(heard, Names{});
 
-    player.winLevels(6);
+    player.winLevels(LevelId{6});
     dialogs.win.show(threeStars);
     stage.root.broadcast(ApplicationAdsFinished{});
     settle();
@@ -120,17 +120,17 @@ TEST_F(LevelDialogs, TheJingleOutlivesItsDialogOnceTheLastStarHasBegun) {
     EXPECT_FALSE(closeAfter(1100));
     EXPECT_TRUE(closeAfter(1350));
 
-    dialogs.endBonusLevel.show(rules::LossResult{.levelId = -1});
+    dialogs.endBonusLevel.show(rules::LossResult{.levelId = LevelId{-1}});
     EXPECT_TRUE(stage.sounds.soundPlaying(assets::SOUND_LEVEL_LOSS));
 }
 
 TEST_F(LevelDialogs, TheWonStarsGlitterEverySixHundredMillisecondsOnceTheLastHasLanded) {
     constexpr Millis STEP = 25;
     constexpr Millis LAST_STAR[] = {550, 900, 1250};
-    for (const double score : {1.0 * levels.levelData(1).score[0], 0.0, threeStars.score}) {
+    for (const double score : {1.0 * levels.levelData(LevelId{1}).score[0], 0.0, threeStars.score}) {
         SCOPED_TRACE(score);
-        dialogs.win.show({.levelId = 1, .score = score});
-        const int stars = levels.levelData(1).stars(score);
+        dialogs.win.show({.levelId = LevelId{1}, .score = score});
+        const int stars = levels.levelData(LevelId{1}).stars(score);
         // When sparks were born that were not there a step before, and the entrances' own are over.
         std::set<const Node*> before;
         std::vector<Millis> births;
@@ -161,10 +161,11 @@ TEST_F(LevelDialogs, TheWonStarsGlitterEverySixHundredMillisecondsOnceTheLastHas
 }
 
 TEST_F(LevelDialogs, TheStripShowsAnyNameAsPlainText) {
-    player->socialLists.setFriends(FriendList::BaseFriends, {{.name = "", .scores = {{1, 900}}},
-                                                             {.name = " Ann", .scores = {{1, 800}}},
-                                                             {.name = "%1<b> Lee", .scores = {{1, 700}}}});
-    dialogs.start.show(1);
+    player->socialLists.setFriends(FriendList::BaseFriends,
+                                   {{.name = "", .scores = {{FIRST_LEVEL, 900}}},
+                                    {.name = " Ann", .scores = {{FIRST_LEVEL, 800}}},
+                                    {.name = "%1<b> Lee", .scores = {{FIRST_LEVEL, 700}}}});
+    dialogs.start.show(LevelId{1});
     stage.run(1000);
     EXPECT_TRUE(says("900") && says("800") && says("%1<b>"));
     EXPECT_FALSE(says("Lee"));
@@ -175,8 +176,8 @@ TEST_F(LevelDialogs, TheContinueOfferStaysUntilItIsForcedOrGivenUp) {
     const auto& choices = collect<LossWithBuyDialogAgreesBuy>();
     const auto& defeats = collect<LossWithBuyDialogHide>();
     for (const int owned : {0, 1}) {
-        player->boosters.setBustersField(0, owned);
-        dialogs.lossWithBuy.show({.levelId = 3});
+        player->boosters.setBustersField(ProductId{0}, owned);
+        dialogs.lossWithBuy.show({.levelId = LevelId{3}});
         stage.run(1100);
         tap("continue");
         EXPECT_EQ(choices.at(owned).mode, owned > 0 ? ContinueMode::UseOwned : ContinueMode::Buy);
@@ -186,23 +187,23 @@ TEST_F(LevelDialogs, TheContinueOfferStaysUntilItIsForcedOrGivenUp) {
     EXPECT_TRUE(defeats.empty());
     stage.sounds.soundsStop();
 
-    dialogs.lossWithBuy.show({.levelId = 5, .reason = rules::LossReason::BlackBombExploded});
+    dialogs.lossWithBuy.show({.levelId = LevelId{5}, .reason = rules::LossReason::BlackBombExploded});
     stage.run(400);
     EXPECT_FALSE(stage.sounds.soundPlaying(assets::SOUND_LEVEL_PRELOSS));
     stage.run(200);
     EXPECT_TRUE(stage.sounds.soundPlaying(assets::SOUND_LEVEL_PRELOSS));
     stage.run(500);
-    EXPECT_EQ(offers.back().buyID, -1);
+    EXPECT_EQ(offers.back().buyID, ProductId{-1});
     tap("next");
     settle();
     ASSERT_EQ(defeats.size(), 1U);
-    EXPECT_EQ(defeats[0].result.levelId, 5);
+    EXPECT_EQ(defeats[0].result.levelId, LevelId{5});
 }
 
 TEST_F(LevelDialogs, OutcomesComeBeforeTheClosing) {
     hear<EndBonusLevelPlayLevel, EndBonusLevelExit, OptionsDialogMusicChangeState, OptionsDialogExit,
          OptionsDialogHide, LevelBreakDialogBreak, ModalDialogHide>();
-    dialogs.endBonusLevel.show(rules::LossResult{.levelId = -1});
+    dialogs.endBonusLevel.show(rules::LossResult{.levelId = LevelId{-1}});
     settle();
     tap("restart");
     dialogs.options.show({.withoutAnimation = true});
@@ -230,10 +231,10 @@ TEST_F(LevelDialogs, TheTesterReplaysUntilItsSeriesIsOver) {
     };
     const auto answerAll = [&] {
         answer(dialogs.win, threeStars);
-        answer(dialogs.lossWithBuy, rules::LossResult{.levelId = 1});
+        answer(dialogs.lossWithBuy, rules::LossResult{.levelId = LevelId{1}});
         answer(dialogs.dayTaskWin, TaskReward{.showProgress = true});
-        answer(dialogs.loss, rules::LossResult{.levelId = 1});
-        answer(dialogs.start, 1);
+        answer(dialogs.loss, rules::LossResult{.levelId = LevelId{1}});
+        answer(dialogs.start, FIRST_LEVEL);
         return std::exchange(heard, {});
     };
     EXPECT_EQ(answerAll(), (Names{"WinDialogPlayLevel", "LossWithBuyDialogHide", "DayTaskWinShowProgress",

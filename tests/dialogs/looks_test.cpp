@@ -72,7 +72,7 @@ void saveShot(DialogStage& game, const std::string& scene) {
 
 TEST(DialogPictures, SlotsThatLaterLevelsOpenShowAPadlock) {
     DialogStage game;
-    game.dialogs.start.show(4);
+    game.dialogs.start.show(LevelId{4});
     game.stage.run(1000);
     saveShot(game, "locked_slots");
     const Bitmap shot = game.stage.shoot();

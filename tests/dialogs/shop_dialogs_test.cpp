@@ -8,19 +8,21 @@ class ShopDialogs : public testing::Test, public DialogStage {};
 
 TEST_F(ShopDialogs, TheCoinShopSellsOnlyConfirmedPacksAndHidesSpareRows) {
     const auto& buys = collect<StoreCoinDialogBuy>();
-    dialogs.storeCoin.show({{{.id = 3}, {.id = 17, .type = 1}, {.id = 18, .type = 1, .valid = true}}});
+    dialogs.storeCoin.show({{{.id = ProductId{3}},
+                             {.id = ProductId{17}, .type = 1},
+                             {.id = ProductId{18}, .type = 1, .valid = true}}});
     settle();
     EXPECT_EQ(find("buy3"), nullptr);
     tap("buy17");
     tap("buy18");
     ASSERT_EQ(buys.size(), 1U);
-    EXPECT_EQ(buys[0].buttonID, 18);
+    EXPECT_EQ(buys[0].buttonID, ProductId{18});
     EXPECT_FALSE(dialogs.storeCoin.isOpen());
 }
 
 TEST_F(ShopDialogs, ScrollingTheOffersFromAPriceButtonBuysNothing) {
     hear<SpecialOffersDialogBuy>();
-    dialogs.specialOffers.show({{{.id = 26, .type = 3, .valid = true}}});
+    dialogs.specialOffers.show({{{.id = ProductId{26}, .type = 3, .valid = true}}});
     settle();
     const Point button = find("buy26")->boundsIn(stage.root).centre();
     stage.drag(button, button - Point{0, 50});
@@ -33,7 +35,7 @@ TEST_F(ShopDialogs, TheWheelScrollsTheOffersAndLetsGoOfThePriceUnderIt) {
     hear<SpecialOffersDialogBuy>();
     std::vector<Product> offers;
     for (int id = 23; id <= 30; ++id) {
-        offers.push_back({.id = id, .type = 3, .valid = true});
+        offers.push_back({.id = ProductId{id}, .type = 3, .valid = true});
     }
     dialogs.specialOffers.show({offers});
     settle();
@@ -58,8 +60,8 @@ TEST_F(ShopDialogs, AnExpiredSaleOpensNothing) {
     EXPECT_FALSE(dialogs.salePromotions.show({pricedProducts(*this), SalePromotionData{}}));
     EXPECT_FALSE(dialogs.salePromotions.isOpen());
 
-    EXPECT_TRUE(
-        dialogs.salePromotions.show({pricedProducts(*this), SalePromotionData{.productLocalId = 22}}));
+    EXPECT_TRUE(dialogs.salePromotions.show(
+        {pricedProducts(*this), SalePromotionData{.productLocalId = ProductId{22}}}));
     settle();
     tap("buy");
     EXPECT_EQ(heard,
@@ -79,7 +81,8 @@ TEST_F(ShopDialogs, TheBuyDialogTellsEitherThePurchaseOrTheDismissal) {
 
 TEST_F(ShopDialogs, AFailedPurchaseShowsNothingReceived) {
     const auto& closings = collect<CompleteBuyDialogHide>();
-    dialogs.completeBuy.show({21, 900, PurchaseError::Failed, Product{.bonus = {{7, 3}}}});
+    dialogs.completeBuy.show(
+        {ProductId{21}, 900, PurchaseError::Failed, Product{.bonus = {{BOOSTER_HAMMER, 3}}}});
     settle();
     EXPECT_TRUE(says("+0"));
     EXPECT_FALSE(says("+900") || says("+3"));
@@ -107,8 +110,8 @@ TEST_F(ShopDialogs, TheLivesDialogCountsDownAndClosesOnceALifeIsBack) {
 
 TEST_F(ShopDialogs, RewardsChainThroughTheirOwnClosing) {
     int waiting = 2;
-    layer.on<DayTaskWinShowProgress>([&] { dialogs.dayTaskWin.show({5, 1, --waiting > 0}); });
-    dialogs.dayTaskWin.show({5, 1, true});
+    layer.on<DayTaskWinShowProgress>([&] { dialogs.dayTaskWin.show({BOOSTER_DIAMOND, 1, --waiting > 0}); });
+    dialogs.dayTaskWin.show({BOOSTER_DIAMOND, 1, true});
     for (const char* button : {"continue", "close", "continue"}) {
         stage.run(1000);
         ASSERT_TRUE(dialogs.dayTaskWin.takesInput());

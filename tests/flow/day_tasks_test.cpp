@@ -13,11 +13,19 @@ namespace {
 
 using Descriptions = std::vector<std::optional<DayTaskDescription>>;
 
-DayTaskDescription describe(int kind, std::vector<int> types, std::vector<ProductId> rewards,
+std::vector<ProductId> products(const std::vector<int>& numbers) {
+    std::vector<ProductId> ids;
+    for (const int number : numbers) {
+        ids.emplace_back(number);
+    }
+    return ids;
+}
+
+DayTaskDescription describe(int kind, std::vector<int> types, const std::vector<int>& rewards,
                             bool repeat = false) {
     return {.id = kind,
             .type = std::move(types),
-            .bonus = std::move(rewards),
+            .bonus = products(rewards),
             .quantity = 1,
             .countFull = 10,
             .repeat = repeat};
@@ -28,8 +36,8 @@ DayTask seen(int kind, int type, int target, ProductId reward = BOOSTER_HAMMER) 
 }
 
 TEST(TaskDrawTest, DrawsOnlyWhatGoesWithTheTasksHeld) {
-    const DayTask colour{.id = TASK_DESTROY_COLORGEMS, .type = 1, .bonus = 3, .repeat = true};
-    const DayTask collect{.id = TASK_COLLECT_BOOST, .type = 8, .bonus = 4};
+    const DayTask colour{.id = TASK_DESTROY_COLORGEMS, .type = 1, .bonus = ProductId{3}, .repeat = true};
+    const DayTask collect{.id = TASK_COLLECT_BOOST, .type = 8, .bonus = ProductId{4}};
     const struct {
         const char* what;
         DayTaskDescription description;
@@ -83,12 +91,12 @@ TEST(TaskProgressTest, EachKindCountsItsOwnStatistic) {
         {seen(TASK_DESTROY_COLORGEMS, 3, 21), false, Advanced, 20},
         {seen(TASK_DESTROY_COLORGEMS, 3, 20), false, Won, 20},
         {seen(TASK_DESTROY_COLORGEMS, 2, 20), true, None, 0},
-        {seen(TASK_COLLECT_BOOST, BOOSTER_START_VERTICAL, 50), true, Advanced, 3},
-        {seen(TASK_COLLECT_BOOST, BOOSTER_START_CROSS, 50), true, Advanced, 4},
-        {seen(TASK_COLLECT_BOOST, BOOSTER_START_DYNAMITE, 50), true, Advanced, 8},
-        {seen(TASK_COLLECT_BOOST, BOOSTER_HAMMER, 50), true, None, 0},
-        {seen(TASK_USE_BOOST, BOOSTER_START_HORIZONTAL, 50), true, Advanced, 3},
-        {seen(TASK_USE_BOOST, BOOSTER_HAMMER, 50), true, Advanced, 5},
+        {seen(TASK_COLLECT_BOOST, BOOSTER_START_VERTICAL.value(), 50), true, Advanced, 3},
+        {seen(TASK_COLLECT_BOOST, BOOSTER_START_CROSS.value(), 50), true, Advanced, 4},
+        {seen(TASK_COLLECT_BOOST, BOOSTER_START_DYNAMITE.value(), 50), true, Advanced, 8},
+        {seen(TASK_COLLECT_BOOST, BOOSTER_HAMMER.value(), 50), true, None, 0},
+        {seen(TASK_USE_BOOST, BOOSTER_START_HORIZONTAL.value(), 50), true, Advanced, 3},
+        {seen(TASK_USE_BOOST, BOOSTER_HAMMER.value(), 50), true, Advanced, 5},
         {seen(TASK_WIN_WITHCONDITION, 0, 5), false, Won, 0},
         {seen(TASK_WIN_WITHCONDITION, 0, 6), true, None, 0},
         // Not seen yet, and about things that do not exist.
@@ -113,7 +121,7 @@ protected:
 };
 
 TEST_F(DayTasksManagerTest, PaysWhatIsWonAndRefillsItsSlotTwelveHoursLater) {
-    constexpr ProductId UNKNOWN_REWARD = 40;
+    constexpr ProductId UNKNOWN_REWARD = ProductId{40};
     player->dayTasks.setTasks(
         {seen(TASK_DESTROY_COLORGEMS, 1, 10, UNKNOWN_REWARD), seen(TASK_DESTROY_COLORGEMS, 2, 50)});
     const StatsData stats{.colors = {0, 10, 20}};

@@ -13,7 +13,7 @@
 namespace lumora {
 namespace {
 
-constexpr LevelId MAIN_LEVELS = 340;
+constexpr LevelId MAIN_LEVELS = LevelId{340};
 constexpr int PLACES = 300;
 /// Faint edges of a glow do not count as covering.
 constexpr int CHANGE_THRESHOLD = 24;
@@ -22,7 +22,7 @@ constexpr int POINTER_FRAMES = 61;
 
 LevelSet catalogue() {
     LevelSet levels;
-    for (LevelId id = 1; id <= MAIN_LEVELS; ++id) {
+    for (LevelId id = FIRST_LEVEL; id <= MAIN_LEVELS; ++id) {
         levels.add(id, "moveLimit = 10\nscore = [1000, 2000, 3000]\n\n[board]\no o o\n");
     }
     return levels;
@@ -77,14 +77,15 @@ protected:
         Node& numbers = root.add();
         shadows.setVisible(false);
         auto& button = buttons.add<MapButton>(kit, centre, shadows, numbers);
-        for (const LevelId level : {1, 44, 288, 340, 588, 600}) {
+        for (const int number : {1, 44, 288, 340, 588, 600}) {
+            const LevelId level{number};
             button.setState({.level = level, .open = true, .stars = 0, .defined = level <= MAIN_LEVELS});
             const Rect box = changed(empty, screen.shoot(), root).moved({-centre.x, -centre.y});
             button_ = button_.empty() ? box : button_.united(box);
         }
-        button.setState({.level = 340, .open = true, .stars = 0});
+        button.setState({.level = LevelId{340}, .open = true, .stars = 0});
         const Bitmap plain = screen.shoot();
-        button.setState({.level = 340, .open = true, .stars = 3});
+        button.setState({.level = LevelId{340}, .open = true, .stars = 3});
         stars_ = changed(plain, screen.shoot(), root).moved({-centre.x, -centre.y});
         for (Node* layer : {&shadows, &buttons, &numbers}) {
             layer->remove();
@@ -110,7 +111,7 @@ protected:
     /// The player's avatar beside the next level, drawn as the map draws it; friends' pictures stand the same
     /// way.
     void measureAvatar() {
-        player.winLevels(120);
+        player.winLevels(LevelId{120});
         maps.island.show();
         screen.run(2300);
         const Node& level = *find(root, "level121");
@@ -150,19 +151,19 @@ TEST_F(MapMarkers, NoMarkerCoversAnotherLevelsButtonAndNoTwoButtonsCrowd) {
 
     maps.island.show();
     screen.run(2300);
-    const std::vector<Point> first = places(1);
+    const std::vector<Point> first = places(LevelId{1});
     maps.island.hide();
     maps.island.setPart(1);
     maps.island.show();
     screen.run(2300);
-    EXPECT_EQ(places(301), first) << "both parts share their places";
+    EXPECT_EQ(places(LevelId{301}), first) << "both parts share their places";
 
     const std::vector<std::pair<std::string, Rect>> markers{
         {"stars", stars_}, {"pointer", pointer_}, {"avatar", avatar_}};
     const double size = std::max(button_.width, button_.height);
     std::vector<std::string> faults;
-    for (LevelId level = 1; level <= MAIN_LEVELS; ++level) {
-        const int place = (level - 1) % PLACES;
+    for (LevelId level = FIRST_LEVEL; level <= MAIN_LEVELS; ++level) {
+        const int place = (level - FIRST_LEVEL) % PLACES;
         for (int other = 0; other < PLACES; ++other) {
             if (other == place) {
                 continue;

@@ -30,11 +30,11 @@ LevelSet catalogue() {
         return "moveLimit = 10\nscore = [1000, 2000, 3000]\n" + more + "\n[board]\no o o\n";
     };
     LevelSet levels;
-    for (LevelId id = 1; id <= 340; ++id) {
+    for (LevelId id = FIRST_LEVEL; id <= LevelId{340}; ++id) {
         levels.add(id, level(""));
     }
     for (int chest = 1; chest <= BonusMap::LEVELS_MAX; ++chest) {
-        levels.add(-chest, level(fmt::format("levelChestOpen = {}", 10 * chest)));
+        levels.add(LevelId{-chest}, level(fmt::format("levelChestOpen = {}", 10 * chest)));
     }
     return levels;
 }
@@ -61,7 +61,7 @@ protected:
     }
 
     [[nodiscard]] Point avatarFrom(LevelId level) {
-        const Point offset = onScreen("player") - onScreen("level" + std::to_string(level));
+        const Point offset = onScreen("player") - onScreen("level" + std::to_string(level.value()));
         return {nearest(offset.x), nearest(offset.y)};
     }
 
@@ -99,16 +99,18 @@ TEST_F(Maps, ALevelIsOpenOnceItOrTheOneBeforeItIsWon) {
     const auto state = [&](LevelId level) {
         return levelStates(MapPart::of(level), maps.levels, player->scores)[MapPart::placeOf(level)];
     };
-    player->scores.setScore(1, 999);
-    player->scores.setScore(2, 2000);
-    player->scores.setScore(50, 3000);
-    EXPECT_FALSE(state(341).open);
-    player->scores.setScore(340, ONE_STAR);
+    player->scores.setScore(LevelId{1}, 999);
+    player->scores.setScore(LevelId{2}, 2000);
+    player->scores.setScore(LevelId{50}, 3000);
+    EXPECT_FALSE(state(LevelId{341}).open);
+    player->scores.setScore(LevelId{340}, ONE_STAR);
 
     const LevelState expected[] = {
-        {1, true, 0},   {2, true, 2},          {3, true, 0},           {4, false, 0},  {49, false, 0},
-        {50, true, 3},  {51, true, 0},         {300, false, 0},        {301, true, 0}, {302, false, 0},
-        {340, true, 1}, {341, true, 0, false}, {342, false, 0, false},
+        {LevelId{1}, true, 0},           {LevelId{2}, true, 2},    {LevelId{3}, true, 0},
+        {LevelId{4}, false, 0},          {LevelId{49}, false, 0},  {LevelId{50}, true, 3},
+        {LevelId{51}, true, 0},          {LevelId{300}, false, 0}, {LevelId{301}, true, 0},
+        {LevelId{302}, false, 0},        {LevelId{340}, true, 1},  {LevelId{341}, true, 0, false},
+        {LevelId{342}, false, 0, false},
     };
     for (const LevelState& level : expected) {
         EXPECT_EQ(state(level.level), level) << level.level;
@@ -116,16 +118,18 @@ TEST_F(Maps, ALevelIsOpenOnceItOrTheOneBeforeItIsWon) {
 }
 
 TEST(MapFriends, OnlyTheBestAtEachLevelOfThePartIsShown) {
-    const auto player = [](std::string avatar, LevelId level, std::map<LevelId, int> scores) {
-        return SocialFriend{.url = std::move(avatar), .levelMax = level, .scores = std::move(scores)};
+    const auto player = [](std::string avatar, int level, std::pair<int, int> score) {
+        return SocialFriend{.url = std::move(avatar),
+                            .levelMax = LevelId{level},
+                            .scores = {{LevelId{score.first}, score.second}}};
     };
-    const std::vector friends{player("weak", 50, {{50, 900}}),   player("best", 50, {{50, 1200}}),
-                              player("equal", 50, {{50, 1200}}), player("unscored", 7, {{6, 100}}),
-                              player("", 9, {{9, 100}}),         player("top", 300, {{300, 1}}),
-                              player("beyond", 301, {{301, 1}})};
+    const std::vector friends{player("weak", 50, {50, 900}),   player("best", 50, {50, 1200}),
+                              player("equal", 50, {50, 1200}), player("unscored", 7, {6, 100}),
+                              player("", 9, {9, 100}),         player("top", 300, {300, 1}),
+                              player("beyond", 301, {301, 1})};
     using Shown = std::map<LevelId, std::string>;
-    EXPECT_EQ(friendsOnMap({0}, friends), (Shown{{50, "best"}, {300, "top"}}));
-    EXPECT_EQ(friendsOnMap({1}, friends), (Shown{{301, "beyond"}}));
+    EXPECT_EQ(friendsOnMap({0}, friends), (Shown{{LevelId{50}, "best"}, {LevelId{300}, "top"}}));
+    EXPECT_EQ(friendsOnMap({1}, friends), (Shown{{LevelId{301}, "beyond"}}));
 }
 
 TEST(MapTemplates, MarksAreReadByKindIdAndDetail) {
@@ -148,8 +152,8 @@ TEST(MapTemplates, MarksAreReadByKindIdAndDetail) {
 }
 
 TEST_F(Maps, TheIslandOpensOnTheChosenLevelAndTakesTapsOnOpenLevelsOnly) {
-    player.winLevels(120);
-    maps.levels.setLastSelectedLevel(121);
+    player.winLevels(LevelId{120});
+    maps.levels.setLastSelectedLevel(LevelId{121});
     island.show();
     screen.run(2100);
     tap("level121");
@@ -158,20 +162,20 @@ TEST_F(Maps, TheIslandOpensOnTheChosenLevelAndTakesTapsOnOpenLevelsOnly) {
     screen.run(200);
     EXPECT_TRUE(maps.backKey.keysEnabled());
     EXPECT_NEAR(onScreen("level121").y, DESIGN_CENTRE.y, 1e-6);
-    EXPECT_EQ(avatarFrom(121), BESIDE);
+    EXPECT_EQ(avatarFrom(LevelId{121}), BESIDE);
     for (const char* level : {"level120", "level121", "level122"}) {
         tap(level);
     }
-    EXPECT_EQ(selected, (std::vector{120, 121}));
+    EXPECT_EQ(selected, (std::vector{LevelId{120}, LevelId{121}}));
     EXPECT_EQ(player.analytics.count("MAP_SHOW"), 1);
 }
 
 TEST_F(Maps, AfterAWinTheAvatarWalksOnAndTheMapFollows) {
-    player.winLevels(27);
-    island.setAvatarAnimationLevel(27);
+    player.winLevels(LevelId{27});
+    island.setAvatarAnimationLevel(LevelId{27});
     island.show();
     screen.run(2150);
-    EXPECT_EQ(avatarFrom(27), BESIDE);
+    EXPECT_EQ(avatarFrom(LevelId{27}), BESIDE);
     EXPECT_NEAR(onScreen("level27").y, DESIGN_CENTRE.y, 1e-6);
 
     screen.run(950);
@@ -181,7 +185,7 @@ TEST_F(Maps, AfterAWinTheAvatarWalksOnAndTheMapFollows) {
     EXPECT_FALSE(island.touchEnabled());
 
     screen.run(1100);
-    EXPECT_EQ(avatarFrom(28), BESIDE);
+    EXPECT_EQ(avatarFrom(LevelId{28}), BESIDE);
     EXPECT_NEAR(onScreen("level28").y, DESIGN_CENTRE.y, 1e-6);
     EXPECT_TRUE(island.touchEnabled());
 
@@ -190,14 +194,14 @@ TEST_F(Maps, AfterAWinTheAvatarWalksOnAndTheMapFollows) {
 }
 
 TEST_F(Maps, NeitherARefreshNorAHideDuringTheWalkLeavesInputLocked) {
-    player.winLevels(7);
-    island.setAvatarAnimationLevel(7);
+    player.winLevels(LevelId{7});
+    island.setAvatarAnimationLevel(LevelId{7});
     island.show();
     screen.run(2500);
-    player.winLevels(12);
+    player.winLevels(LevelId{12});
     root.broadcast(ApplicationProgressDataChanged{});
     screen.run(1300);
-    EXPECT_EQ(avatarFrom(13), BESIDE);
+    EXPECT_EQ(avatarFrom(LevelId{13}), BESIDE);
     EXPECT_TRUE(island.touchEnabled());
     EXPECT_TRUE(maps.backKey.keysEnabled());
     EXPECT_TRUE(find(root, "cave")->shown());
@@ -212,8 +216,8 @@ TEST_F(Maps, NeitherARefreshNorAHideDuringTheWalkLeavesInputLocked) {
 }
 
 TEST_F(Maps, PortalsLeadBetweenThePartsAndDoNotPileUp) {
-    player.winLevels(299);
-    maps.levels.setLastSelectedLevel(300);
+    player.winLevels(LevelId{299});
+    maps.levels.setLastSelectedLevel(LevelId{300});
     open(island);
     EXPECT_EQ(find(root, "portalNext"), nullptr);
     EXPECT_EQ(find(root, "portalPrev"), nullptr);
@@ -222,8 +226,8 @@ TEST_F(Maps, PortalsLeadBetweenThePartsAndDoNotPileUp) {
     root.broadcast(ApplicationSocialDataChanged{});
     EXPECT_EQ(count<AnimSprite>(island), clips);
 
-    player->scores.setScore(300, ONE_STAR);
-    island.setAvatarAnimationLevel(300);
+    player->scores.setScore(LevelId{300}, ONE_STAR);
+    island.setAvatarAnimationLevel(LevelId{300});
     open(island);
     EXPECT_EQ(find(root, "player"), nullptr);
     tap("portalNext");
@@ -231,11 +235,11 @@ TEST_F(Maps, PortalsLeadBetweenThePartsAndDoNotPileUp) {
 
     const Node* button = find(root, "level1");
     island.setPart(5);
-    maps.levels.setLastSelectedLevel(301);
+    maps.levels.setLastSelectedLevel(LevelId{301});
     open(island);
     EXPECT_EQ(island.assets(), assets::ASSETS_MAP_MAIN1);
     EXPECT_EQ(find(root, "level301"), button);
-    EXPECT_EQ(avatarFrom(301), BESIDE);
+    EXPECT_EQ(avatarFrom(LevelId{301}), BESIDE);
     tap("portalPrev");
     EXPECT_EQ(heard(), "MainMapPortalPrev");
 }
@@ -338,7 +342,7 @@ TEST_F(Maps, ThePromotionOpensItsGame) {
 
 TEST_F(Maps, AChestComesAliveWithItsLevelAndOpensOnTheTap) {
     player->cave.setStateChestInMap(2);
-    player.winLevels(10);
+    player.winLevels(LevelId{10});
     open(cave);
     EXPECT_EQ(find(root, "chest2"), nullptr);
     EXPECT_EQ(find(root, "messages"), nullptr);
@@ -347,7 +351,7 @@ TEST_F(Maps, AChestComesAliveWithItsLevelAndOpensOnTheTap) {
     tap("chest1");
     EXPECT_TRUE(player->cave.getStateChestInMap(1));
     tap("chest1");
-    EXPECT_EQ(selected, (std::vector{-1, -1}));
+    EXPECT_EQ(selected, (std::vector{LevelId{-1}, LevelId{-1}}));
     tap("island");
     EXPECT_EQ(heard(), "CaveTreasureShow");
     EXPECT_EQ(player.analytics.count("MAP_BONUS_SHOW"), 1);

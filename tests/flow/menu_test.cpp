@@ -1,7 +1,7 @@
 #include "core/application_events.hpp"
 #include "core/entry/back_key.hpp"
-#include "core/time_controller.hpp"
 #include "flow/menu/menu.hpp"
+#include "ui/time_controller.hpp"
 #include "ui/ui_fixture.hpp"
 
 namespace lumora {

@@ -8,7 +8,7 @@ namespace {
 
 class OffersQueueTest : public testing::Test {
 protected:
-    OffersQueueTest() { player.winLevels(30); }
+    OffersQueueTest() { player.winLevels(LevelId{30}); }
 
     void configure(std::vector<Offer> rules) {
         ConfigDocument document = player->config.configData().value();
@@ -23,10 +23,10 @@ protected:
 };
 
 TEST_F(OffersQueueTest, OffersComeOneAtATimeByPriorityAndThenRest) {
-    configure({{OfferType::FriendsHelp, 1, 10, 30},
-               {OfferType::WelcomeUsers, 1, 9, 60},
-               {OfferType::FacebookConnection, 31, 1, 0},
-               {OfferType::PushNotifications, 1, 0, 0}});
+    configure({{OfferType::FriendsHelp, LevelId{1}, 10, 30},
+               {OfferType::WelcomeUsers, LevelId{1}, 9, 60},
+               {OfferType::FacebookConnection, LevelId{31}, 1, 0},
+               {OfferType::PushNotifications, LevelId{1}, 0, 0}});
     EXPECT_EQ(take(), OfferType::WelcomeUsers);
     EXPECT_EQ(take(), OfferType::FriendsHelp);
     EXPECT_EQ(take(), std::nullopt);
@@ -39,7 +39,7 @@ TEST_F(OffersQueueTest, OffersComeOneAtATimeByPriorityAndThenRest) {
 
 TEST_F(OffersQueueTest, EachTypeHasItsOwnCondition) {
     const auto due = [this](OfferType type, bool loggedIn = false) {
-        configure({{type, 1, 0, 0}});
+        configure({{type, LevelId{1}, 0, 0}});
         return take(loggedIn).has_value();
     };
     EXPECT_FALSE(due(OfferType::InviteFriends));
@@ -65,7 +65,7 @@ TEST_F(OffersQueueTest, EachTypeHasItsOwnCondition) {
 }
 
 TEST_F(OffersQueueTest, TheSaleComesOnceInARunAndRestsAfterItsPurchase) {
-    configure({{OfferType::SalePromotion, 1, 0, 60}});
+    configure({{OfferType::SalePromotion, LevelId{1}, 0, 60}});
     player.mobile.sale.emplace().product = player->config->products.back().localStringId;
     EXPECT_EQ(take(), OfferType::SalePromotion);
 
@@ -81,7 +81,7 @@ TEST_F(OffersQueueTest, TheSaleComesOnceInARunAndRestsAfterItsPurchase) {
 }
 
 TEST_F(OffersQueueTest, TheInvitationComesHalfItsWaitAfterALogin) {
-    configure({{OfferType::InviteFriends, 1, 0, 45}});
+    configure({{OfferType::InviteFriends, LevelId{1}, 0, 45}});
     queue.noteLoginChange();
     time.wallClock.skip(22 * MS_PER_MINUTE - 1);
     EXPECT_EQ(take(true), std::nullopt);

@@ -1,17 +1,17 @@
-#include "core/time_controller.hpp"
 #include "flow/tutorial/dim_layer.hpp"
 #include "flow/tutorial/tutorial.hpp"
 #include "level/view/board/field_geometry.hpp"
 #include "levels/level_file.hpp"
 #include "ui/boosters/booster_events.hpp"
 #include "ui/boosters/button_boost.hpp"
+#include "ui/time_controller.hpp"
 #include "ui/ui_fixture.hpp"
 
 namespace lumora {
 namespace {
 
-constexpr LevelId LEVEL = 5;
-constexpr ProductId HAMMER = 7;
+constexpr LevelId LEVEL = LevelId{5};
+constexpr ProductId HAMMER = ProductId{7};
 constexpr Millis FADE = 350;
 constexpr std::string_view SWAP_STEP = "[tutorial_1_0]\nlit = 4,3 4,4\nhelp = 4,3 4,4\n";
 constexpr std::string_view AIM_STEP = "[tutorial_2_0]\nlit = 2,2\nanimation = AnimTutorialClick 2,2\n";

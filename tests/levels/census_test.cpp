@@ -17,6 +17,12 @@ namespace {
 using testing::ElementsAre;
 using Ids = std::vector<LevelId>;
 
+std::vector<int> numbers(const Ids& ids) {
+    std::vector<int> numbers;
+    std::ranges::transform(ids, std::back_inserter(numbers), &LevelId::value);
+    return numbers;
+}
+
 class Census : public testing::Test {
 protected:
     template <typename Test>
@@ -71,7 +77,7 @@ constexpr Band BANDS[] = {
 
 TEST_F(Census, EachBandHasItsModesLimitsColoursAndScores) {
     ASSERT_EQ(levels.mainTotal(), 340);
-    for (LevelId first = 1; const Band& band : BANDS) {
+    for (LevelId first = FIRST_LEVEL; const Band& band : BANDS) {
         SCOPED_TRACE(first);
         std::array<int, 11> modes{};
         std::vector<int> moves;
@@ -96,7 +102,7 @@ TEST_F(Census, EachBandHasItsModesLimitsColoursAndScores) {
 }
 
 TEST_F(Census, EachFeatureComesWhenAndAsOftenAsPlanned) {
-    const std::tuple<const char*, LevelId, std::size_t> features[] = {
+    const std::tuple<const char*, int, std::size_t> features[] = {
         {"colorsArray", 1, 170},       {"balancerRatio", 2, 86},     {"timeLimit", 11, 12},
         {"timesDropRatio", 11, 11},    {"guardAttackMoves", 19, 17}, {"bossType", 19, 34},
         {"bossLife", 20, 17},          {"fallingCount", 21, 36},     {"dummyDropRatio", 23, 13},
@@ -109,22 +115,23 @@ TEST_F(Census, EachFeatureComesWhenAndAsOftenAsPlanned) {
     for (const auto& [field, first, count] : features) {
         const Ids ids = levelsWith(field);
         ASSERT_EQ(ids.size(), count) << field;
-        EXPECT_EQ(ids.front(), first) << field;
+        EXPECT_EQ(ids.front(), LevelId{first}) << field;
     }
-    EXPECT_THAT(levelsWith("timeLimit"), ElementsAre(11, 16, 36, 45, 55, 78, 91, 99, 100, 115, 182, 189));
-    EXPECT_THAT(levelsWhere([](const LevelData& data) { return data.randomSeed != 0; }),
+    EXPECT_THAT(numbers(levelsWith("timeLimit")),
+                ElementsAre(11, 16, 36, 45, 55, 78, 91, 99, 100, 115, 182, 189));
+    EXPECT_THAT(numbers(levelsWhere([](const LevelData& data) { return data.randomSeed != 0; })),
                 ElementsAre(1, 2, 3, 4, 5, 8, 13, 20, 21, 22, 41, 61, 121, 141, 165, 284, -12));
 }
 
 TEST_F(Census, ModesBeginWherePlannedAndEveryTwentiethLevelIsABoss) {
     std::map<GameMode, LevelId> first;
-    for (LevelId id = 1; id <= levels.mainTotal(); ++id) {
+    for (LevelId id = FIRST_LEVEL; id <= LevelId{levels.mainTotal()}; ++id) {
         const LevelData& data = levels.data(id);
         first.emplace(data.gameMode, id);
-        EXPECT_EQ(data.gameMode == GameMode::Boss, id % 20 == 0) << id;
-        EXPECT_EQ(data.guardAttackMoves == 3, id % 20 == 19) << id;
+        EXPECT_EQ(data.gameMode == GameMode::Boss, id.value() % 20 == 0) << id;
+        EXPECT_EQ(data.guardAttackMoves == 3, id.value() % 20 == 19) << id;
     }
-    EXPECT_THAT(std::vector(std::views::values(first).begin(), std::views::values(first).end()),
+    EXPECT_THAT(numbers(Ids(std::views::values(first).begin(), std::views::values(first).end())),
                 ElementsAre(1, 5, 21, 9, 101, 61, 41, 17, 20, 4));
     EXPECT_EQ(levels.bonusTotal(), 13);
     EXPECT_EQ(levels.bonusVersion(), 120);
@@ -156,13 +163,14 @@ TEST_F(Census, TimeLevelsAndBossesHaveTheirPlannedLimits) {
 }
 
 TEST_F(Census, BackgroundsAndStoryFollowTheRoad) {
-    const std::map<LevelId, int> returnVisits{{125, 4}, {145, 4}, {165, 4}, {323, 1}};
+    const std::map<LevelId, int> returnVisits{
+        {LevelId{125}, 4}, {LevelId{145}, 4}, {LevelId{165}, 4}, {LevelId{323}, 1}};
     for (const LevelId id : levels.ids()) {
-        const int usual = id < 0 ? 0 : std::min(5, (id + 19) / 20);
+        const int usual = isBonusLevel(id) ? 0 : std::min(5, (id.value() + 19) / 20);
         EXPECT_EQ(levels.data(id).episode, returnVisits.contains(id) ? returnVisits.at(id) : usual) << id;
     }
-    EXPECT_THAT(levelsWith("cutscene"), ElementsAre(1));
-    EXPECT_THAT(levelsWith("cutsceneEnd"), ElementsAre(10, 20));
+    EXPECT_THAT(numbers(levelsWith("cutscene")), ElementsAre(1));
+    EXPECT_THAT(numbers(levelsWith("cutsceneEnd")), ElementsAre(10, 20));
 }
 
 TEST_F(Census, MostLevelsHaveFourColoursAndAMiddlingLength) {
@@ -175,11 +183,11 @@ TEST_F(Census, MostLevelsHaveFourColoursAndAMiddlingLength) {
         const double count = data.colors->front();
         const bool whole = count == std::floor(count);
         ++forms[data.colors->size() > 1 ? "curve" : whole ? std::to_string(int(count)) : "fraction"];
-        if (id > 0) {
+        if (isMainLevel(id)) {
             firsts.push_back(data.score[0]);
             thirds.push_back(data.score[2]);
         }
-        if (id > 0 && data.moveLimit) {
+        if (isMainLevel(id) && data.moveLimit) {
             moves.push_back(*data.moveLimit);
         }
     }

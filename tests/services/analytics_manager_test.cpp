@@ -129,7 +129,7 @@ TEST_F(AnalyticsManagerTest, OnlyAChangeOfRowIsAReconnection) {
 }
 
 TEST_F(AnalyticsManagerTest, ErrorsAndPurchasesBecomeRowsOfTheDatabase) {
-    player.winLevels(3);
+    player.winLevels(LevelId{3});
     analytics->init(1);
     analytics->attention({"Store", "only for the sink"});
     analytics->warning({"Store", "step", "reason"}, {ABSENT, 0});
@@ -152,7 +152,7 @@ TEST_F(AnalyticsManagerTest, ErrorsAndPurchasesBecomeRowsOfTheDatabase) {
     EXPECT_EQ(
         onlyRow("ItemsPurchased"),
         (Json{{"maxDoneLevel", 3}, {"location", "levelMap"}, {"product", "lm_diamond"}, {"goldLeft", 31}}));
-    EXPECT_EQ(onlyRow("IAPs"), (Json{{"levelNum", player.levels.level()},
+    EXPECT_EQ(onlyRow("IAPs"), (Json{{"levelNum", player.levels.level().value()},
                                      {"maxDoneLevel", 3},
                                      {"location", "inLevel"},
                                      {"product", "lm_pack1"},

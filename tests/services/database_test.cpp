@@ -64,7 +64,7 @@ TEST_P(DatabaseTest, ANewPlayersRowComesBackAsItWasSent) {
                    .isPaid = false,
                    .moneyInc = 40,
                    .moneyDec = 0,
-                   .scores = {{0, 0}, {1, 1200}, {999, 7}}};
+                   .scores = {{LevelId{0}, 0}, {LevelId{1}, 1200}, {LevelId{999}, 7}}};
     const InitAnswer created = connect(sent);
     EXPECT_EQ(created.result, Result::New);
     EXPECT_TRUE(client.initialized());
@@ -170,15 +170,15 @@ TEST_P(DatabaseTest, ColumnsOfAnotherTypeCountAsAbsent) {
     client.save(done.callback(), {.name = "Ann"});
     settle();
 
-    EXPECT_EQ(loads.last(), (PlayerRow{.objectId = id, .scores = {{2, 2}}, .extraDiamonds = 5}));
+    EXPECT_EQ(loads.last(), (PlayerRow{.objectId = id, .scores = {{LevelId{2}, 2}}, .extraDiamonds = 5}));
     EXPECT_EQ(done.at(0).error().code, "111");
 }
 
 TEST_P(DatabaseTest, SavesAreWrittenInOrderAndEachIsAnswered) {
     const std::string id = signIn();
     server.nextFaults = {Fault::LoseRequest, Fault::DelayReply};
-    client.save(done.callback(), {.name = "first", .scores = {{1, 10}}}, 1);
-    client.save(done.callback(), {.name = "second", .scores = {{2, 20}}});
+    client.save(done.callback(), {.name = "first", .scores = {{LevelId{1}, 10}}}, 1);
+    client.save(done.callback(), {.name = "second", .scores = {{LevelId{2}, 20}}});
     time.run(MS_PER_MINUTE);
 
     EXPECT_THAT(done.kinds(), ElementsAre(Kind::Absent, Kind::Absent));
@@ -261,8 +261,8 @@ TEST_P(DatabaseTest, FriendsAreThoseWithAFirstScoreNewestFirst) {
     ASSERT_EQ(base.last().size(), 2U);
     EXPECT_EQ(base.last()[0].objectId, bob);
     EXPECT_EQ(base.last()[1].objectId, ann);
-    EXPECT_EQ(base.last()[1].levelMax, 7);
-    EXPECT_THAT(base.last()[1].scores, ElementsAre(Pair(1, 1200), Pair(7, 3400)));
+    EXPECT_EQ(base.last()[1].levelMax, LevelId{7});
+    EXPECT_THAT(base.last()[1].scores, ElementsAre(Pair(LevelId{1}, 1200), Pair(LevelId{7}, 3400)));
     ASSERT_EQ(linked.last().size(), 1U);
     EXPECT_EQ(linked.last()[0].objectId, social);
 }

@@ -93,15 +93,15 @@ TEST_P(RecordOnline, ALateNewRowKeepsWhatWasEarnedMeanwhile) {
     anna->events.databaseInitialized.connect(lifetime, [&] { heard.emplace_back("ready"); });
     server.nextFaults = {Fault::DelayReply};
     anna.start();
-    anna->scores.setScore(1, 900);
-    anna->scores.setScore(-1, 500);
+    anna->scores.setScore(LevelId{1}, 900);
+    anna->scores.setScore(LevelId{-1}, 500);
     anna->account.changeNameAndAvatar("Anna", "3");
     anna->account.setPayingUser();
     anna->coins.changeCoins(100, 0, {});
     time.run(test::TestDatabase::DELAY + 500);
 
     EXPECT_THAT(heard, ElementsAre("error", "ready"));
-    EXPECT_EQ(anna->scores.score(-1), 500);
+    EXPECT_EQ(anna->scores.score(LevelId{-1}), 500);
     EXPECT_EQ(anna->coins.getCoinsLocal(), START_COINS + 100);
     const Json row = rowOf(anna);
     EXPECT_EQ(row["s1"], 900);
@@ -111,7 +111,7 @@ TEST_P(RecordOnline, ALateNewRowKeepsWhatWasEarnedMeanwhile) {
 
 TEST_P(RecordOnline, ADeletedRowIsMadeAgainFromTheRecord) {
     TestSave& anna = player();
-    anna.winLevels(2);
+    anna.winLevels(LevelId{2});
     anna.settle();
     server.remove("Player", anna->account.baseId());
     anna.restart();
@@ -122,15 +122,16 @@ TEST_P(RecordOnline, ASecondDeviceMergesTheBetterOfEachSide) {
     TestSave& phone = player("shared");
     phone->account.changeNameAndAvatar("Anna", "3");
     phone->account.setPayingUser();
-    phone->scores.setScore(1, 900);
-    phone->scores.setScore(2, 100);
+    phone->scores.setScore(LevelId{1}, 900);
+    phone->scores.setScore(LevelId{2}, 100);
     phone->coins.changeCoins(10, 0, {});
     phone.settle();
 
     TestSave& tablet = device("shared");
     failEvery(HttpMethod::Get);
     tablet.start();
-    for (const auto& [level, score] : std::map<LevelId, int>{{1, 100}, {2, 800}, {3, 0}, {-1, 50}}) {
+    for (const auto& [level, score] :
+         std::map<LevelId, int>{{LevelId{1}, 100}, {LevelId{2}, 800}, {LevelId{3}, 0}, {LevelId{-1}, 50}}) {
         tablet->scores.setScore(level, score);
     }
     mendNetwork();
@@ -223,7 +224,7 @@ TEST_P(RecordOnline, ANewerConfigurationAndLevelOverridesArrive) {
     anna.settle();
     anna.restart();
     EXPECT_EQ(anna->config->version, 300U);
-    EXPECT_TRUE(anna->levelOverrides.getLevelsDataObject().contains(7));
+    EXPECT_TRUE(anna->levelOverrides.getLevelsDataObject().contains(LevelId{7}));
 }
 
 // Coins
@@ -364,7 +365,7 @@ TEST_P(RecordOnline, ThroughABadNetworkEveryCallerIsAnsweredAndNothingIsLostOrDo
         const int change = round % 3 == 0 ? -round : round;
         expected += change;
         anna->coins.changeCoins(change, RETRIES, noteAnswer(), change > 0);
-        anna->scores.setScore(round, 100 * round);
+        anna->scores.setScore(LevelId{round}, 100 * round);
         time.run(chance.below(3000));
     }
     time.run(20 * MS_PER_MINUTE);
@@ -434,18 +435,18 @@ TEST_P(RecordOnline, TheInboxFilesEachMessageOnceAndCapsGiftsFromStrangers) {
 
 TEST_P(RecordOnline, AFirstLinkJoinsTheAccountThatHasThatId) {
     TestSave& phone = player();
-    phone->scores.setScore(1, 900);
+    phone->scores.setScore(LevelId{1}, 900);
     phone->coins.changeCoins(60, 0, {});
     phone.settle();
     link(phone, "fb1");
     TestSave& tablet = player();
-    tablet->scores.setScore(2, 800);
+    tablet->scores.setScore(LevelId{2}, 800);
     link(tablet, "fb1");
     link(tablet, "fb1");
 
     EXPECT_THAT(answers, ElementsAre(true, true, true));
     EXPECT_EQ(tablet->account.baseId(), phone->account.baseId());
-    EXPECT_EQ(tablet->scores.lastLevel(), 2);
+    EXPECT_EQ(tablet->scores.lastLevel(), LevelId{2});
     EXPECT_EQ(tablet->coins.getCoinsLocal(), START_COINS + 60);
     EXPECT_EQ(rowOf(phone)["s2"], 800);
 }
@@ -454,15 +455,15 @@ TEST_P(RecordOnline, AnotherIdStartsAfreshAndTheFirstBringsItsAccountBack) {
     TestSave& anna = player("device");
     link(anna, "fb1");
     const std::string first = anna->account.baseId();
-    anna.winLevels(3);
-    anna->scores.setScore(-1, 500);
+    anna.winLevels(LevelId{3});
+    anna->scores.setScore(LevelId{-1}, 500);
     anna->coins.changeCoins(60, 0, {});
     anna->preferences.setMusic(false);
     anna.settle();
 
     link(anna, "fb2");
     EXPECT_NE(anna->account.baseId(), first);
-    EXPECT_EQ(anna->scores.lastLevel(), 0);
+    EXPECT_EQ(anna->scores.lastLevel(), NO_LEVEL);
     EXPECT_EQ(balanceOnServer(anna), START_COINS);
 
     anna->lives.take();
@@ -470,8 +471,8 @@ TEST_P(RecordOnline, AnotherIdStartsAfreshAndTheFirstBringsItsAccountBack) {
     link(anna, "fb1");
     EXPECT_THAT(answers, ElementsAre(true, true, true));
     EXPECT_EQ(anna->account.baseId(), first);
-    EXPECT_EQ(anna->scores.lastLevel(), 3);
-    EXPECT_EQ(anna->scores.score(-1), 0);
+    EXPECT_EQ(anna->scores.lastLevel(), LevelId{3});
+    EXPECT_EQ(anna->scores.score(LevelId{-1}), 0);
     EXPECT_EQ(anna->coins.getCoinsLocal(), START_COINS + 60);
     EXPECT_EQ(anna->lives.state().heart, LIVES_MAX);
     EXPECT_EQ(anna->boosters.getBustersField(BOOSTER_HAMMER), 3);
@@ -484,7 +485,7 @@ TEST_P(RecordOnline, AFreshAccountWhoseRowFailsNeverTouchesTheFormerOne) {
     const Json former = rowOf(anna);
     failEvery(HttpMethod::Post, Fault::ServerError);
     link(anna, "fb2");
-    anna->scores.setScore(1, 900);
+    anna->scores.setScore(LevelId{1}, 900);
     anna->coins.changeCoins(5, 0, {});
     anna.restart();
     mendNetwork();
@@ -501,7 +502,7 @@ TEST_P(RecordOnline, AFreshRowWhoseReplyIsLostIsFoundAndMerged) {
     link(anna, "fb1");
     server.nextFaults = {Fault::None, Fault::LoseReply, Fault::LoseRequest};
     link(anna, "fb2");
-    anna->scores.setScore(1, 900);
+    anna->scores.setScore(LevelId{1}, 900);
     anna.restart();
     EXPECT_EQ(server.rows("Player").size(), 2U);
     EXPECT_EQ(rowOf(anna)["s1"], 900);
@@ -510,11 +511,11 @@ TEST_P(RecordOnline, AFreshRowWhoseReplyIsLostIsFoundAndMerged) {
 TEST_P(RecordOnline, AFailedSearchResetsNothing) {
     TestSave& anna = player();
     link(anna, "fb1");
-    anna.winLevels(3);
+    anna.winLevels(LevelId{3});
     failEvery(HttpMethod::Get, Fault::ServerError);
     link(anna, "fb2");
     EXPECT_THAT(answers, ElementsAre(true, false));
-    EXPECT_EQ(anna->scores.lastLevel(), 3);
+    EXPECT_EQ(anna->scores.lastLevel(), LevelId{3});
     EXPECT_EQ(anna.analytics.count("ERROR", {"SaveManager", "SetFBID_FindYes"}), 1);
 }
 
@@ -554,7 +555,7 @@ TEST_P(RecordOnline, EveryoneWhoWaitsDuringALinkIsAnsweredOnce) {
     EXPECT_THAT(answers, ElementsAre(false, false, false));
 
     time.run(test::TestDatabase::DELAY + 500);
-    anna->scores.setScore(1, 900);
+    anna->scores.setScore(LevelId{1}, 900);
     anna->coins.getCoins({});
     time.run(3 * test::TestDatabase::DELAY);
     EXPECT_THAT(answers, ElementsAre(false, false, false, true));

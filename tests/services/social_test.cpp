@@ -132,8 +132,8 @@ TEST_P(SocialWithDatabase, FriendsSeeEachOthersProgressAndSendEachOtherLives) {
                                          "a",
                                          "https://pictures.invalid/a/picture?type=square",
                                          ann.save().account.baseId(),
-                                         4,
-                                         {{1, 900}, {4, 1500}}}));
+                                         LevelId{4},
+                                         {{LevelId{1}, 900}, {LevelId{4}, 1500}}}));
     EXPECT_THAT(bob.friends(FriendList::InviteFriends),
                 ElementsAre(SocialFriend{"", "e", "https://a.invalid/e"}));
 
@@ -162,7 +162,7 @@ TEST_P(SocialWithDatabase, WithoutALoginOtherPlayersStandInForFriends) {
 
     const auto friends = bob.friends(FriendList::BaseFriends);
     ASSERT_EQ(friends.size(), 1U);
-    EXPECT_THAT(friends[0].scores, ElementsAre(Pair(1, 700)));
+    EXPECT_THAT(friends[0].scores, ElementsAre(Pair(LevelId{1}, 700)));
     EXPECT_THAT(friends[0].url, testing::StartsWith("#def#"));
 
     bob.social->requestFriends({FriendRequestType::SendLives, {friends[0]}});

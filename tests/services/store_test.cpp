@@ -17,8 +17,8 @@ constexpr const char* BOUGHT = "StoreUpdateState";
 constexpr const char* PAID = "StoreBuyCoin";
 constexpr const char* GIFT = "StoreAddFreeProduct";
 
-constexpr ProductId PACK = 17;
-constexpr ProductId OFFER = 18;
+constexpr ProductId PACK = ProductId{17};
+constexpr ProductId OFFER = ProductId{18};
 constexpr int START_COINS = 40;
 
 /// The tests' own, so that they do not move with the game's economy.
@@ -138,9 +138,9 @@ TEST_P(StoreWithDatabase, CoinsAreSpentBoughtAndSpentAgain) {
     EXPECT_EQ(bought->additionalData, 2);
     EXPECT_EQ(phone.hammers(), 8);
     EXPECT_EQ(phone.coinsOnServer(), 90);
-    EXPECT_EQ(phone.analytics.events.back(),
-              (AnalyticsEvent{
-                  "BUY_BOOSTER_SUCCESS", {BOOSTER_HAMMER, 1, 10, 0}, {"Hammer", "inLevel", "hammer", 90}}));
+    EXPECT_EQ(phone.analytics.events.back(), (AnalyticsEvent{"BUY_BOOSTER_SUCCESS",
+                                                             {BOOSTER_HAMMER.value(), 1, 10, 0},
+                                                             {"Hammer", "inLevel", "hammer", 90}}));
 }
 
 class StoreTest : public testing::Test {
@@ -209,7 +209,7 @@ TEST_F(StoreTest, APaymentForWhatTheCatalogueLacksStaysUnconsumed) {
     EXPECT_EQ(phone.billing().owned().size(), 1U);
     EXPECT_FALSE(phone.save().account.isPayingUser());
 
-    phone.buy(99);
+    phone.buy(ProductId{99});
     EXPECT_THAT(phone.heard, ElementsAre("StoreNoBuyCoin"));
     phone.buy(BOOSTER_GONG);
     EXPECT_THAT(phone.heard, ElementsAre(START, ERROR));
@@ -287,8 +287,9 @@ TEST_F(StoreTest, GiftsNeedNoServer) {
     phone.store->useBoosters(BOOSTER_HAMMER, BoosterUse::OnBoard, true);
     phone.store->useBoosters(BOOSTER_HAMMER, BoosterUse::OnBoard);
     EXPECT_THAT(phone.heard, ElementsAre(GIFT));
-    EXPECT_EQ(phone.analytics.events.back(),
-              (AnalyticsEvent{"USE_BOOSTER", {BOOSTER_HAMMER, 2, 1, 0}, {phone.levels.level(), false}}));
+    EXPECT_EQ(
+        phone.analytics.events.back(),
+        (AnalyticsEvent{"USE_BOOSTER", {BOOSTER_HAMMER.value(), 2, 1, 0}, {phone.levels.level(), false}}));
 
     phone.store->addFreeProduct({PACK, 7});
     phone.launch();

@@ -15,7 +15,7 @@ LevelSet levelSet(const std::vector<std::string>& texts) {
         return LevelSet::load((sourceDir() / "data" / "levels").string());
     }
     LevelSet set;
-    for (LevelId id = 0; const std::string& text : texts) {
+    for (LevelId id = NO_LEVEL; const std::string& text : texts) {
         set.add(++id, text);
     }
     return set;
@@ -39,7 +39,8 @@ void configure(SaveManager& save, const LevelOptions& options) {
         document.values.adsStartLevel = {};
     }
     save.config.setConfigData(std::move(document));
-    for (ProductId booster = 0; booster < BOOSTER_COUNT; ++booster) {
+    for (int number = 0; number < BOOSTER_COUNT; ++number) {
+        const ProductId booster{number};
         save.boosters.setBustersField(booster, OWNED_BOOSTERS);
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/entry/back_key.hpp"
-#include "core/time_controller.hpp"
 #include "level/rules/play.hpp"
 #include "level/view/level.hpp"
 #include "level/view/level_host.hpp"
@@ -10,6 +9,7 @@
 #include "mobile/adverts/banner_ads.hpp"
 #include "support/test_save.hpp"
 #include "support/test_stage.hpp"
+#include "ui/time_controller.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace lumora::test {
@@ -79,7 +79,7 @@ public:
     /// By touch, and with no frame after the last move of the finger.
     void swap(rules::Swap swap);
     void tapCell(rules::Cell cell) { tap(pointOf(cell)); }
-    void tapBooster(ProductId booster) { tap(find("booster" + std::to_string(booster))); }
+    void tapBooster(ProductId booster) { tap(find("booster" + std::to_string(booster.value()))); }
     /// In design units.
     [[nodiscard]] Point pointOf(rules::Cell cell) const { return root.toLocal(level.cellCentre(cell)); }
 

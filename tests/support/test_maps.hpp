@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/entry/back_key.hpp"
-#include "core/time_controller.hpp"
 #include "flow/map/bonus_map.hpp"
 #include "flow/map/main_map.hpp"
 #include "levels/levels_manager.hpp"
@@ -9,6 +8,7 @@
 #include "support/fake_http.hpp"
 #include "support/test_save.hpp"
 #include "support/test_stage.hpp"
+#include "ui/time_controller.hpp"
 #include "ui/ui_kit.hpp"
 
 #include <map>

@@ -56,7 +56,7 @@ void TestSave::settle() {
 }
 
 void TestSave::winLevels(LevelId last, int score) {
-    for (LevelId level = 1; level <= last; ++level) {
+    for (LevelId level = FIRST_LEVEL; level <= last; ++level) {
         run_->save.scores.setScore(level, score);
     }
 }

@@ -47,7 +47,7 @@ struct FakeLevels final : LevelFacts {
     [[nodiscard]] LevelId lastCompletedLevel() const override { return scores->lastLevel(); }
     [[nodiscard]] LevelId nextMovesLevel() const override { return lastCompletedLevel() + 1; }
     [[nodiscard]] LevelId nextBossLevel() const override {
-        return (lastCompletedLevel() / BOSS_EVERY + 1) * BOSS_EVERY;
+        return LevelId{(lastCompletedLevel().value() / BOSS_EVERY + 1) * BOSS_EVERY};
     }
     [[nodiscard]] std::array<int, 3> scoreThresholds(LevelId /*level*/) const override {
         return {1000, 2000, 3000};

@@ -1,5 +1,4 @@
 #include "core/application_events.hpp"
-#include "core/time_controller.hpp"
 #include "ui/map/cave_int.hpp"
 #include "ui/map/coin_int.hpp"
 #include "ui/map/day_tasks_int.hpp"
@@ -8,6 +7,7 @@
 #include "ui/map/offer_buttons.hpp"
 #include "ui/overlays/connection_int.hpp"
 #include "ui/overlays/day_tasks_progress_info.hpp"
+#include "ui/time_controller.hpp"
 #include "ui_fixture.hpp"
 
 namespace lumora {
@@ -88,8 +88,8 @@ TEST_F(MapWidgets, TheTasksAndTheCaveComeWithTheirLevels) {
     auto& cave = root.add<CaveInt>(kit, player->cave, player->scores);
     tasks.setPosition(300, 300);
     cave.setPosition(900, 900);
-    const auto shownAfter = [&](LevelId level) {
-        player.winLevels(level);
+    const auto shownAfter = [&](int level) {
+        player.winLevels(LevelId{level});
         tasks.updateState();
         cave.updateState();
         return std::pair(tasks.visible(), cave.visible());

@@ -6,7 +6,7 @@
 namespace lumora {
 namespace {
 
-constexpr LevelId LEVELS_WON = MapPart::LEVELS - 1;
+constexpr LevelId LEVELS_WON{MapPart::LEVELS - 1};
 constexpr int THREE_STARS = 10'000'000;
 constexpr int LEVELS_BETWEEN_FRIENDS = 6;
 constexpr Millis OPENING_TIME = 4000;
@@ -16,9 +16,9 @@ constexpr int FRAMES_IN_SWEEP = 1000;
 
 std::vector<SocialFriend> friendsAlongTheRoad() {
     std::vector<SocialFriend> friends;
-    for (LevelId level = 1; level <= LEVELS_WON; level += LEVELS_BETWEEN_FRIENDS) {
+    for (LevelId level = FIRST_LEVEL; level <= LEVELS_WON; level += LEVELS_BETWEEN_FRIENDS) {
         SocialFriend& player = friends.emplace_back();
-        player.url = std::to_string(1 + level % (AvatarManager::getAvatarsCount() - 1));
+        player.url = std::to_string(1 + level.value() % (AvatarManager::getAvatarsCount() - 1));
         player.levelMax = level;
         player.scores[level] = THREE_STARS;
     }

@@ -29,7 +29,7 @@ o o  o o o  o o o  o
 /// Whole plays of random moves at 60 Hz, with their set-up, their events and the search for every legal move.
 void rulesMoves(benchmark::State& state) {
     LevelDefinition level = parseLevel(LEVEL);
-    rules::PlaySetup setup{1, std::move(level.data), std::move(level.layout)};
+    rules::PlaySetup setup{FIRST_LEVEL, std::move(level.data), std::move(level.layout)};
     CosmeticRandom random(1);
     std::int64_t moves = 0;
 

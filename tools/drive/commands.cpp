@@ -165,9 +165,9 @@ void Commands::swap(ScriptLine& line) {
 }
 
 void Commands::level(ScriptLine& line) {
-    const LevelId id = toInt(line.number());
+    const LevelId id{toInt(line.number())};
     const LevelsManager& levels = device_.game().services().levels;
-    if (id == 0 || id > levels.levelsTotal() || id < -levels.bonusLevelsTotal()) {
+    if (id == NO_LEVEL || id > LevelId{levels.levelsTotal()} || id < LevelId{-levels.bonusLevelsTotal()}) {
         throw StepFailure("there is no level {}", id);
     }
     Application& application = device_.game().application();
@@ -230,7 +230,7 @@ void Commands::store(ScriptLine& line) {
 
 void Commands::won(ScriptLine& line) {
     GameServices& services = device_.game().services();
-    for (LevelId level = 1, last = toInt(line.number()); level <= last; ++level) {
+    for (LevelId level = FIRST_LEVEL, last{toInt(line.number())}; level <= last; ++level) {
         services.save.scores.setScore(level, services.levels.scoreThresholds(level).front());
     }
 }

@@ -32,11 +32,11 @@ std::string describeGame(Game& game) {
                 {"dialogs", openDialogs(game.stage())},
                 {"lives", save.lives.state().heart},
                 {"coins", save.coins.getCoinsLocal()},
-                {"won", save.scores.lastLevel()}};
+                {"won", save.scores.lastLevel().value()}};
 
     const auto* level = findShown<Level>(game.stage(), "Level");
     if (const rules::Play* play = level != nullptr ? level->play() : nullptr) {
-        report["level"] = game.services().levels.level();
+        report["level"] = game.services().levels.level().value();
         report["board"] = describeBoard(play->board());
         report["score"] = toInt(play->score());
         report["moves"] = play->limit().movesLeft();

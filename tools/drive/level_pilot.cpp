@@ -111,7 +111,7 @@ bool LevelPilot::aimBooster(Level& level) {
         return false;
     }
     const auto target = std::ranges::find_if(rules::WINDOW_CELLS, [&](rules::Cell cell) {
-        return level.play()->isValidTarget(static_cast<rules::Booster>(*bar->selected()), cell);
+        return level.play()->isValidTarget(rules::boosterOf(*bar->selected()), cell);
     });
     if (target != rules::WINDOW_CELLS.end()) {
         finger_.tap(level.cellCentre(*target));

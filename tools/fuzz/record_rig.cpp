@@ -50,7 +50,7 @@ void RecordRig::play() {
     save.scores.setScore(level, 1);
     save.lives.give(1);
     save.boosters.add(BOOSTER_HAMMER, 1);
-    save.cave.claimBonusPrize(-1);
+    save.cave.claimBonusPrize(LevelId{-1});
     save.dialogStates.countWelcomeDialog();
     save.dialogStates.takeNoAdsDialog();
     std::ignore = save.lives.state();

@@ -15,7 +15,7 @@ struct MeasureOptions {
 
 /// How a bot has fared on one level.
 struct Measurement {
-    LevelId id = 0;
+    LevelId id = NO_LEVEL;
     int runs = 0;
     int wins = 0;
     /// The wins with three stars, which are the ones that earn a bonus level's prize.

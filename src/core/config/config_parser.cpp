@@ -77,6 +77,19 @@ std::vector<int> filledList(Element element, const char* name) {
     return values;
 }
 
+ProductId productId(Element element, const char* name) {
+    return ProductId{integer(element, name)};
+}
+
+std::vector<ProductId> products(const std::vector<int>& numbers) {
+    std::vector<ProductId> ids;
+    ids.reserve(numbers.size());
+    for (const int number : numbers) {
+        ids.emplace_back(number);
+    }
+    return ids;
+}
+
 /// The attribute itself, and its translations: "text", "text_ru".
 TranslatedText translated(Element element, const char* name) {
     TranslatedText result{text(element, name)};
@@ -111,7 +124,8 @@ GiftRule gift(Element element, int quantity) {
 }
 
 Award award(Element element) {
-    return {integer(element, "id"), filledList(element, "awardTypes"), filledList(element, "awardQuantity")};
+    return {integer(element, "id"), products(filledList(element, "awardTypes")),
+            filledList(element, "awardQuantity")};
 }
 
 ContinueSizes continueSizes(Element element) {
@@ -121,7 +135,7 @@ ContinueSizes continueSizes(Element element) {
 std::map<int, std::vector<ProductId>> boosterTable(Element element) {
     std::map<int, std::vector<ProductId>> table;
     for (const Element gameType : element.children("gameType")) {
-        table[tableId(gameType)] = list(gameType, "value");
+        table[tableId(gameType)] = products(list(gameType, "value"));
     }
     return table;
 }
@@ -135,7 +149,7 @@ DayTaskDescription task(Element element) {
     return {
         .id = tableId(element),
         .type = list(element, "taskTypes"),
-        .bonus = list(element, "awardTypes"),
+        .bonus = products(list(element, "awardTypes")),
         .quantity = integer(element, "awardQuantity"),
         .countFull = integer(element, "completeQuantity"),
         .countFullByType = targetByType ? list(element, "completeQuantity") : std::vector<int>(),
@@ -156,16 +170,17 @@ std::vector<std::optional<DayTaskDescription>> tasksByKind(Element element) {
 
 std::vector<ProductAmount> bonusItems(Element element) {
     auto items = each(element, "bonus", [](Element bonus) {
-        return ProductAmount{integer(bonus, "id"), integer(bonus, "qty")};
+        return ProductAmount{productId(bonus, "id"), integer(bonus, "qty")};
     });
-    std::erase_if(
-        items, [](ProductAmount item) { return item.id <= 0 || item.id >= PRODUCT_COIN || item.qty <= 0; });
+    std::erase_if(items, [](ProductAmount item) {
+        return item.id <= BOOSTER_CONTINUE_MOVES || item.id >= PRODUCT_COIN || item.qty <= 0;
+    });
     return items;
 }
 
 Product product(Element element) {
     return {
-        .id = integer(element, "localId"),
+        .id = productId(element, "localId"),
         .localStringId = text(element, "localStringId"),
         .type = integer(element, "type"),
         .qty = integer(element, "qty"),
@@ -181,7 +196,7 @@ Product product(Element element) {
         .promoIcon = integer(element, "promoIcon"),
         .oldPrice = text(element, "oldPrice"),
         .discount = integer(element, "discount"),
-        .startLevel = integer(element, "startLevel"),
+        .startLevel = LevelId{integer(element, "startLevel")},
         .startDay = integer(element, "startDay"),
         .durationDays = integer(element, "durationDays"),
         .repeatEveryDays = integer(element, "repeatEveryDays"),
@@ -194,8 +209,8 @@ std::vector<Offer> offerRules(Element element) {
     std::vector<Offer> offers;
     for (const Element rule : element.children("offer")) {
         if (const auto type = parseOfferType(text(rule, "type"))) {
-            offers.push_back(
-                {*type, integer(rule, "level"), integer(rule, "priority"), integer(rule, "timeout")});
+            offers.push_back({*type, LevelId{integer(rule, "level")}, integer(rule, "priority"),
+                              integer(rule, "timeout")});
         }
     }
     return offers;
@@ -222,7 +237,7 @@ void readRewards(Element root, GameConfig& config) {
     const Element connect = root.child("awardFacebookConnect");
     const Element daily = root.child("dailyFreeBonus");
     const Element help = root.child("friendsHelp");
-    config.awardFacebookConnect = {integer(connect, "type"), integer(connect, "quantity")};
+    config.awardFacebookConnect = {productId(connect, "type"), integer(connect, "quantity")};
     config.dailyFreeBonus = gift(daily, integer(daily, "quantity"));
     config.extraFreeProduct = gift(root.child("extraFreeProduct"), 0);
     config.awardBonusLevels = each(root.child("awardBonusLevels"), "level", award);
@@ -244,7 +259,8 @@ void readSelling(Element root, GameConfig& config) {
     const Element ads = root.child("ads");
     const Element products = root.child("products");
     config.notifications = each(root.child("notifications"), "notification", notification);
-    config.adsStartLevel = {integer(ads, "fullscreenAdStartLevel"), integer(ads, "bannerAdStartLevel")};
+    config.adsStartLevel = {LevelId{integer(ads, "fullscreenAdStartLevel")},
+                            LevelId{integer(ads, "bannerAdStartLevel")}};
     config.productsVersion = static_cast<std::uint32_t>(integer(products, "version")) & PRODUCTS_VERSION_MASK;
     config.products = each(products, "product", product);
     config.offers = offerRules(root.child("offers"));

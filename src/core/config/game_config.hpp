@@ -25,7 +25,7 @@ struct InviteData {
 
 /// The prize for connecting to the social network.
 struct ConnectAward {
-    ProductId type = 0;
+    ProductId type;
     int quantity = 0;
 };
 

@@ -32,7 +32,7 @@ LevelOverrides parseOverrides(pugi::xml_node root) {
         const bool bonus = group.attribute("type").value() == LEVELSTYPE_BONUS;
         for (const pugi::xml_node level : group.children("level")) {
             if (const int number = leadingInt(level.attribute("id").value()); number > 0) {
-                overrides[bonus ? -number : number] = fieldsOf(level);
+                overrides[LevelId{bonus ? -number : number}] = fieldsOf(level);
             }
         }
     }
@@ -87,7 +87,7 @@ std::uint32_t LevelOverrideStore::getLevelsDataVersion(bool isMainLevels) const 
 void LevelOverrideStore::levelsFlush() {
     Json json{{"dataXml", dataXml_}, {"version", version_}, {"levels", Json::object()}};
     for (const auto& [level, fields] : levels_) {
-        json["levels"][std::to_string(level)] = Json::parse(fields);
+        json["levels"][std::to_string(level.value())] = Json::parse(fields);
     }
     stored_ = store_.write(jsonText(json));
 }

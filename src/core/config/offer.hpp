@@ -42,7 +42,7 @@ inline constexpr std::array<std::string_view, 8> OFFER_TYPE_NAMES{
 struct Offer {
     OfferType type = OfferType::SalePromotion;
     /// The main level that must have a score first.
-    LevelId level = 0;
+    LevelId level = NO_LEVEL;
     /// Rules are tried from the lowest up.
     int priority = 0;
     /// Minutes from one showing to the next.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/level_id.hpp"
 #include "core/os.hpp"
 #include "core/product_id.hpp"
 #include "core/text/translated_text.hpp"
@@ -11,7 +12,7 @@ namespace lumora {
 
 /// Some number of one product: a prize, or an extra that comes with a pack.
 struct ProductAmount {
-    ProductId id = 0;
+    ProductId id;
     int qty = 0;
 
     bool operator==(const ProductAmount&) const = default;
@@ -23,7 +24,7 @@ struct Product {
     static constexpr int TYPE_COIN_PACK = 1;
     static constexpr int TYPE_SPECIAL_OFFER = 3;
 
-    ProductId id = 0;
+    ProductId id;
     /// The key by which gifts and sales name it.
     std::string localStringId;
     int type = 0;
@@ -50,7 +51,7 @@ struct Product {
     /// In percent.
     int discount = 0;
     /// An offer shows once this level is completed.
-    int startLevel = 0;
+    LevelId startLevel;
     /// An offer's window, in days from the first run, which is day 1.
     int startDay = 0;
     int durationDays = 0;

@@ -15,7 +15,7 @@ struct SalePromotionData {
     /// The catalogue's entry, when it has one.
     std::optional<Product> productData;
     std::string product = "undefined";
-    ProductId productLocalId = -1;
+    ProductId productLocalId = ProductId{-1};
     /// Empty when unknown.
     std::string oldprice = "0";
     std::string newprice = "0";

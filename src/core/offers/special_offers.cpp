@@ -3,7 +3,8 @@
 namespace lumora {
 
 std::vector<Product> SpecialOffers::unlocked(bool timed) const {
-    const LevelId reached = showHiddenProducts() ? std::numeric_limits<LevelId>::max() : scores_.lastLevel();
+    const LevelId reached =
+        showHiddenProducts() ? LevelId{std::numeric_limits<int>::max()} : scores_.lastLevel();
     std::vector<Product> offers;
     std::ranges::copy_if(config_->products, std::back_inserter(offers), [&](const Product& product) {
         const bool fits = timed ? product.startDay > 0 || product.durationDays > 0

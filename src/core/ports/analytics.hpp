@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/typed_id.hpp"
+
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -10,12 +12,14 @@
 
 namespace lumora {
 
-/// A text of an analytics event. Whole numbers and truth values convert to the way they are written.
+/// A text of an analytics event. Whole numbers, ids and truth values convert to the way they are written.
 class AnalyticsText {
 public:
     AnalyticsText() = default;
     AnalyticsText(std::convertible_to<std::string_view> auto&& text) : text_(std::string_view(text)) {}
     AnalyticsText(std::integral auto number) : text_(std::to_string(number)) {}
+    template <typename Kind>
+    AnalyticsText(TypedId<Kind> id) : AnalyticsText(id.value()) {}
     AnalyticsText(bool truth) : text_(truth ? "true" : "false") {}
     AnalyticsText(std::floating_point auto) = delete;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/level_id.hpp"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -29,12 +31,12 @@ struct PlayerRow {
     /// Every coin ever spent, as a negative number.
     std::optional<int> moneyDec;
     /// Best scores by main level, from 0 to `LAST_SCORED_LEVEL`.
-    std::map<int, int> scores;
-    std::optional<int> bestLevel;
+    std::map<LevelId, int> scores;
+    std::optional<LevelId> bestLevel;
     /// The operators' gift, whether they typed a number or a text. It may be negative.
     std::optional<int> extraDiamonds;
 
-    static constexpr int LAST_SCORED_LEVEL = 999;
+    static constexpr LevelId LAST_SCORED_LEVEL = LevelId{999};
 
     bool operator==(const PlayerRow&) const = default;
 };

@@ -37,7 +37,7 @@ bool Account::purchaseAvailable() const {
 
 bool Account::adsEnabled(AdsType type) const {
     const LevelId startLevel = config_->adsStartLevel[static_cast<std::size_t>(type)];
-    return !isPayingUser() && (startLevel <= 0 || entryOf(store_->scores, startLevel) > 0);
+    return !isPayingUser() && (startLevel <= NO_LEVEL || entryOf(store_->scores, startLevel) > 0);
 }
 
 int Account::lastLoginDate() const {

@@ -6,16 +6,18 @@ namespace lumora {
 
 int Boosters::getBustersField(ProductId type) const {
     const std::vector<int>& counts = store_->boostersField;
-    return type >= 0 && type < std::ssize(counts) ? counts[type] : 0;
+    const int index = type.value();
+    return index >= 0 && index < std::ssize(counts) ? counts[static_cast<std::size_t>(index)] : 0;
 }
 
 void Boosters::setBustersField(ProductId type, int count) {
-    if (type < 0 || type > MAX_ID) {
+    if (type < BOOSTER_CONTINUE_MOVES || type > MAX_ID) {
         return;
     }
+    const auto index = static_cast<std::size_t>(type.value());
     std::vector<int>& counts = store_->boostersField;
-    counts.resize(std::max<std::size_t>(counts.size(), type + 1));
-    counts[type] = count;
+    counts.resize(std::max(counts.size(), index + 1));
+    counts[index] = count;
     store_.flush();
 }
 

@@ -8,7 +8,7 @@ namespace lumora {
 class Boosters {
 public:
     /// A reward may name any product, and is stored all the same; but a wild id must not grow the record.
-    static constexpr ProductId MAX_ID = 255;
+    static constexpr ProductId MAX_ID{255};
 
     explicit Boosters(PlayerStore& store) : store_(store) {}
 

@@ -26,7 +26,7 @@ std::vector<PrizeLadder> initBonusPrizes(const std::vector<Award>& awards, Cosme
 
 std::size_t Cave::ladderIndex(LevelId level) const {
     const auto& ladders = store_->bonusPrizes;
-    const auto found = std::ranges::find(ladders, std::abs(level), &PrizeLadder::level);
+    const auto found = std::ranges::find(ladders, std::abs(level.value()), &PrizeLadder::level);
     return found == ladders.end() ? 0 : static_cast<std::size_t>(found - ladders.begin());
 }
 

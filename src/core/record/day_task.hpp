@@ -21,7 +21,7 @@ struct DayTask {
     /// The gem colour or the booster that it is about.
     int type = 0;
     /// The reward, `quantity` times.
-    ProductId bonus = 0;
+    ProductId bonus;
     int quantity = 0;
     /// Progress, out of `countFull`.
     int count = 0;

@@ -3,7 +3,7 @@
 namespace lumora {
 
 bool DialogStates::firstLaunch() const {
-    return store_->firstLaunch && ports_.levels->lastCompletedLevel() == 0;
+    return store_->firstLaunch && ports_.levels->lastCompletedLevel() == NO_LEVEL;
 }
 
 int DialogStates::dialogWelcomeStateValue() const {

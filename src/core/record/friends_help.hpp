@@ -9,7 +9,7 @@ namespace lumora {
 class FriendsHelp {
 public:
     /// Stands for the first unplayed level at which the gift is of use.
-    static constexpr LevelId NEXT_LEVEL = 0;
+    static constexpr LevelId NEXT_LEVEL = NO_LEVEL;
 
     FriendsHelp(PlayerStore& store, const ConfigStore& config, const CorePorts& ports)
         : store_(store), config_(config), ports_(ports) {}

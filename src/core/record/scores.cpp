@@ -5,14 +5,14 @@ namespace lumora {
 void Scores::setScore(LevelId level, int score) {
     store_->scores[level] = score;
     store_.flush();
-    if (level >= 0) {
+    if (!isBonusLevel(level)) {
         ports_.database->save({},
                               {.scores = {{level, score}}, .bestLevel = ports_.levels->lastCompletedLevel()});
     }
 }
 
 LevelId Scores::lastLevel() const {
-    LevelId last = 0;
+    LevelId last = NO_LEVEL;
     while (last < PlayerRow::LAST_SCORED_LEVEL && score(last + 1) != 0) {
         ++last;
     }

@@ -23,7 +23,7 @@ public:
 private:
     PlayerStore& store_;
     const CorePorts& ports_;
-    LevelId level_ = 0;
+    LevelId level_ = NO_LEVEL;
 };
 
 } // namespace lumora

@@ -24,14 +24,14 @@ struct FreeBonusData {
     std::string product;
     int quantity = 0;
     std::string message;
-    ProductId productLocalId = 0;
+    ProductId productLocalId;
     FreeBonusType type = FreeBonusType::Publisher;
 };
 
 /// What one bonus level gives now: `prize`, in the quantity `qty[count]`.
 struct PrizeLadder {
     int level = 0;
-    ProductId prize = 0;
+    ProductId prize;
     std::vector<int> qty;
     int count = 0;
 };
@@ -54,7 +54,7 @@ struct LocalProgress {
     MessagesData messagesData;
     MessagesData messagesDataSocial;
     std::vector<PrizeLadder> bonusPrizes;
-    LevelId startLevel = 1;
+    LevelId startLevel = FIRST_LEVEL;
     std::vector<DayTask> dayTasksData;
     std::vector<int> taskDescriptions;
     Instant dayTasksTimeAdd = 0;

@@ -33,7 +33,7 @@ struct SocialFriend {
     std::string url;
     /// The friend's row in the database; empty when none was found.
     std::string objectId;
-    LevelId levelMax = 0;
+    LevelId levelMax = NO_LEVEL;
     std::map<LevelId, int> scores;
 
     bool operator==(const SocialFriend&) const = default;

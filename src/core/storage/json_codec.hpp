@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/typed_id.hpp"
 #include "platform/json_fields.hpp"
 
 #include <array>
@@ -99,6 +100,19 @@ struct Codec<Enum> {
     }
 };
 
+/// An id is stored as its number.
+template <typename Kind>
+struct Codec<TypedId<Kind>> {
+    static Json write(TypedId<Kind> id) { return id.value(); }
+
+    static bool read(const Json& json, TypedId<Kind>& id) {
+        int number = id.value();
+        const bool fits = codec::read(json, number);
+        id = TypedId<Kind>{number};
+        return fits;
+    }
+};
+
 template <typename Value>
 struct Codec<std::optional<Value>> {
     static Json write(const std::optional<Value>& value) { return value ? codec::write(*value) : Json(); }
@@ -150,14 +164,31 @@ struct Codec<std::array<Element, SIZE>> {
     }
 };
 
-/// An object, whose keys are texts or whole numbers.
+template <typename Key>
+inline constexpr bool IS_ID = false;
+template <typename Kind>
+inline constexpr bool IS_ID<TypedId<Kind>> = true;
+
+template <typename Key>
+concept NumberKey = std::integral<Key> || IS_ID<Key>;
+
+template <typename Key>
+[[nodiscard]] std::string numberText(Key key) {
+    if constexpr (std::integral<Key>) {
+        return std::to_string(key);
+    } else {
+        return std::to_string(key.value());
+    }
+}
+
+/// An object, whose keys are texts, whole numbers or ids.
 template <typename Key, typename Value, typename Order>
 struct Codec<std::map<Key, Value, Order>> {
     static Json write(const std::map<Key, Value, Order>& table) {
         Json json = Json::object();
         for (const auto& [key, value] : table) {
-            if constexpr (std::integral<Key>) {
-                json[std::to_string(key)] = codec::write(value);
+            if constexpr (NumberKey<Key>) {
+                json[numberText(key)] = codec::write(value);
             } else {
                 json[key] = codec::write(value);
             }
@@ -171,8 +202,7 @@ struct Codec<std::map<Key, Value, Order>> {
         }
         table.clear();
         for (const auto& entry : json.items()) {
-            const Json name =
-                std::integral<Key> ? Json::parse(entry.key(), nullptr, false) : Json(entry.key());
+            const Json name = NumberKey<Key> ? Json::parse(entry.key(), nullptr, false) : Json(entry.key());
             Key key{};
             Value value{};
             if (codec::read(name, key) && codec::read(entry.value(), value)) {

@@ -43,7 +43,7 @@ std::optional<Value> ifChanged(const Value& now, const std::optional<Value>& bef
 } // namespace
 
 std::map<LevelId, int> sharedScores(const AccountData& account) {
-    return {account.scores.lower_bound(0), account.scores.upper_bound(PlayerRow::LAST_SCORED_LEVEL)};
+    return {account.scores.lower_bound(NO_LEVEL), account.scores.upper_bound(PlayerRow::LAST_SCORED_LEVEL)};
 }
 
 MergeOutcome mergeRow(AccountData& account, const PlayerRow& row, const std::string& advId,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/product_id.hpp"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -13,6 +15,10 @@ namespace lumora::strings {
 
 [[nodiscard]] inline std::string id(std::string_view prefix, int suffix) {
     return id(prefix, std::to_string(suffix));
+}
+
+[[nodiscard]] inline std::string id(std::string_view prefix, ProductId suffix) {
+    return id(prefix, suffix.value());
 }
 
 // General

@@ -42,7 +42,7 @@ std::string rowText(const Local& local, const MessageGroup& group, InboxView::Gi
     const std::string_view id = group.messages.size() > 1 ? group.kind.multiTextId : group.kind.singleTextId;
     // The name is joined on afterwards, so that nothing in it can pass for a placeholder.
     return firstName(group.messages.front().name) + " " +
-           local.text(id, std::to_string(levels.moves), std::to_string(levels.boss));
+           local.text(id, std::to_string(levels.moves.value()), std::to_string(levels.boss.value()));
 }
 
 } // namespace

@@ -14,8 +14,8 @@ class InboxView : public Node {
 public:
     /// The levels for which gifts of moves and of help against a boss will count.
     struct GiftLevels {
-        LevelId moves = 0;
-        LevelId boss = 0;
+        LevelId moves;
+        LevelId boss;
     };
 
     InboxView(const UiKit& kit, AvatarManager& avatars);

@@ -37,7 +37,7 @@ int LevelDialog::bestScore() const {
 
 void LevelDialog::show(double height, Millis stripDelay) {
     Frame frame{levelTitle(kit().local, level_), {DIALOG_WIDTH, height}};
-    if (level_ > 0 && !records_.account.baseId().empty()) {
+    if (isMainLevel(level_) && !records_.account.baseId().empty()) {
         auto& strip = underlay().add<RecordsInt>(kit(), records_.avatars, recordsOf(records_, level_),
                                                  records_.socialLists.loginStatus(), [this] { hide(); });
         strip.setY(height / 2 - STRIP_OVERLAP);

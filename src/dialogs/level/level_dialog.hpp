@@ -27,7 +27,7 @@ protected:
 private:
     LevelsManager& levels_;
     RecordsSources records_;
-    LevelId level_ = 0;
+    LevelId level_ = NO_LEVEL;
 };
 
 } // namespace lumora

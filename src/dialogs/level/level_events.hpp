@@ -12,7 +12,7 @@ namespace lumora {
 // What bubbles up from the dialogs before, during and after a level.
 
 struct LevelPlayData {
-    LevelId levelID = 0;
+    LevelId levelID = NO_LEVEL;
 };
 
 /// The login button of the records strip; its dialog closes next.
@@ -54,7 +54,7 @@ struct WinDialogHide {
 /// `buyID` is the continue booster, or -1 when the loss cannot be undone.
 struct LossWithBuyDialogShow {
     static constexpr std::string_view NAME = "LossWithBuyDialogShow";
-    ProductId buyID = -1;
+    ProductId buyID = ProductId{-1};
 };
 
 enum class ContinueMode { UseOwned = 0, Buy = 1 };
@@ -62,7 +62,7 @@ enum class ContinueMode { UseOwned = 0, Buy = 1 };
 /// The offer stays open until `hideForced`.
 struct LossWithBuyDialogAgreesBuy {
     static constexpr std::string_view NAME = "LossWithBuyDialogAgreesBuy";
-    ProductId buyID = 0;
+    ProductId buyID;
     ContinueMode mode = ContinueMode::UseOwned;
 };
 

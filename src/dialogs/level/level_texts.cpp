@@ -7,8 +7,8 @@
 namespace lumora {
 
 std::string levelTitle(const Local& local, LevelId level) {
-    return level > 0 ? local.text(strings::DIALOG_START_TITLE) + " " + std::to_string(level)
-                     : local.text(strings::DIALOG_START_BONUSTITLE);
+    return isMainLevel(level) ? local.text(strings::DIALOG_START_TITLE) + " " + std::to_string(level.value())
+                              : local.text(strings::DIALOG_START_BONUSTITLE);
 }
 
 int wholeRemainder(double missing) {

@@ -16,7 +16,7 @@ constexpr Millis ANIMATION_DELAY = 1500;
 
 void LossDialog::show(const rules::LossResult& result) {
     const LevelData& data = selectLevel(result.levelId);
-    const double missing = result.levelId > 0 ? result.taskDelta : data.score.back() - result.score;
+    const double missing = isMainLevel(result.levelId) ? result.taskDelta : data.score.back() - result.score;
     setAnimationDelay(ANIMATION_DELAY);
 
     DialogPage& page = newPage();

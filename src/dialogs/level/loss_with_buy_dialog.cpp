@@ -56,7 +56,7 @@ void LossWithBuyDialog::show(const rules::LossResult& result) {
         page.addButton("next", strings::DIALOG_NEXT, BUTTON, GIVE_UP, [this] { startClosing(); });
     }
     ModalDialog::show({levelTitle(kit().local, result.levelId), FRAME}, {.sound = true, .delay = OPEN_DELAY});
-    dispatch(LossWithBuyDialogShow{offered ? BOOST_CONTINUE : -1});
+    dispatch(LossWithBuyDialogShow{offered ? BOOST_CONTINUE : ProductId{-1}});
 }
 
 void LossWithBuyDialog::addReason(DialogPage& page) {

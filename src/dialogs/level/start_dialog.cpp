@@ -40,7 +40,7 @@ std::string goalText(const Local& local, const LevelData& data) {
 
 void StartDialog::show(LevelId levelID) {
     const LevelData& data = selectLevel(levelID);
-    const bool bonusLevel = levelID <= 0;
+    const bool bonusLevel = !isMainLevel(levelID);
     DialogPage& page = newPage();
     if (bonusLevel) {
         addPrize(page);

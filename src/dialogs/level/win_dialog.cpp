@@ -30,7 +30,7 @@ constexpr double GLITTER_RATE = 0.5;
 constexpr double GLITTER_SCALE = 0.5;
 constexpr int GLITTER_LIFE = 3;
 /// A beginner is led straight on, until this level is won.
-constexpr LevelId REPLAY_FROM_LEVEL = 6;
+constexpr LevelId REPLAY_FROM_LEVEL = LevelId{6};
 
 } // namespace
 

@@ -16,7 +16,7 @@ public:
 private:
     void beforeHide() override { dispatch(CompleteBuyDialogHide{buyID_}); }
 
-    ProductId buyID_ = 0;
+    ProductId buyID_;
 };
 
 } // namespace lumora

@@ -21,7 +21,7 @@ struct StoreDialogData {
 
 /// A booster or the refill of lives, offered for coins.
 struct BuyOfferData {
-    ProductId id = 0;
+    ProductId id;
     int cost = 0;
     /// The quantity.
     int value = 0;

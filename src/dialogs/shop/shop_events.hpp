@@ -11,12 +11,12 @@ namespace lumora {
 
 struct StoreCoinDialogBuy {
     static constexpr std::string_view NAME = "StoreCoinDialogBuy";
-    ProductId buttonID = 0;
+    ProductId buttonID;
 };
 
 struct SpecialOffersDialogBuy {
     static constexpr std::string_view NAME = "SpecialOffersDialogBuy";
-    ProductId buttonID = 0;
+    ProductId buttonID;
 };
 
 enum class OfferMode { Undefined = 0, SalePromotion = 1, SpecialOffer = 2 };
@@ -28,7 +28,7 @@ struct SalePromotionsDialogShow {
 
 struct SalePromotionsDialogBuy {
     static constexpr std::string_view NAME = "SalePromotionsDialogBuy";
-    ProductId buttonID = 0;
+    ProductId buttonID;
     OfferMode mode = OfferMode::Undefined;
 };
 
@@ -40,7 +40,7 @@ struct SalePromotionsDialogHide {
 
 struct BuyDialogOkClick {
     static constexpr std::string_view NAME = "BuyDialogOkClick";
-    ProductId buyID = 0;
+    ProductId buyID;
 };
 
 /// Closed without buying.
@@ -51,12 +51,12 @@ struct BuyDialogDismiss {
 /// `buyID` is `PRODUCT_COIN` for every coin pack.
 struct CompleteBuyDialogHide {
     static constexpr std::string_view NAME = "CompleteBuyDialogHide";
-    ProductId buyID = 0;
+    ProductId buyID;
 };
 
 struct LivesEndedDialogBuyClick {
     static constexpr std::string_view NAME = "LivesEndedDialogBuyClick";
-    ProductId id = 0;
+    ProductId id;
     std::string location;
 };
 

@@ -65,8 +65,8 @@ void addNoAdsLine(const UiKit& kit, Node& parent, const Rect& area, const TextSt
 
 Button& addPriceButton(const UiKit& kit, Node& parent, const Product& product, std::string_view caption,
                        Rgb tint, double height) {
-    Button& button = kit.textButton(parent, "buy" + std::to_string(product.id), caption, PRICE_BUTTON_WIDTH,
-                                    tint, assets::UI_FONT_BUTTONSIZE + 16, height);
+    Button& button = kit.textButton(parent, "buy" + std::to_string(product.id.value()), caption,
+                                    PRICE_BUTTON_WIDTH, tint, assets::UI_FONT_BUTTONSIZE + 16, height);
     button.setScale(PRICE_BUTTON_SCALE);
     button.setEnabled(product.valid);
     return button;

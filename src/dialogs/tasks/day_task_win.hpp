@@ -6,7 +6,7 @@
 namespace lumora {
 
 struct TaskReward {
-    ProductId bonus = 0;
+    ProductId bonus;
     int quantity = 0;
     /// It is one of the chain of rewards at a level's end.
     bool showProgress = false;

@@ -73,8 +73,8 @@ RoadCourse BonusMap::caveCourse() const {
 }
 
 bool BonusMap::live(int chest) const {
-    const LevelId key = services().levels.levelData(-chest).levelChestOpen.value_or(0);
-    return key != 0 && services().save.scores.score(key) > 0;
+    const LevelId key{services().levels.levelData(LevelId{-chest}).levelChestOpen.value_or(0)};
+    return key != NO_LEVEL && services().save.scores.score(key) > 0;
 }
 
 void BonusMap::addPlace(const Layers& layers, int chest) {
@@ -100,7 +100,7 @@ void BonusMap::addPlace(const Layers& layers, int chest) {
         services().kit.onClick(button, [this, &cave, chest, updateChest] {
             cave.setStateChestInMap(chest);
             updateChest();
-            dispatch(MapSelectLevel{-chest});
+            dispatch(MapSelectLevel{LevelId{-chest}});
         });
     }
 }

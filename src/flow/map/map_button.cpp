@@ -50,7 +50,7 @@ MapButton::MapButton(const UiKit& kit, Point position, Node& shadows, Node& numb
 
 void MapButton::setState(const LevelState& state) {
     state_ = state;
-    const std::string number = std::to_string(state.level);
+    const std::string number = std::to_string(state.level.value());
     setName("level" + number);
     setEnabled(state.open);
     setTouchable(state.open);

@@ -11,7 +11,7 @@ struct UiKit;
 
 /// How a level looks on the map.
 struct LevelState {
-    LevelId level = 0;
+    LevelId level = NO_LEVEL;
     bool open = false;
     int stars = 0;
     /// False for the places that wait for levels still to come.

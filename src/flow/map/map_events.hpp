@@ -15,7 +15,7 @@ struct MapShow {
 /// A level's button, or a chest of the cave, was tapped.
 struct MapSelectLevel {
     static constexpr std::string_view NAME = "MapSelectLevel";
-    LevelId level = 0;
+    LevelId level = NO_LEVEL;
 };
 
 /// Asks for the part of the main map below this one.

@@ -11,12 +11,12 @@ struct MapPart {
     /// From 0.
     int number = 0;
 
-    [[nodiscard]] static constexpr MapPart of(LevelId level) { return {(level - 1) / LEVELS}; }
+    [[nodiscard]] static constexpr MapPart of(LevelId level) { return {(level - FIRST_LEVEL) / LEVELS}; }
     /// The place of a main level's button in whichever part holds it, from 0.
-    [[nodiscard]] static constexpr int placeOf(LevelId level) { return (level - 1) % LEVELS; }
+    [[nodiscard]] static constexpr int placeOf(LevelId level) { return (level - FIRST_LEVEL) % LEVELS; }
 
-    [[nodiscard]] constexpr LevelId first() const { return number * LEVELS + 1; }
-    [[nodiscard]] constexpr LevelId last() const { return (number + 1) * LEVELS; }
+    [[nodiscard]] constexpr LevelId first() const { return FIRST_LEVEL + number * LEVELS; }
+    [[nodiscard]] constexpr LevelId last() const { return LevelId{(number + 1) * LEVELS}; }
     [[nodiscard]] constexpr bool contains(LevelId level) const { return level >= first() && level <= last(); }
 };
 

@@ -6,7 +6,7 @@
 namespace lumora {
 
 std::vector<LevelState> levelStates(MapPart part, const LevelsManager& levels, const Scores& scores) {
-    const int total = levels.levelsTotal();
+    const LevelId total{levels.levelsTotal()};
     std::vector<LevelState> states;
     bool previousWon = true;
     for (LevelId level = part.first(); level <= part.last(); ++level) {

@@ -6,10 +6,10 @@
 #include "core/social/social_lists.hpp"
 #include "core/text/local.hpp"
 #include "core/text/string_ids.hpp"
-#include "core/time_controller.hpp"
 #include "flow/menu/menu_backdrop.hpp"
 #include "resources/catalogue/texture_names.hpp"
 #include "ui/options/button_options.hpp"
+#include "ui/time_controller.hpp"
 #include "ui/ui_kit.hpp"
 
 #include <algorithm>

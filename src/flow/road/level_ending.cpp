@@ -42,7 +42,7 @@ void LevelEnding::processedEndGame(const LevelGameOver& end) {
     }
 
     const rules::WinResult& win = *end.win();
-    if (win.levelId < 0) {
+    if (isBonusLevel(win.levelId)) {
         showBonusWin(win);
     } else {
         services_.save.lives.give(1);
@@ -79,13 +79,13 @@ void LevelEnding::payPrize(const rules::WinResult& win) {
     services_.report.reportWin(win);
 
     const std::string title = services_.catalogue.getProductForLocalID(prize.id).value_or(Product()).title;
-    services_.analytics.event("GET_BOOSTER_BONUS",
-                              {win.levelId, prize.id, prize.qty, services_.analytics.daysFromInstall()},
-                              {title});
+    services_.analytics.event(
+        "GET_BOOSTER_BONUS",
+        {win.levelId.value(), prize.id.value(), prize.qty, services_.analytics.daysFromInstall()}, {title});
 }
 
 void LevelEnding::processedAfterLossGame(const rules::LossResult& loss) {
-    if (loss.levelId < 0) {
+    if (isBonusLevel(loss.levelId)) {
         lossDialogShow(loss);
     } else {
         services_.dayTasks.processedDayTasks(loss.stats, false, [this, loss] { lossDialogShow(loss); });
@@ -99,7 +99,7 @@ void LevelEnding::lossDialogShow(const rules::LossResult& loss) {
         services_.ads.showFullscreenAd(AdLocation::GameOver, dialog.animationDelay());
     };
     clearBoard(true);
-    if (loss.levelId < 0) {
+    if (isBonusLevel(loss.levelId)) {
         present(services_.dialogs.endBonusLevel);
     } else {
         services_.sounds.soundPlay(assets::SOUND_LEVEL_LOSS);

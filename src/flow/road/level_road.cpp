@@ -25,7 +25,7 @@ namespace lumora {
 
 LevelRoad::LevelRoad(Node& root, const Services& services) : services_(services) {
     root.on<MenuPlay>([this] { menuPlay(); });
-    root.on<MenuPlayFirstLevel>([this] { startLevel({.id = 1}); });
+    root.on<MenuPlayFirstLevel>([this] { startLevel({.id = FIRST_LEVEL}); });
     root.on<MapSelectLevel>([this](const MapSelectLevel& chosen) { mainMapSelectLevel(chosen.level); });
     root.on<MapShow>([this] { mapShow(); });
     root.on<StartDialogPlayLevel>([this](const StartDialogPlayLevel& play) {
@@ -51,16 +51,16 @@ void LevelRoad::askToLeaveLevel() {
 
 void LevelRoad::menuPlay() {
     const LevelsManager& levels = services_.levels;
-    services_.routes.showMainMapAt(std::min(levels.lastCompletedLevel() + 1, levels.levelsTotal()));
+    services_.routes.showMainMapAt(std::min(levels.lastCompletedLevel() + 1, LevelId{levels.levelsTotal()}));
 }
 
 void LevelRoad::mainMapSelectLevel(LevelId level) {
     services_.levels.setLevel(level);
     services_.save.scores.setLevel(level);
     if (!canAfford(level)) {
-        services_.analytics.event("LEVEL_START_FAIL", {level});
+        services_.analytics.event("LEVEL_START_FAIL", {level.value()});
         services_.shops.livesEndedDialogShow();
-    } else if (level > services_.levels.levelsTotal()) {
+    } else if (level > LevelId{services_.levels.levelsTotal()}) {
         services_.routes.comingSoonShow();
     } else {
         services_.dialogs.start.show(level);
@@ -96,14 +96,15 @@ void LevelRoad::mainMapOpened(const Errand& errand) {
         return;
     }
     const LevelId next = *errand.startLevel;
-    if (next <= services_.levels.levelsTotal() && MapPart{services_.screens.mainMap.part()}.contains(next)) {
+    if (next <= LevelId{services_.levels.levelsTotal()} &&
+        MapPart{services_.screens.mainMap.part()}.contains(next)) {
         services_.dialogs.start.show(next);
     }
 }
 
 void LevelRoad::startDialogPlay(const LevelStartRequest& request) {
     services_.ads.cancelPending();
-    if (request.id > 0) {
+    if (isMainLevel(request.id)) {
         if (!services_.save.lives.take()) {
             refuseStart();
             return;
@@ -169,7 +170,7 @@ bool LevelRoad::inLevel() const {
 
 /// Bonus levels are free.
 bool LevelRoad::canAfford(LevelId level) const {
-    return level < 0 || services_.save.lives.state().heart > 0;
+    return isBonusLevel(level) || services_.save.lives.state().heart > 0;
 }
 
 } // namespace lumora

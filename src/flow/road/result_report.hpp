@@ -6,16 +6,25 @@
 namespace lumora {
 
 class AnalyticsManager;
+class LevelCounters;
+class LevelOverrideStore;
 class LevelsManager;
-class SaveManager;
+class Scores;
 class WallClock;
 
 /// Counts each play in the player's record, and tells analytics and the database how it began and ended.
 class ResultReport {
 public:
-    ResultReport(SaveManager& save, const LevelsManager& levels, AnalyticsManager& analytics,
+    /// The parts of the player's record that it reads and counts in.
+    struct Record {
+        const Scores& scores;
+        LevelCounters& levelCounters;
+        const LevelOverrideStore& levelOverrides;
+    };
+
+    ResultReport(Record record, const LevelsManager& levels, AnalyticsManager& analytics,
                  const WallClock& clock)
-        : save_(save), levels_(levels), analytics_(analytics), clock_(clock) {}
+        : record_(record), levels_(levels), analytics_(analytics), clock_(clock) {}
 
     /// Only the starts of a level that has been won are counted.
     void reportStart(const LevelStartRequest& request);
@@ -30,7 +39,7 @@ public:
 private:
     [[nodiscard]] int versionOf(LevelId level) const;
 
-    SaveManager& save_;
+    Record record_;
     const LevelsManager& levels_;
     AnalyticsManager& analytics_;
     const WallClock& clock_;

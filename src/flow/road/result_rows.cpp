@@ -26,7 +26,7 @@ double starProgress(double score, const LevelData& data) {
 
 LevelResultRow winRow(const rules::WinResult& win, const LevelData& data) {
     return {.won = true,
-            .levelNum = win.levelId,
+            .levelNum = win.levelId.value(),
             .score = toInt(win.score),
             .stars = data.stars(win.score),
             .progress = percent(starProgress(win.score, data)),
@@ -35,14 +35,14 @@ LevelResultRow winRow(const rules::WinResult& win, const LevelData& data) {
 }
 
 LevelResultRow lossRow(LevelId level, double score, const LevelData& data, const StatsData* stats) {
-    LevelResultRow row{.levelNum = level, .progress = percent(score / data.score.front())};
+    LevelResultRow row{.levelNum = level.value(), .progress = percent(score / data.score.front())};
     if (stats != nullptr) {
         row.score = toInt(stats->score);
         row.progress = percent(stats->progress);
         row.continues = stats->boosterUserContinue;
         row.powerup = stats->boosterUsedSummary;
     }
-    if (level < 0) {
+    if (isBonusLevel(level)) {
         row.progress = std::min(row.progress, percent(score / data.score.back()));
     }
     return row;

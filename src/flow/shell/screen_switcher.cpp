@@ -64,7 +64,7 @@ GameLocation ScreenSwitcher::gameLocation() const {
 
 bool ScreenSwitcher::bonus() const {
     const auto* level = std::get_if<LevelStartRequest>(&destination_);
-    return level != nullptr ? level->id < 0 : std::holds_alternative<ToBonusMap>(destination_);
+    return level != nullptr ? isBonusLevel(level->id) : std::holds_alternative<ToBonusMap>(destination_);
 }
 
 bool ScreenSwitcher::isLoading() const {

@@ -42,7 +42,7 @@ void PurchaseFlow::hearContinueOffer() {
     root_.on<LossWithBuyDialogShow>([this](const LossWithBuyDialogShow& offer) {
         services_.store.setPurchaseLocation(PURCHASE_LOCATION_LEVELDEFEAT);
         buyProduct_.forget();
-        if (offer.buyID >= 0) {
+        if (offer.buyID >= BOOSTER_CONTINUE_MOVES) {
             buyProduct_.want(offer.buyID);
         }
     });
@@ -117,7 +117,7 @@ void PurchaseFlow::continueLevel(ProductId booster) {
 }
 
 void PurchaseFlow::reportContinue() {
-    services_.analytics.event("LEVEL_CONTINUE", {services_.levels.level()});
+    services_.analytics.event("LEVEL_CONTINUE", {services_.levels.level().value()});
 }
 
 void PurchaseFlow::storeTransfer(const StoreUpdateState& bought) {

@@ -55,9 +55,9 @@ void DayTasksFlow::showProgressDialog() {
 
 void DayTasksFlow::dayTaskDialogWinShow(const DayTask& task) {
     const std::string title = services_.catalogue.getProductForLocalID(task.bonus).value_or(Product()).title;
-    services_.analytics.event("DAILYTASK_BONUS",
-                              {task.bonus, task.quantity, ABSENT, services_.analytics.daysFromInstall()},
-                              {title});
+    services_.analytics.event(
+        "DAILYTASK_BONUS", {task.bonus.value(), task.quantity, ABSENT, services_.analytics.daysFromInstall()},
+        {title});
     services_.winDialog.show({task.bonus, task.quantity, true});
 }
 

@@ -29,20 +29,21 @@ int specialsMade(ProductId booster, const StatsData& stats) {
     if (isLine(booster)) {
         return made[VERTICAL_LINE] + made[HORIZONTAL_LINE];
     }
-    switch (booster) {
-    case BOOSTER_START_CROSS: return made[CROSS];
-    case BOOSTER_START_DYNAMITE: return made[DYNAMITE];
-    case BOOSTER_DIAMOND:
-    case BOOSTER_START_DIAMOND: return made[DIAMOND];
-    case BOOSTER_REPAINTER: return made[REPAINTER];
+    switch (booster.value()) {
+    case BOOSTER_START_CROSS.value(): return made[CROSS];
+    case BOOSTER_START_DYNAMITE.value(): return made[DYNAMITE];
+    case BOOSTER_DIAMOND.value():
+    case BOOSTER_START_DIAMOND.value(): return made[DIAMOND];
+    case BOOSTER_REPAINTER.value(): return made[REPAINTER];
     default: return 0;
     }
 }
 
 int boostersUsed(ProductId booster, const StatsData& stats) {
     const auto& used = stats.boosterUsed;
-    return isLine(booster) ? used[BOOSTER_START_HORIZONTAL] + used[BOOSTER_START_VERTICAL]
-                           : countAt(used, booster);
+    return isLine(booster) ? countAt(used, BOOSTER_START_HORIZONTAL.value()) +
+                                 countAt(used, BOOSTER_START_VERTICAL.value())
+                           : countAt(used, booster.value());
 }
 
 TaskProgress add(DayTask& task, int amount) {
@@ -62,8 +63,8 @@ TaskProgress advanceTask(DayTask& task, const StatsData& stats, bool levelWon) {
     switch (task.id) {
     case TASK_WIN_NEWLEVELS: return levelWon && stats.winFirst ? add(task, 1) : TaskProgress::None;
     case TASK_DESTROY_COLORGEMS: return add(task, countAt(stats.colors, task.type));
-    case TASK_COLLECT_BOOST: return add(task, specialsMade(task.type, stats));
-    case TASK_USE_BOOST: return add(task, boostersUsed(task.type, stats));
+    case TASK_COLLECT_BOOST: return add(task, specialsMade(ProductId{task.type}, stats));
+    case TASK_USE_BOOST: return add(task, boostersUsed(ProductId{task.type}, stats));
     case TASK_WIN_WITHCONDITION:
         return stats.movesLeft >= task.countFull ? TaskProgress::Won : TaskProgress::None;
     default: return TaskProgress::None;

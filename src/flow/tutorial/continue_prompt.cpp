@@ -2,9 +2,9 @@
 
 #include "core/text/local.hpp"
 #include "core/text/string_ids.hpp"
-#include "core/time_controller.hpp"
 #include "display/nine_slice.hpp"
 #include "display/plain_shapes.hpp"
+#include "ui/time_controller.hpp"
 #include "ui/ui_kit.hpp"
 
 #include <algorithm>

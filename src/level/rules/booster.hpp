@@ -4,26 +4,34 @@
 
 namespace lumora::rules {
 
-/// What the player can spend on a level. Any product id may be cast to it; the rules refuse the others.
-enum class Booster : ProductId {
-    Continue = BOOSTER_CONTINUE_MOVES,
-    ContinueTime = BOOSTER_CONTINUE_TIME,
-    Shuffle = BOOSTER_SHUFFLE,
-    Gong = BOOSTER_GONG,
-    Undo = BOOSTER_UNDO,
-    Diamond = BOOSTER_DIAMOND,
-    BombMoves = BOOSTER_BOMB_MOVES,
-    Hammer = BOOSTER_HAMMER,
-    StartHorizontalLine = BOOSTER_START_HORIZONTAL,
-    StartVerticalLine = BOOSTER_START_VERTICAL,
-    StartDynamite = BOOSTER_START_DYNAMITE,
-    StartCross = BOOSTER_START_CROSS,
-    StartDiamond = BOOSTER_START_DIAMOND,
+/// What the player can spend on a level. Any product id may become one through `boosterOf`; the rules refuse
+/// the others.
+enum class Booster : int {
+    Continue = BOOSTER_CONTINUE_MOVES.value(),
+    ContinueTime = BOOSTER_CONTINUE_TIME.value(),
+    Shuffle = BOOSTER_SHUFFLE.value(),
+    Gong = BOOSTER_GONG.value(),
+    Undo = BOOSTER_UNDO.value(),
+    Diamond = BOOSTER_DIAMOND.value(),
+    BombMoves = BOOSTER_BOMB_MOVES.value(),
+    Hammer = BOOSTER_HAMMER.value(),
+    StartHorizontalLine = BOOSTER_START_HORIZONTAL.value(),
+    StartVerticalLine = BOOSTER_START_VERTICAL.value(),
+    StartDynamite = BOOSTER_START_DYNAMITE.value(),
+    StartCross = BOOSTER_START_CROSS.value(),
+    StartDiamond = BOOSTER_START_DIAMOND.value(),
     /// Both a start booster and one of the bar.
-    Repainter = BOOSTER_REPAINTER,
-    StartMoves = BOOSTER_START_MOVES,
-    StartTime = BOOSTER_START_TIME,
+    Repainter = BOOSTER_REPAINTER.value(),
+    StartMoves = BOOSTER_START_MOVES.value(),
+    StartTime = BOOSTER_START_TIME.value(),
 };
+
+[[nodiscard]] constexpr Booster boosterOf(ProductId product) {
+    return static_cast<Booster>(product.value());
+}
+[[nodiscard]] constexpr ProductId productOf(Booster booster) {
+    return ProductId{static_cast<int>(booster)};
+}
 
 [[nodiscard]] constexpr bool needsTarget(Booster booster) {
     return booster == Booster::Diamond || booster == Booster::Repainter || booster == Booster::Hammer;

@@ -138,7 +138,7 @@ rules::PlaySetup Level::makeSetup() {
         .slideDirection = slideDirection_,
         .timestamp = services_.wallClock.now()};
     for (const ProductId booster : request_.boosters) {
-        setup.startBoosters.push_back(static_cast<rules::Booster>(booster));
+        setup.startBoosters.push_back(rules::boosterOf(booster));
     }
     return setup;
 }
@@ -208,7 +208,7 @@ void Level::updateUI() {
 }
 
 void Level::continuePlay(ProductId booster) {
-    if (scene_ && scene_->continueAfterLoss(static_cast<rules::Booster>(booster))) {
+    if (scene_ && scene_->continueAfterLoss(rules::boosterOf(booster))) {
         scene_->setFieldVisible(true);
         banner_.showBanner();
         updateUI();

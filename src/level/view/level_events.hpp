@@ -11,7 +11,7 @@ namespace lumora {
 
 /// What the flow asks `Level` to play.
 struct LevelStartRequest {
-    LevelId id = 1;
+    LevelId id = FIRST_LEVEL;
     /// Chosen before the level, and already paid for.
     std::vector<ProductId> boosters;
     /// True skips the story scene before the level.

@@ -2,7 +2,6 @@
 
 #include "core/application_events.hpp"
 #include "core/save_manager.hpp"
-#include "core/time_controller.hpp"
 #include "level/view/board/board_view.hpp"
 #include "level/view/board/touch_input.hpp"
 #include "level/view/effects/board_particles.hpp"
@@ -15,6 +14,7 @@
 #include "levels/tester/level_tester.hpp"
 #include "ui/boosters/button_boost.hpp"
 #include "ui/options/button_options.hpp"
+#include "ui/time_controller.hpp"
 
 namespace lumora {
 namespace {

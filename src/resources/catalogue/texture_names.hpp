@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/product_id.hpp"
 #include "display/geometry.hpp"
 
 #include <array>
@@ -209,10 +210,10 @@ inline constexpr std::array<std::string_view, 24> BOOSTER_ID_ARRAY{
     "12", "13", "0", "0", "14", "15", "gold_0", "gold_1", "gold_2", "gold_3", "gold_4", "gold_5"};
 
 /// The icon of a booster or a product; an unknown id gets the coin.
-[[nodiscard]] inline std::string boosterIcon(int id) {
-    constexpr int COIN = 17;
+[[nodiscard]] inline std::string boosterIcon(ProductId product) {
+    const int id = product.value();
     const bool known = id >= 0 && id < std::ssize(BOOSTER_ID_ARRAY);
-    return std::string(BOOSTER_ICONPREFIX).append(BOOSTER_ID_ARRAY[known ? id : COIN]);
+    return std::string(BOOSTER_ICONPREFIX).append(BOOSTER_ID_ARRAY[known ? id : PRODUCT_COIN.value()]);
 }
 
 } // namespace lumora::assets

@@ -31,7 +31,8 @@ AnalyticsManager::AnalyticsManager(const Services& services, Os os, PixelSize st
       sink_({services.http, services.scheduler, services.wallClock, analyticsEndpoint(services.settings)},
             services.storage, services.network, services.random),
       starts_(services.storage, services.wallClock, *this),
-      rows_(services.database, services.save, services.levels, services.mobile, services.device, os) {}
+      rows_(services.database, {services.save.account, services.save.config, services.save.levelOverrides},
+            services.levels, services.mobile, services.device, os) {}
 
 void AnalyticsManager::init(std::uint32_t appVersion) {
     if (!std::exchange(initialized_, true)) {
@@ -66,8 +67,8 @@ void AnalyticsManager::updateUserId(const std::string& id) {
     }
 }
 
-void AnalyticsManager::publisherEventFlurry(std::string_view name, int level) {
-    services_.outside.logEvent(name, {{"level", std::to_string(level)}});
+void AnalyticsManager::publisherEventFlurry(std::string_view name, LevelId level) {
+    services_.outside.logEvent(name, {{"level", std::to_string(level.value())}});
 }
 
 void AnalyticsManager::report(AnalyticsEvent event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/level_id.hpp"
 #include "core/os.hpp"
 #include "core/ports/analytics.hpp"
 #include "platform/pixel_size.hpp"
@@ -10,6 +11,7 @@
 namespace lumora {
 
 class OutsideAnalytics;
+class SaveManager;
 class Settings;
 
 /// The front of analytics. It drops an event that repeats the one before it, hands every other to the game's
@@ -45,7 +47,7 @@ public:
     /// Keeps the result of a level in the database.
     void publisherEventParse(const LevelResultRow& result) { rows_.write(result); }
     /// Tells the outside analytics service of "levelComplete" or "levelFailed".
-    void publisherEventFlurry(std::string_view name, int level);
+    void publisherEventFlurry(std::string_view name, LevelId level);
 
 private:
     void report(AnalyticsEvent event) override;

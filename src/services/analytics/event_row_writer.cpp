@@ -1,7 +1,9 @@
 #include "services/analytics/event_row_writer.hpp"
 
 #include "core/build_info.hpp"
-#include "core/save_manager.hpp"
+#include "core/config/config_store.hpp"
+#include "core/config/level_override_store.hpp"
+#include "core/record/account.hpp"
 #include "platform/arithmetic.hpp"
 #include "platform/device/device_facts.hpp"
 #include "platform/text/numbers.hpp"
@@ -24,25 +26,25 @@ void EventRowWriter::onEvent(const AnalyticsEvent& event) {
 }
 
 void EventRowWriter::write(const EventRow& row) {
-    database_.eventSave(save_.account.baseId(), row);
+    database_.eventSave(record_.account.baseId(), row);
 }
 
 ErrorRow EventRowWriter::errorRow(const AnalyticsEvent& event) const {
     return {.event = event,
             .os = std::string(osName(os_)),
             .appVersion = std::string(APP_VERSION_STRING),
-            .configVersion = save_.config->version,
-            .productsVersion = save_.config->productsVersion,
-            .levelsVersion = save_.levelOverrides.getLevelsDataVersion()};
+            .configVersion = record_.config->version,
+            .productsVersion = record_.config->productsVersion,
+            .levelsVersion = record_.levelOverrides.getLevelsDataVersion()};
 }
 
 PurchaseRow EventRowWriter::purchaseRow(const AnalyticsEvent& event, bool paidWithMoney) const {
     const auto& [title, location, product, balance] = event.texts;
     const auto& [id, quantity, price, days] = event.numbers;
     return {.paidWithMoney = paidWithMoney,
-            .levelNum =
-                location.str() == PURCHASE_LOCATION_MAP ? std::nullopt : std::optional(levels_.level()),
-            .maxDoneLevel = levels_.lastCompletedLevel(),
+            .levelNum = location.str() == PURCHASE_LOCATION_MAP ? std::nullopt
+                                                                : std::optional(levels_.level().value()),
+            .maxDoneLevel = levels_.lastCompletedLevel().value(),
             .location = location.str(),
             .product = product.str(),
             .gold = paidWithMoney ? toInt(quantity.value_or(0)) : parseInt(balance.str()).value_or(0)};
@@ -54,14 +56,14 @@ DeviceRow EventRowWriter::deviceRow() const {
 }
 
 void EventRowWriter::writeDeviceRowOnce() {
-    Account& account = save_.account;
+    Account& account = record_.account;
     if (account.baseId().empty() || account.deviceDataSended() || std::exchange(sendingDeviceRow_, true)) {
         return;
     }
     database_.eventSave(account.baseId(), deviceRow(), lifetime_.guard([this](const DatabaseResult<>& saved) {
         sendingDeviceRow_ = false;
         if (saved) {
-            save_.account.setDeviceDataSended(true);
+            record_.account.setDeviceDataSended(true);
         }
     }));
 }

@@ -6,19 +6,28 @@
 
 namespace lumora {
 
+class Account;
+class ConfigStore;
 class Database;
 class LevelFacts;
+class LevelOverrideStore;
 class MobileFacts;
-class SaveManager;
 struct DeviceFacts;
 
 /// Keeps errors, purchases, level results and the device's description as rows of the database, where the
 /// operators can look them up by player. Each is sent once; only the device's row is tried again.
 class EventRowWriter {
 public:
-    EventRowWriter(Database& database, SaveManager& save, const LevelFacts& levels, const MobileFacts& mobile,
+    /// The parts of the player's record that the rows name.
+    struct Record {
+        Account& account;
+        const ConfigStore& config;
+        const LevelOverrideStore& levelOverrides;
+    };
+
+    EventRowWriter(Database& database, Record record, const LevelFacts& levels, const MobileFacts& mobile,
                    const DeviceFacts& device, Os os)
-        : database_(database), save_(save), levels_(levels), mobile_(mobile), device_(device), os_(os) {}
+        : database_(database), record_(record), levels_(levels), mobile_(mobile), device_(device), os_(os) {}
 
     /// Most events leave no row.
     void onEvent(const AnalyticsEvent& event);
@@ -31,7 +40,7 @@ private:
     void writeDeviceRowOnce();
 
     Database& database_;
-    SaveManager& save_;
+    Record record_;
     const LevelFacts& levels_;
     const MobileFacts& mobile_;
     const DeviceFacts& device_;

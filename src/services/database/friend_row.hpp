@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/level_id.hpp"
+
 #include <map>
 #include <string>
 
@@ -11,9 +13,9 @@ struct FriendRow {
     std::string fbId;
     std::string name;
     /// Best scores by level.
-    std::map<int, int> scores;
-    /// The highest level with a score, or 0.
-    int levelMax = 0;
+    std::map<LevelId, int> scores;
+    /// The highest level with a score, or none.
+    LevelId levelMax;
 };
 
 } // namespace lumora

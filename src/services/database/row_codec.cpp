@@ -24,21 +24,20 @@ void forEachPlainColumn(auto& row, auto visit) {
     visit("isCheater", row.isCheater);
     visit("moneyInc", row.moneyInc);
     visit("moneyDec", row.moneyDec);
-    visit("bestLevel", row.bestLevel);
     visit("extraDiamonds", row.extraDiamonds);
 }
 
-std::string scoreColumn(int level) {
-    return "s" + std::to_string(level);
+std::string scoreColumn(LevelId level) {
+    return "s" + std::to_string(level.value());
 }
 
 /// The level that a column's name holds the score of: "s" or "S", and then digits.
-std::optional<int> scoreLevel(std::string_view column) {
+std::optional<LevelId> scoreLevel(std::string_view column) {
     int level = 0;
     const bool found =
         (column.starts_with('s') || column.starts_with('S')) &&
         std::from_chars(column.data() + 1, column.data() + column.size(), level).ec == std::errc{};
-    return found ? std::optional(level) : std::nullopt;
+    return found ? std::optional(LevelId{level}) : std::nullopt;
 }
 
 /// A number that an operator may have typed as a text.
@@ -53,7 +52,8 @@ std::optional<int> typedNumber(const Json& value) {
 FriendRow readFriend(const Json& row) {
     FriendRow result{textField(row, "objectId"), textField(row, "fbId"), textField(row, "name")};
     for (const auto& [column, value] : row.items()) {
-        if (const int level = scoreLevel(column).value_or(0); level > 0 && !value.is_null()) {
+        if (const LevelId level = scoreLevel(column).value_or(NO_LEVEL);
+            level > NO_LEVEL && !value.is_null()) {
             result.scores[level] = typedNumber(value).value_or(0);
             result.levelMax = std::max(result.levelMax, level);
         }
@@ -135,8 +135,11 @@ Json playerColumns(const PlayerRow& row) {
     // An empty one would count as a social account, and hide the player from the base friends.
     putUnlessEmpty(columns, "fbId", row.fbId);
     forEachPlainColumn(row, [&](const char* name, const auto& value) { putIfPresent(columns, name, value); });
+    if (row.bestLevel) {
+        columns["bestLevel"] = row.bestLevel->value();
+    }
     for (const auto& [level, score] : row.scores) {
-        if (level >= 0 && level <= PlayerRow::LAST_SCORED_LEVEL) {
+        if (level >= NO_LEVEL && level <= PlayerRow::LAST_SCORED_LEVEL) {
             columns[scoreColumn(level)] = score;
         }
     }
@@ -156,8 +159,11 @@ PlayerRow readPlayer(const Json& row) {
     forEachPlainColumn(player, [&]<typename Value>(const char* name, std::optional<Value>& value) {
         value = field<Value>(row, name);
     });
+    if (const auto best = field<int>(row, "bestLevel")) {
+        player.bestLevel = LevelId{*best};
+    }
     player.extraDiamonds = typedNumber(member(row, "extraDiamonds"));
-    for (int level = 0; level <= PlayerRow::LAST_SCORED_LEVEL; ++level) {
+    for (LevelId level = NO_LEVEL; level <= PlayerRow::LAST_SCORED_LEVEL; ++level) {
         if (const auto score = field<int>(row, scoreColumn(level))) {
             player.scores[level] = *score;
         }

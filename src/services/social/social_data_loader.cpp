@@ -53,7 +53,7 @@ std::vector<SocialFriend> baseFriendsOf(const std::vector<FriendRow>& rows, Cosm
         SocialFriend entry{.name = row.name,
                            .url = getRandomAvatarAfter(random, friends.empty() ? "" : friends.back().url)};
         takeProgress(entry, row);
-        entry.levelMax = std::max(entry.levelMax, 1);
+        entry.levelMax = std::max(entry.levelMax, FIRST_LEVEL);
         friends.push_back(std::move(entry));
     }
     return friends;

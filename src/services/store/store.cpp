@@ -65,9 +65,9 @@ void Store::useBoosters(ProductId id, BoosterUse fromLocation, bool freeUse) {
     if (!freeUse) {
         boosters.add(id, -1);
     }
-    services_.analytics.event("USE_BOOSTER",
-                              {id, static_cast<int>(fromLocation), boosters.getBustersField(id), days()},
-                              {services_.levels.level(), freeUse});
+    services_.analytics.event(
+        "USE_BOOSTER", {id.value(), static_cast<int>(fromLocation), boosters.getBustersField(id), days()},
+        {services_.levels.level(), freeUse});
 }
 
 void Store::buyWithCoins(ProductId id, int additional, int forceQuantity) {
@@ -145,7 +145,7 @@ bool Store::onPurchaseAndroidSuccess(const Purchase& purchase) {
 void Store::addFreeProduct(const FreeBonusGetData& gift) {
     const auto product = catalogue_.getProductForLocalID(gift.id);
     const Product known = product.value_or(Product());
-    const AnalyticsNumbers numbers{gift.id, gift.qty, ABSENT, days()};
+    const AnalyticsNumbers numbers{gift.id.value(), gift.qty, ABSENT, days()};
     services_.analytics.event("FREE_BONUS", numbers, {known.title});
 
     if (gift.id < PRODUCT_COIN) {
@@ -168,12 +168,13 @@ void Store::sendCoins(std::function<void(int balance)> done) {
 void Store::report(std::string_view event, const CoinPurchase& purchase, AnalyticsText detail,
                    AnalyticsText balance) {
     const Product& product = purchase.product;
-    services_.analytics.event(event, {product.id, purchase.quantity, parseNumber(product.price), days()},
+    services_.analytics.event(event,
+                              {product.id.value(), purchase.quantity, parseNumber(product.price), days()},
                               {product.title, purchaseLocation_, std::move(detail), std::move(balance)});
 }
 
 void Store::report(std::string_view event, const Product& pack, AnalyticsText detail, AnalyticsText balance) {
-    services_.analytics.event(event, {pack.id, pack.qty, parseNumber(pack.priceGlobal), days()},
+    services_.analytics.event(event, {pack.id.value(), pack.qty, parseNumber(pack.priceGlobal), days()},
                               {pack.title, purchaseLocation_, std::move(detail), std::move(balance)});
 }
 

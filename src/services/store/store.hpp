@@ -17,7 +17,7 @@ struct Purchase;
 
 /// A gift that the player has taken.
 struct FreeBonusGetData {
-    ProductId id = 0;
+    ProductId id;
     int qty = 0;
     /// Its slot, which the caller clears.
     FreeBonusType type{};

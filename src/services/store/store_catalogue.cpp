@@ -44,7 +44,7 @@ int StoreCatalogue::getStoreQuantity(ProductId id) const {
 Product StoreCatalogue::findOrReport(ProductId id, std::string_view step) const {
     const auto product = getProductForLocalID(id);
     if (!product) {
-        analytics_.error({"Store", step, "product null", id}, {id});
+        analytics_.error({"Store", step, "product null", id}, {id.value()});
     }
     return product.value_or(Product());
 }

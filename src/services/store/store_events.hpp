@@ -23,7 +23,7 @@ enum class PurchaseError {
 };
 
 struct PurchaseResultData {
-    ProductId id = 0;
+    ProductId id;
     /// The quantity that was added.
     int value = 0;
     PurchaseError error = PurchaseError::None;
@@ -55,7 +55,7 @@ struct StoreConnectionError {
 /// Something was bought with coins.
 struct StoreUpdateState {
     static constexpr std::string_view NAME = "StoreUpdateState";
-    ProductId trade = 0;
+    ProductId trade;
     int value = 0;
     /// What the caller gave to `purchaseProduct`.
     int additionalData = 0;

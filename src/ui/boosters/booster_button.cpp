@@ -25,7 +25,7 @@ BoosterButton::BoosterButton(const UiKit& kit, ProductId booster)
       booster_(booster),
       badge_(face().add()),
       cross_(face().add<DigitalBoostInt>(kit, "")) {
-    setName("booster" + std::to_string(booster));
+    setName("booster" + std::to_string(booster.value()));
     setPivot(CENTRE);
     setDisabledAlpha(1);
     kit.picture(face(), assets::boosterIcon(booster), CENTRE, ICON_SCALE).setIndex(badge_.index());

@@ -16,27 +16,27 @@ struct ButtonBoostOpen {
 /// Follows `ButtonBoostOpen`, and names the booster.
 struct ButtonBoostBoostInField {
     static constexpr std::string_view NAME = "ButtonBoostBoostInField";
-    ProductId boosterID = 0;
+    ProductId boosterID;
 };
 
 /// A tap, in stage pixels, while a booster waits for its target.
 struct ButtonBoostClickInField {
     static constexpr std::string_view NAME = "ButtonBoostClickInField";
     Point coords;
-    ProductId boosterID = 0;
+    ProductId boosterID;
 };
 
 /// The booster is to be applied, and charged unless it is free.
 struct ButtonBoostUseBoostInField {
     static constexpr std::string_view NAME = "ButtonBoostUseBoostInField";
-    ProductId boosterID = 0;
+    ProductId boosterID;
     bool freeUse = false;
 };
 
 /// The booster was put back.
 struct ButtonBoostSkipBoostInField {
     static constexpr std::string_view NAME = "ButtonBoostSkipBoostInField";
-    ProductId boosterID = 0;
+    ProductId boosterID;
 };
 
 /// No booster waits for a target any more; also sent when none did.

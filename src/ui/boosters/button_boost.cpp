@@ -20,12 +20,13 @@ bool needsTarget(ProductId booster) {
 }
 
 bool allows(const MoveData& board, ProductId booster) {
-    switch (booster) {
-    case BOOSTER_GONG: return board.boostersPresent;
-    case BOOSTER_UNDO: return board.backwardMovesPresent;
-    case BOOSTER_BOMB_MOVES: return board.bombPresent;
-    default: return true;
+    if (booster == BOOSTER_GONG) {
+        return board.boostersPresent;
     }
+    if (booster == BOOSTER_UNDO) {
+        return board.backwardMovesPresent;
+    }
+    return booster != BOOSTER_BOMB_MOVES || board.bombPresent;
 }
 
 } // namespace

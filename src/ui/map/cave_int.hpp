@@ -14,7 +14,7 @@ class Scores;
 class CaveInt : public Node {
 public:
     /// The level whose win opens the cave.
-    static constexpr LevelId OPENCAVE_LEVEL = 10;
+    static constexpr LevelId OPENCAVE_LEVEL = LevelId{10};
 
     enum Mode { VIEWMODE_CAVE, VIEWMODE_ISLAND };
 

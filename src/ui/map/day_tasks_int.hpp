@@ -12,7 +12,7 @@ class Scores;
 class DayTasksInt : public Node {
 public:
     /// The level whose win brings the button.
-    static constexpr LevelId OPENDAYTASK_LEVEL = 3;
+    static constexpr LevelId OPENDAYTASK_LEVEL = LevelId{3};
 
     DayTasksInt(const UiKit& kit, DayTaskStore& tasks, const Scores& scores);
 

@@ -1,6 +1,6 @@
 #include "ui/map/promo_sprite.hpp"
 
-#include "core/time_controller.hpp"
+#include "ui/time_controller.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace lumora {

@@ -1,6 +1,6 @@
 #include "ui/overlays/connection_int.hpp"
 
-#include "core/time_controller.hpp"
+#include "ui/time_controller.hpp"
 
 #include <numbers>
 

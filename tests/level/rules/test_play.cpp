@@ -104,7 +104,7 @@ PlaySetup setupOf(std::string_view record, std::string_view board) {
         text += record.find(field) == std::string_view::npos ? line : "";
     }
     LevelDefinition level = parseLevel(text + "[board]\n" + padded(linesOf(board, '/')));
-    return {.levelId = 1, .levelData = std::move(level.data), .layout = std::move(level.layout)};
+    return {.levelId = LevelId{1}, .levelData = std::move(level.data), .layout = std::move(level.layout)};
 }
 
 PlaySetup quietSetupOf(std::string_view record, std::string_view board, std::string_view more) {

@@ -3,6 +3,11 @@
 namespace lumora::test {
 namespace {
 
+// A booster comes from a product id only by name, and is no level.
+static_assert(!std::is_constructible_v<Booster, ProductId> && !std::is_constructible_v<ProductId, Booster>);
+static_assert(!std::is_constructible_v<Booster, LevelId> &&
+              productOf(boosterOf(BOOSTER_HAMMER)) == BOOSTER_HAMMER);
+
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -270,9 +275,9 @@ TEST(SetUp, TheLevelsOwnSeedWinsUnlessItWouldStickAtZero) {
 }
 
 TEST(SetUp, TheBalancerFollowsTheLevelsPlaceAndThePlayersRecord) {
-    const auto ratio = [](LevelId id, LevelRecord record, const char* fields = "") {
+    const auto ratio = [](int id, LevelRecord record, const char* fields = "") {
         PlaySetup setup = setupOf(fields, "o");
-        setup.levelId = id;
+        setup.levelId = LevelId{id};
         setup.record = record;
         return Play(setup).params().balancerRatio.front();
     };

@@ -71,14 +71,14 @@ TEST(Level, StoresOnlyABetterScore) {
     t.start();
     makeMove(t);
     EXPECT_EQ(t.results.at(0).win()->scoreOld, 0);
-    EXPECT_EQ(t.player->scores.score(1), toInt(t.play().score()));
-    EXPECT_EQ(t.levels.stats(1)->movesRemained, 1);
+    EXPECT_EQ(t.player->scores.score(LevelId{1}), toInt(t.play().score()));
+    EXPECT_EQ(t.levels.stats(LevelId{1})->movesRemained, 1);
 
     t.start();
-    t.player->scores.setScore(1, 999'999);
+    t.player->scores.setScore(LevelId{1}, 999'999);
     makeMove(t);
     EXPECT_EQ(t.results.at(0).win()->scoreOld, 999'999);
-    EXPECT_EQ(t.player->scores.score(1), 999'999);
+    EXPECT_EQ(t.player->scores.score(LevelId{1}), 999'999);
 }
 
 TEST(Level, AListenerMayContinueOrRestartItFromTheResult) {
@@ -102,7 +102,7 @@ TEST(Level, AListenerMayContinueOrRestartItFromTheResult) {
 
 TEST(Level, UsesUpTheFriendsMovesAndAnnouncesThem) {
     TestLevel t({levelText("moveLimit = 9")});
-    t.player->friendsHelp.setMovesAdditional(1);
+    t.player->friendsHelp.setMovesAdditional(LevelId{1});
     t.start();
     EXPECT_EQ(t.play().limit().left(), 9 + t.player->config->helpMovesAdditional);
     EXPECT_EQ(t.find("CommentLayer").children().size(), 1U);
@@ -138,7 +138,7 @@ TEST(Level, AStoryThatIsUnknownOrLeftHoldsNothingUp) {
     makeMove(t);
     EXPECT_EQ(t.results.size(), 1U);
 
-    t.level.show({2});
+    t.level.show({LevelId{2}});
     ASSERT_TRUE(t.host.cutScene);
     t.level.hide();
     EXPECT_FALSE(t.host.cutScene);

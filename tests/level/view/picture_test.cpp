@@ -51,7 +51,7 @@ class WholePlay : public ::testing::TestWithParam<Case> {
 protected:
     /// Skips the first levels, which have no boosters.
     [[nodiscard]] LevelId firstThatSuits() const {
-        for (LevelId id = 15; id <= t.levels.levelsTotal(); ++id) {
+        for (LevelId id = LevelId{15}; id <= LevelId{t.levels.levelsTotal()}; ++id) {
             const LevelData& data = t.levels.levelData(id);
             if (GetParam().suits(data, rules::Play({id, data, t.levels.layout(id)}).board().plan())) {
                 return id;
@@ -107,16 +107,19 @@ TEST(Picture, EveryPairOfSpecialsLeavesNothingBehind) {
         }
     }
     TestLevel t(levels);
-    for (LevelId id = 1; id <= std::ssize(levels); ++id) {
+    for (LevelId id = FIRST_LEVEL; id <= LevelId{static_cast<int>(levels.size())}; ++id) {
         t.start({id});
         t.swap({{1, 1}, {2, 1}});
         t.rest();
         t.run(1500);
-        EXPECT_EQ(t.play().limit().left(), 8) << levels[id - 1];
-        EXPECT_TRUE(pictureMatchesBoard(t)) << levels[id - 1];
-        EXPECT_TRUE(t.find("EffectLayer").children().empty()) << levels[id - 1];
-        EXPECT_TRUE(t.find("FloatingScores").children().empty()) << levels[id - 1];
-        EXPECT_FALSE(t.sounds.soundPlaying("sfx_flash_shortloop")) << levels[id - 1];
+        EXPECT_EQ(t.play().limit().left(), 8) << levels[static_cast<std::size_t>(id - FIRST_LEVEL)];
+        EXPECT_TRUE(pictureMatchesBoard(t)) << levels[static_cast<std::size_t>(id - FIRST_LEVEL)];
+        EXPECT_TRUE(t.find("EffectLayer").children().empty())
+            << levels[static_cast<std::size_t>(id - FIRST_LEVEL)];
+        EXPECT_TRUE(t.find("FloatingScores").children().empty())
+            << levels[static_cast<std::size_t>(id - FIRST_LEVEL)];
+        EXPECT_FALSE(t.sounds.soundPlaying("sfx_flash_shortloop"))
+            << levels[static_cast<std::size_t>(id - FIRST_LEVEL)];
     }
     EXPECT_EQ(t.missing, std::vector<std::string>());
 }

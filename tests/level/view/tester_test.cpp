@@ -53,7 +53,7 @@ TEST(Tester, WeighsTheBoardByItsModeAndSpendsSpecialsForFree) {
     const auto [data, layout] =
         parseLevel(levelText("gameMode = 1/moveLimit = 9/bombsEnabled = 1/bombsStartTime = 8",
                              "B3 $ +:1 !:2/#+ S2 H1:3 1/[floor]/1 . 1 ./1 . . ."));
-    const rules::Play play({1, data, layout});
+    const rules::Play play({FIRST_LEVEL, data, layout});
     LevelProgress board = calculateDetailedProgress(play, data, true);
     EXPECT_EQ(board.data(BOXES, OVER_OBJECT), 3);
     EXPECT_DOUBLE_EQ(board.matrix(BOXES, OVER_OBJECT), -0.5 * 1.5 * 6.5);
@@ -108,11 +108,12 @@ TEST(Tester, LeavesAScrollingFieldToThePlayer) {
 TEST(Tester, ReportsARunAsARowWithDecimalCommas) {
     const std::array thresholds{1000, 2000, 4000};
     const StatsData won{.scoreBeforeBoosters = 2500, .progress = 1, .movesRemained = 3};
-    EXPECT_EQ(RunReport({rules::WinResult{.levelId = 7, .score = 6000, .stats = won}}, thresholds).row(0),
-              "7\t1\t1\t0\t0\t1,00\t2500\t2,25\t3\t\tочки после бустеров 6000 (3,50 звезд)");
+    EXPECT_EQ(
+        RunReport({rules::WinResult{.levelId = LevelId{7}, .score = 6000, .stats = won}}, thresholds).row(0),
+        "7\t1\t1\t0\t0\t1,00\t2500\t2,25\t3\t\tочки после бустеров 6000 (3,50 звезд)");
 
     const StatsData lost{.scoreBeforeBoosters = 500, .progress = 0.75};
-    EXPECT_EQ(RunReport({rules::LossResult{.levelId = 7, .stats = lost}}, thresholds).row(1),
+    EXPECT_EQ(RunReport({rules::LossResult{.levelId = LevelId{7}, .stats = lost}}, thresholds).row(1),
               "\t2\t0\t0\t1\t0,75\t500\t0,50\t0\t\tпричина проигрыша MOVES_END");
 }
 

@@ -21,7 +21,7 @@ std::string tallBoard(int rowsBetweenTotems) {
 }
 
 Faults faultsOf(const std::string& text) {
-    return checkLevel(1, parseLevel(RECORD + text));
+    return checkLevel(LevelId{1}, parseLevel(RECORD + text));
 }
 
 TEST(LevelCheck, RefusesEachKindOfFault) {
@@ -89,8 +89,8 @@ TEST(LevelCheck, PassesWhatOnlyLooksFaulty) {
 
 TEST(LevelCheck, FindsAMissingLevelAndAMirroredOne) {
     LevelSet levels;
-    levels.add(1, RECORD + "[board]\no o o .\no o o o\no o o B1");
-    levels.add(3, RECORD + "[board]\n. . o o o\n. o o o o\n. B1 o o o");
+    levels.add(LevelId{1}, RECORD + "[board]\no o o .\no o o o\no o o B1");
+    levels.add(LevelId{3}, RECORD + "[board]\n. . o o o\n. o o o o\n. B1 o o o");
 
     EXPECT_THAT(checkSet(levels), testing::ElementsAre("level 2: its file is missing",
                                                        "level 3: it repeats the layout of level 1"));

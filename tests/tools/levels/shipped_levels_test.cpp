@@ -22,8 +22,8 @@ LevelSet shippedLevels() {
 std::map<LevelId, std::uint32_t> winningSeeds() {
     std::istringstream lines(readFile(test::sourceDir() / "tests/tools/levels/winning_seeds.txt").value());
     std::map<LevelId, std::uint32_t> seeds;
-    LevelId id = 0;
-    while (lines >> id >> seeds[id]) {
+    int id = 0;
+    while (lines >> id >> seeds[LevelId{id}]) {
     }
     return seeds;
 }
@@ -43,7 +43,7 @@ TEST_P(ShippedLevelsShare, AreWonByTheBotWithoutBoosters) {
     const LevelSet levels = shippedLevels();
     auto seeds = winningSeeds();
     for (const LevelId id : levels.ids()) {
-        if (std::abs(id) % SHARES != GetParam()) {
+        if (std::abs(id.value()) % SHARES != GetParam()) {
             continue;
         }
         const LevelDefinition level = levels.definition(id);
@@ -51,7 +51,7 @@ TEST_P(ShippedLevelsShare, AreWonByTheBotWithoutBoosters) {
         for (std::uint32_t seed = seeds[id]; seed < seeds[id] + TRIES && !won; ++seed) {
             const bots::PlayOutcome outcome = bots::playLevel(id, level, BotKind::Careful, seed);
             EXPECT_FALSE(outcome.stuck) << "level " << id << ", seed " << seed;
-            won = outcome.won && (id > 0 || outcome.score >= level.data.score.back());
+            won = outcome.won && (isMainLevel(id) || outcome.score >= level.data.score.back());
         }
         EXPECT_TRUE(won) << "level " << id;
     }
@@ -60,10 +60,10 @@ TEST_P(ShippedLevelsShare, AreWonByTheBotWithoutBoosters) {
 INSTANTIATE_TEST_SUITE_P(All, ShippedLevelsShare, testing::Range(0, ShippedLevelsShare::SHARES));
 
 TEST(Bots, TheCarefulOneBeatsTheRandomOneHoweverManyJobsPlay) {
-    const LevelDefinition level = shippedLevels().definition(9);
-    const Measurement careful = measure(9, level, {.runs = 8, .jobs = 1});
-    const Measurement shared = measure(9, level, {.runs = 8, .jobs = 3});
-    const Measurement random = measure(9, level, {.runs = 8, .bot = BotKind::Random});
+    const LevelDefinition level = shippedLevels().definition(LevelId{9});
+    const Measurement careful = measure(LevelId{9}, level, {.runs = 8, .jobs = 1});
+    const Measurement shared = measure(LevelId{9}, level, {.runs = 8, .jobs = 3});
+    const Measurement random = measure(LevelId{9}, level, {.runs = 8, .bot = BotKind::Random});
 
     EXPECT_EQ(careful.moves, shared.moves);
     EXPECT_EQ(careful.medianScore, shared.medianScore);
@@ -77,7 +77,7 @@ TEST(Bots, TheCarefulOneBeatsTheRandomOneHoweverManyJobsPlay) {
 }
 
 TEST(Bots, TheCarefulOneDoesNotSeeTheRefills) {
-    rules::Play play(bots::firstTry(45, shippedLevels().definition(45), 1));
+    rules::Play play(bots::firstTry(LevelId{45}, shippedLevels().definition(LevelId{45}), 1));
     play.start();
     play.runUntilRest();
     const auto choice = bots::Bot(BotKind::Careful, 7).choose(play);
@@ -91,7 +91,7 @@ TEST(LevelText, PrintsTheRecordAndDrawsTheLayout) {
     const auto level = parseLevel("score = [1, 2, 3]\ncolors = 4.5\nuseBlockersA = true\n"
                                   "[board]\no B2\n. 3\n[floor]\n2 .");
 
-    EXPECT_EQ(recordAsJson(-3, level.data),
+    EXPECT_EQ(recordAsJson(LevelId{-3}, level.data),
               R"({"id":-3,"gameMode":0,"score":[1,2,3],"colors":4.5,"episode":0,"useBlockersA":true})");
     EXPECT_EQ(drawLayout(level.layout), "board                         floor\n"
                                         "o  B2 .  .  .  .  .  .  .     2  .  .  .  .  .  .  .  .\n"

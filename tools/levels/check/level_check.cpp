@@ -58,12 +58,12 @@ Faults checkLevel(LevelId id, const LevelDefinition& level) {
 Faults checkSet(const LevelSet& levels) {
     Faults faults;
     std::map<Picture, LevelId> seen;
-    for (LevelId id = -levels.bonusTotal(); id <= levels.mainTotal(); ++id) {
+    for (LevelId id{-levels.bonusTotal()}; id <= LevelId{levels.mainTotal()}; ++id) {
         const auto report = [&](std::string_view fault) {
             faults.push_back(fmt::format("level {}: {}", id, fault));
         };
         if (!levels.contains(id)) {
-            if (id != 0) {
+            if (id != NO_LEVEL) {
                 report("its file is missing");
             }
             continue;

@@ -34,7 +34,7 @@ std::vector<Element> listOr(const std::optional<std::vector<Element>>& list, Ele
 double cycleRatio(LevelId id) {
     constexpr int CYCLE = 20;
     constexpr int CLIMB = 7;
-    const int place = 1 + (id - 1) % CYCLE;
+    const int place = 1 + (id - FIRST_LEVEL) % CYCLE;
     if (place <= CLIMB) {
         return 0.5 * (place - 1) / CLIMB;
     }
@@ -44,7 +44,7 @@ double cycleRatio(LevelId id) {
 void completeBalancer(LevelParams& params, const PlaySetup& setup) {
     const LevelData& data = setup.levelData;
     params.balancerRatioFirstLaunch = data.balancerRatioFirstLaunch.value_or(1);
-    if (setup.levelId <= 0) {
+    if (setup.levelId <= NO_LEVEL) {
         constexpr double RATIO_PER_WIN = 0.1;
         params.balancerRatio = {RATIO_PER_WIN * setup.record.wins};
         return;

@@ -37,7 +37,8 @@ std::vector<std::vector<int>> BorderLayer::enclosedHoles(const rules::BoardPlan&
     const int height = plan.height + 2;
     std::vector<bool> outside(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const auto index = [&](rules::Cell cell) {
-        return static_cast<std::size_t>((cell.y + 1) * width + cell.x + 1);
+        return static_cast<std::size_t>(cell.y + 1) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(cell.x + 1);
     };
     std::deque<rules::Cell> open{{-1, -1}};
     outside[index({-1, -1})] = true;

@@ -17,7 +17,7 @@ constexpr int PUNCH_DRAWS = 15;
 
 PlaySounds::PlaySounds(const PlayViewKit& kit, LevelId level) : kit_(kit), sounds_(kit.ui.sounds) {
     const std::string_view mainTune = kit.play.board().plan().boss ? MUSIC_BATTLE : MUSIC_LEVEL;
-    sounds_.musicPlay(level > 0 ? mainTune : MUSIC_CAVE);
+    sounds_.musicPlay(isMainLevel(level) ? mainTune : MUSIC_CAVE);
 }
 
 void PlaySounds::pause() {

@@ -47,7 +47,7 @@ void BoosterControls::updateButtonBoost() {
 
 void BoosterControls::aim(const ButtonBoostClickInField& click) {
     const rules::Cell cell = cellAt(board_.toLocal(click.coords));
-    if (play_.isValidTarget(static_cast<rules::Booster>(click.boosterID), cell)) {
+    if (play_.isValidTarget(rules::boosterOf(click.boosterID), cell)) {
         target_ = cell;
         bar_.selectGem();
     } else if (cell.inWindow()) {
@@ -57,7 +57,7 @@ void BoosterControls::aim(const ButtonBoostClickInField& click) {
 
 void BoosterControls::use(ProductId booster, EventFlow& flow) {
     // Whoever hears the request above charges for it, so one that did nothing goes no further.
-    if (!play_.useBooster(static_cast<rules::Booster>(booster), target_)) {
+    if (!play_.useBooster(rules::boosterOf(booster), target_)) {
         flow.stop();
     }
 }

@@ -47,7 +47,7 @@ std::string RunReport::text() const {
 std::string RunReport::row(int iteration) const {
     const bool nearMiss = stats_.progress >= NEAR_MISS;
     return fmt::format("{}\t{}\t{:d}\t{:d}\t{:d}\t{}\t{}\t{}\t{}\t\t{}",
-                       iteration == 0 ? std::to_string(level_) : "", iteration + 1, !lossReason_,
+                       iteration == 0 ? std::to_string(level_.value()) : "", iteration + 1, !lossReason_,
                        lossReason_ && !nearMiss, lossReason_ && nearMiss, withComma(stats_.progress),
                        stats_.scoreBeforeBoosters, calculateStars(stats_.scoreBeforeBoosters),
                        stats_.movesRemained, remark());

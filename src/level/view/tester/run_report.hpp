@@ -22,7 +22,7 @@ private:
     [[nodiscard]] std::string remark() const;
 
     std::array<int, 3> thresholds_;
-    LevelId level_ = 0;
+    LevelId level_ = NO_LEVEL;
     double score_ = 0;
     StatsData stats_;
     /// None after a win.

@@ -1,4 +1,4 @@
-#include "core/entry/loader_text.hpp"
+#include "ui/overlays/loader_text.hpp"
 
 #include "core/text/local.hpp"
 #include "display/viewport.hpp"

@@ -1,4 +1,4 @@
-#include "core/time_controller.hpp"
+#include "ui/time_controller.hpp"
 
 #include "core/application_events.hpp"
 #include "display/node.hpp"

@@ -1,4 +1,4 @@
-#include "core/entry/debug_console.hpp"
+#include "ui/overlays/debug_console.hpp"
 
 #include "display/events.hpp"
 #include "platform/log.hpp"
