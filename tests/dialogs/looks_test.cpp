@@ -135,9 +135,10 @@ TEST(DialogPictures, SwitchedOffTogglesAreGreyWhereTheOthersAreGreen) {
 TEST(DialogPictures, ADailyTaskBarIsGreenOnlyOnceSomethingIsDone) {
     DialogStage game;
     // Nothing done, some done, and a task done in one go, which counts nothing until then.
-    const std::vector<DayTask> tasks{{.id = 1, .type = 3, .bonus = 7, .count = 0, .countFull = 50},
-                                     {.id = 1, .type = 2, .bonus = 8, .count = 20, .countFull = 50},
-                                     {.id = 3, .type = 0, .bonus = 9, .count = 0, .countFull = 5}};
+    const std::vector<DayTask> tasks{
+        {.id = 1, .type = 3, .bonus = ProductId{7}, .count = 0, .countFull = 50},
+        {.id = 1, .type = 2, .bonus = ProductId{8}, .count = 20, .countFull = 50},
+        {.id = 3, .type = 0, .bonus = ProductId{9}, .count = 0, .countFull = 5}};
     game.dialogs.dayTasks.show(tasks, 1);
     game.stage.run(3000);
     saveShot(game, "task_bars");
@@ -201,7 +202,7 @@ TEST_P(DialogLooks, EveryLevelsGoalTakesAtMostTwoLines) {
     DialogStage game(GetParam());
     // Every mode, with moves and with time, and the widest limits of each.
     std::map<std::tuple<int, int, int>, LevelId> widest;
-    for (LevelId id = 1; id <= game.levels.levelsTotal(); ++id) {
+    for (LevelId id = FIRST_LEVEL; id <= LevelId{game.levels.levelsTotal()}; ++id) {
         const LevelData& data = game.levels.levelData(id);
         const int limit = data.moveLimit.value_or(data.timeLimit.value_or(0));
         widest.try_emplace({static_cast<int>(data.gameMode), data.timeLimit.has_value(), limit > 9 ? 2 : 1},

@@ -627,7 +627,7 @@ TEST_F(RoadGround, EachStoneAndPadIsLaidForTheGroundDrawnUnderItAsTheMapScrolls)
 
 TEST_F(RoadGround, AStoneThatChangesFadesFromItsOldPictureAndTurnsBackWithTheMap) {
     open(island);
-    scrollTo(60);
+    scrollTo(LevelId{60});
     screen.run(CHANGE_TIME + 50);
     const auto laid = pieces();
     std::vector<Texture> looks;
@@ -637,7 +637,7 @@ TEST_F(RoadGround, AStoneThatChangesFadesFromItsOldPictureAndTurnsBackWithTheMap
         wanted.push_back(materialUnder(onStage(*piece)));
     }
 
-    scrollTo(180);
+    scrollTo(LevelId{180});
     // At first each changing stone still shows its old picture whole, in its place.
     const auto changing = pieces();
     std::size_t changed = 0;
@@ -660,7 +660,7 @@ TEST_F(RoadGround, AStoneThatChangesFadesFromItsOldPictureAndTurnsBackWithTheMap
 
     // Back before the change is done: the old pictures, which still show whole, stay, and the copies go.
     screen.run(CHANGE_TIME / 2);
-    scrollTo(60);
+    scrollTo(LevelId{60});
     const auto turning = pieces();
     for (std::size_t piece = 0; piece < laid.size(); ++piece) {
         EXPECT_TRUE(std::ranges::any_of(turning,
@@ -679,7 +679,7 @@ TEST_F(RoadGround, AStoneThatChangesFadesFromItsOldPictureAndTurnsBackWithTheMap
         EXPECT_TRUE(same(back[piece]->texture(), looks[piece])) << "piece " << piece;
     }
 
-    scrollTo(180);
+    scrollTo(LevelId{180});
     screen.run(CHANGE_TIME + 50);
     EXPECT_EQ(misplaced(), std::vector<std::string>{});
     EXPECT_EQ(pieces().size(), laid.size());
@@ -687,20 +687,20 @@ TEST_F(RoadGround, AStoneThatChangesFadesFromItsOldPictureAndTurnsBackWithTheMap
 
 TEST_F(RoadGround, AStoneTurningBackGoesOnToTheNewGroundWhenTheMapMovesThereAgain) {
     open(island);
-    scrollTo(60);
+    scrollTo(LevelId{60});
     screen.run(CHANGE_TIME + 50);
     // Each pair: how long the change runs before the map turns back, and how long the turn back runs before
     // the map moves on again.
     for (const auto& [forth, back] :
          {std::pair<Millis, Millis>{CHANGE_TIME / 2, 0}, {CHANGE_TIME / 4, 20}, {CHANGE_TIME * 3 / 4, 40}}) {
-        scrollTo(180);
+        scrollTo(LevelId{180});
         screen.run(forth);
-        scrollTo(60);
+        scrollTo(LevelId{60});
         screen.run(back);
-        scrollTo(180);
+        scrollTo(LevelId{180});
         screen.run(CHANGE_TIME + 50);
         EXPECT_EQ(misplaced(), std::vector<std::string>{}) << forth << ", " << back;
-        scrollTo(60);
+        scrollTo(LevelId{60});
         screen.run(CHANGE_TIME + 50);
     }
 }

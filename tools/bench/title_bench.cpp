@@ -1,9 +1,9 @@
 #include "core/entry/back_key.hpp"
-#include "core/time_controller.hpp"
 #include "flow/menu/menu.hpp"
 #include "rest_meter.hpp"
 #include "support/test_save.hpp"
 #include "support/test_stage.hpp"
+#include "ui/time_controller.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace lumora {
