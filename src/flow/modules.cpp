@@ -76,6 +76,10 @@ DialogSet addDialogs(const Modules::Shell& shell, const ApplicationServices& gam
     return dialogs;
 }
 
+LevelRoad::Record roadRecord(SaveManager& save) {
+    return {save.scores, save.lives, save.dialogStates, save.dayTasks};
+}
+
 } // namespace
 
 Modules::Modules(const ApplicationServices& services, const Shell& shell)
@@ -115,7 +119,7 @@ Modules::Modules(const ApplicationServices& services, const Shell& shell)
                             dialogs_.askMyFriend, dialogs_.messages, dialogs_.error}),
       mapRoutes_(shell.root,
                  {switcher_, screens_.mainMap, services.levels, services.analytics, dialogs_.comingSoon}),
-      road_(shell.root, {switcher_, screens_, dialogs_, services.save, services.levels, store_,
+      road_(shell.root, {switcher_, screens_, dialogs_, roadRecord(services.save), services.levels, store_,
                          services.analytics, report_, dayTasks_, ads_, shops_, offers_, mapRoutes_}),
       ending_(shell.root,
               {switcher_, screens_.level, dialogs_, services.save, services.levels, store_.catalogue(),

@@ -1,7 +1,10 @@
 #include "flow/road/level_road.hpp"
 
 #include "core/ports/analytics.hpp"
-#include "core/save_manager.hpp"
+#include "core/record/day_task_store.hpp"
+#include "core/record/dialog_states.hpp"
+#include "core/record/lives.hpp"
+#include "core/record/scores.hpp"
 #include "dialogs/dialog_set.hpp"
 #include "flow/map/main_map.hpp"
 #include "flow/map/map_events.hpp"
@@ -56,7 +59,7 @@ void LevelRoad::menuPlay() {
 
 void LevelRoad::mainMapSelectLevel(LevelId level) {
     services_.levels.setLevel(level);
-    services_.save.scores.setLevel(level);
+    services_.record.scores.setLevel(level);
     if (!canAfford(level)) {
         services_.analytics.event("LEVEL_START_FAIL", {level.value()});
         services_.shops.livesEndedDialogShow();
@@ -77,7 +80,7 @@ void LevelRoad::mapShow() {
 }
 
 void LevelRoad::bonusMapOpened() {
-    if (services_.save.dialogStates.takeWelcomeCaveDialog()) {
+    if (services_.record.dialogStates.takeWelcomeCaveDialog()) {
         services_.dialogs.welcomeCave.show();
     } else {
         services_.offers.processOffers();
@@ -85,7 +88,7 @@ void LevelRoad::bonusMapOpened() {
 }
 
 void LevelRoad::mainMapOpened(const Errand& errand) {
-    if (services_.save.dayTasks.dayIntState() != DayIntState::Locked) {
+    if (services_.record.dayTasks.dayIntState() != DayIntState::Locked) {
         services_.dayTasks.createDayTasks();
     }
     if (errand.livesEnded) {
@@ -105,7 +108,7 @@ void LevelRoad::mainMapOpened(const Errand& errand) {
 void LevelRoad::startDialogPlay(const LevelStartRequest& request) {
     services_.ads.cancelPending();
     if (isMainLevel(request.id)) {
-        if (!services_.save.lives.take()) {
+        if (!services_.record.lives.take()) {
             refuseStart();
             return;
         }
@@ -149,7 +152,7 @@ void LevelRoad::lossDialogReplay(LevelId level) {
 
 void LevelRoad::winDialogPlayNext(LevelId won) {
     const LevelId next = won + 1;
-    if (services_.save.scores.score(next) > 0) {
+    if (services_.record.scores.score(next) > 0) {
         services_.dialogs.start.show(next);
     } else {
         services_.screens.mainMap.setAvatarAnimationLevel(won);
@@ -170,7 +173,7 @@ bool LevelRoad::inLevel() const {
 
 /// Bonus levels are free.
 bool LevelRoad::canAfford(LevelId level) const {
-    return isBonusLevel(level) || services_.save.lives.state().heart > 0;
+    return isBonusLevel(level) || services_.record.lives.state().heart > 0;
 }
 
 } // namespace lumora

@@ -8,13 +8,16 @@ namespace lumora {
 
 class AdFlow;
 class Analytics;
+class DayTaskStore;
 class DayTasksManager;
+class DialogStates;
 class LevelsManager;
+class Lives;
 class MapRoutes;
 class Node;
 class OffersFlow;
 class ResultReport;
-class SaveManager;
+class Scores;
 class ScreenSwitcher;
 class ShopFlow;
 class Store;
@@ -25,11 +28,19 @@ struct Screens;
 /// result on to the next. A main level costs a life at its start, which `LevelEnding` gives back for a win.
 class LevelRoad {
 public:
+    /// The parts of the player's record that decide where the road goes.
+    struct Record {
+        Scores& scores;
+        Lives& lives;
+        DialogStates& dialogStates;
+        const DayTaskStore& dayTasks;
+    };
+
     struct Services {
         ScreenSwitcher& switcher;
         const Screens& screens;
         const DialogSet& dialogs;
-        SaveManager& save;
+        Record record;
         LevelsManager& levels;
         Store& store;
         Analytics& analytics;
