@@ -80,6 +80,10 @@ LevelRoad::Record roadRecord(SaveManager& save) {
     return {save.scores, save.lives, save.dialogStates, save.dayTasks};
 }
 
+LevelEnding::Record endingRecord(SaveManager& save) {
+    return {save.lives, save.cave, save.boosters, save.sync};
+}
+
 } // namespace
 
 Modules::Modules(const ApplicationServices& services, const Shell& shell)
@@ -121,9 +125,9 @@ Modules::Modules(const ApplicationServices& services, const Shell& shell)
                  {switcher_, screens_.mainMap, services.levels, services.analytics, dialogs_.comingSoon}),
       road_(shell.root, {switcher_, screens_, dialogs_, roadRecord(services.save), services.levels, store_,
                          services.analytics, report_, dayTasks_, ads_, shops_, offers_, mapRoutes_}),
-      ending_(shell.root,
-              {switcher_, screens_.level, dialogs_, services.save, services.levels, store_.catalogue(),
-               services.kit.sounds, services.analytics, report_, ads_, dayTasksFlow_, road_}),
+      ending_(shell.root, {switcher_, screens_.level, dialogs_, endingRecord(services.save), services.levels,
+                           store_.catalogue(), services.kit.sounds, services.analytics, report_, ads_,
+                           dayTasksFlow_, road_}),
       options_(shell.root, {switcher_, road_, services.main, services.save.preferences, services.save.account,
                             services.kit.sounds, store_, services.mobile.links, services.mobile.support,
                             dialogs_.options, dialogs_.help}),

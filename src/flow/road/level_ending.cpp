@@ -1,7 +1,10 @@
 #include "flow/road/level_ending.hpp"
 
 #include "core/ports/analytics.hpp"
-#include "core/save_manager.hpp"
+#include "core/record/boosters.hpp"
+#include "core/record/cave.hpp"
+#include "core/record/lives.hpp"
+#include "core/sync/database_sync.hpp"
 #include "dialogs/dialog_set.hpp"
 #include "flow/road/level_road.hpp"
 #include "flow/road/result_report.hpp"
@@ -30,7 +33,7 @@ LevelEnding::LevelEnding(Node& root, const Services& services) : services_(servi
 }
 
 void LevelEnding::processedEndGame(const LevelGameOver& end) {
-    services_.save.sync.syncUser();
+    services_.record.sync.syncUser();
 
     if (const rules::LossResult* loss = end.loss()) {
         // The board runs on while the curtain closes over a level that was given up.
@@ -45,7 +48,7 @@ void LevelEnding::processedEndGame(const LevelGameOver& end) {
     if (isBonusLevel(win.levelId)) {
         showBonusWin(win);
     } else {
-        services_.save.lives.give(1);
+        services_.record.lives.give(1);
         services_.dayTasks.processedDayTasks(win.stats, true, [this, win] { showMainWin(win); });
     }
 }
@@ -57,7 +60,7 @@ void LevelEnding::showMainWin(const rules::WinResult& win) {
     services_.ads.showFullscreenAd(AdLocation::Interlevel, dialog.animationDelay());
     services_.report.reportWin(win);
     if (win.scoreOld < 1) {
-        CaveInt::updateState(win.levelId, services_.levels, services_.save.cave);
+        CaveInt::updateState(win.levelId, services_.levels, services_.record.cave);
     }
 }
 
@@ -74,8 +77,8 @@ void LevelEnding::showBonusWin(const rules::WinResult& win) {
 }
 
 void LevelEnding::payPrize(const rules::WinResult& win) {
-    const ProductAmount prize = services_.save.cave.claimBonusPrize(win.levelId);
-    services_.save.boosters.add(prize.id, prize.qty);
+    const ProductAmount prize = services_.record.cave.claimBonusPrize(win.levelId);
+    services_.record.boosters.add(prize.id, prize.qty);
     services_.report.reportWin(win);
 
     const std::string title = services_.catalogue.getProductForLocalID(prize.id).value_or(Product()).title;

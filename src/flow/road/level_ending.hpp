@@ -6,13 +6,16 @@ namespace lumora {
 
 class AdFlow;
 class Analytics;
+class Boosters;
+class Cave;
+class DatabaseSync;
 class DayTasksFlow;
 class Level;
 class LevelRoad;
 class LevelsManager;
+class Lives;
 class Node;
 class ResultReport;
-class SaveManager;
 class ScreenSwitcher;
 class SoundManager;
 class StoreCatalogue;
@@ -23,11 +26,19 @@ struct LevelGameOver;
 /// the cave's prize, the report and the advert.
 class LevelEnding {
 public:
+    /// The parts of the player's record that an ending pays into, and sends to the database.
+    struct Record {
+        Lives& lives;
+        Cave& cave;
+        Boosters& boosters;
+        DatabaseSync& sync;
+    };
+
     struct Services {
         const ScreenSwitcher& switcher;
         Level& level;
         const DialogSet& dialogs;
-        SaveManager& save;
+        Record record;
         const LevelsManager& levels;
         const StoreCatalogue& catalogue;
         SoundManager& sounds;
