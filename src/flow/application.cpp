@@ -38,8 +38,9 @@ Application::Application(const ApplicationServices& services, Handle<Node> loade
       dialogManager_(add<DialogsManager>(services.kit, services.main.backKey)),
       assets_(add<Assets>(services.assetStore, highDefinition(services.main), services.kit.scheduler,
                           services.main.backKey, std::move(loaderText))),
-      lifecycle_(*this, {services.kit, services.main, services.save, services.mobile.notifications,
-                         dialogManager_}) {
+      lifecycle_(*this,
+                 {services.kit, services.main, AppLifecycle::Record{services.save.lives, services.save.sync},
+                  services.mobile.notifications, dialogManager_}) {
     applicationResize();
     services.main.resized.connect(lifetime(), [this] { applicationResize(); });
     checkpoint(CONSTRUCTING);

@@ -2,7 +2,8 @@
 
 #include "core/application_events.hpp"
 #include "core/entry/main.hpp"
-#include "core/save_manager.hpp"
+#include "core/record/lives.hpp"
+#include "core/sync/database_sync.hpp"
 #include "core/text/local.hpp"
 #include "core/text/string_ids.hpp"
 #include "flow/shell/dialogs_manager.hpp"
@@ -40,7 +41,7 @@ void AppLifecycle::applicationResume() {
 }
 
 void AppLifecycle::applicationActivate() {
-    services_.save.sync.syncUser();
+    services_.record.sync.syncUser();
     root_.broadcast(ApplicationActivate{});
     applicationResume();
     services_.kit.sounds.setEnabled(true);
@@ -58,7 +59,7 @@ void AppLifecycle::applicationDeactivate() {
 }
 
 void AppLifecycle::remindOfLives() {
-    const LivesState lives = services_.save.lives.state();
+    const LivesState lives = services_.record.lives.state();
     if (lives.timeFull >= SHORTEST_REMINDED_WAIT) {
         const Local& local = services_.kit.local;
         services_.notifications.scheduleCustomNotification(lives.lastTime,

@@ -2,21 +2,28 @@
 
 namespace lumora {
 
+class DatabaseSync;
 class DialogsManager;
+class Lives;
 class Main;
 class Node;
 class Notifications;
-class SaveManager;
 struct UiKit;
 
 /// Pauses and resumes the game, and follows it into the background and back. Pauses are not counted: each is
 /// broadcast, and only an open dialog holds a resume back.
 class AppLifecycle {
 public:
+    /// The parts of the player's record that a pause sends to the database, and a stay away counts lives by.
+    struct Record {
+        Lives& lives;
+        DatabaseSync& sync;
+    };
+
     struct Services {
         const UiKit& kit;
         Main& main;
-        SaveManager& save;
+        Record record;
         Notifications& notifications;
         const DialogsManager& dialogs;
     };
