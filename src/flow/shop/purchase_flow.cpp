@@ -1,9 +1,11 @@
 #include "flow/shop/purchase_flow.hpp"
 
 #include "core/application_events.hpp"
+#include "core/offers/sale_promotion.hpp"
 #include "core/ports/analytics.hpp"
 #include "core/ports/level_facts.hpp"
-#include "core/save_manager.hpp"
+#include "core/record/account.hpp"
+#include "core/record/coins.hpp"
 #include "dialogs/dialog_set.hpp"
 #include "flow/offers/offers_queue.hpp"
 #include "flow/shell/listening.hpp"
@@ -66,7 +68,7 @@ void PurchaseFlow::hearResults() {
 }
 
 bool PurchaseFlow::purchaseAllowed(std::string_view offlineEvent) {
-    const Account& account = services_.save.account;
+    const Account& account = services_.record.account;
     if (account.purchaseAvailable()) {
         return true;
     }
@@ -137,7 +139,7 @@ void PurchaseFlow::storeTransfer(const StoreUpdateState& bought) {
 }
 
 void PurchaseFlow::storeBuyCoin(const Product& pack) {
-    if (pack.id == services_.save.salePromotion.salePromotionData().productLocalId) {
+    if (pack.id == services_.record.salePromotion.salePromotionData().productLocalId) {
         services_.offers.noteSaleBought();
     }
     showResult({PRODUCT_COIN, pack.value, PurchaseError::None, pack});
@@ -174,7 +176,7 @@ void PurchaseFlow::completeBuyDialogHide(ProductId shown) {
 }
 
 void PurchaseFlow::resume(ProductId product) {
-    if (services_.save.coins.getCoinsLocal() < services_.store.catalogue().getStorePrice(product)) {
+    if (services_.record.coins.getCoinsLocal() < services_.store.catalogue().getStorePrice(product)) {
         return;
     }
     if (services_.dialogs.lossWithBuy.isOpen()) {

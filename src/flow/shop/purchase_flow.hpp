@@ -5,11 +5,13 @@
 
 namespace lumora {
 
+class Account;
 class Analytics;
+class Coins;
 class LevelFacts;
 class Node;
 class OffersQueue;
-class SaveManager;
+class SalePromotion;
 class Store;
 struct DialogSet;
 
@@ -17,9 +19,16 @@ struct DialogSet;
 /// shop, and is then taken up again by itself.
 class PurchaseFlow {
 public:
+    /// The parts of the player's record that decide whether, and how, a purchase may go ahead.
+    struct Record {
+        const Account& account;
+        const Coins& coins;
+        const SalePromotion& salePromotion;
+    };
+
     struct Services {
         Store& store;
-        SaveManager& save;
+        Record record;
         const LevelFacts& levels;
         Analytics& analytics;
         OffersQueue& offers;
