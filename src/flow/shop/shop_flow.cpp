@@ -1,8 +1,9 @@
 #include "flow/shop/shop_flow.hpp"
 
 #include "core/application_events.hpp"
+#include "core/offers/sale_promotion.hpp"
+#include "core/offers/special_offers.hpp"
 #include "core/ports/analytics.hpp"
-#include "core/save_manager.hpp"
 #include "dialogs/dialog_set.hpp"
 #include "flow/shop/purchase_flow.hpp"
 #include "platform/arithmetic.hpp"
@@ -38,7 +39,7 @@ void ShopFlow::salePromotionDialogShow() {
     services_.store.getStoreCoins([this](const std::vector<Product>& products) {
         reportOpening("DIALOG_BUY_SALEPROMOTION");
         showSingleOffer(
-            {.productsData = products, .saleData = services_.save.salePromotion.salePromotionData()});
+            {.productsData = products, .saleData = services_.record.salePromotion.salePromotionData()});
     });
 }
 
@@ -46,7 +47,7 @@ void ShopFlow::specialOfferDialogShow() {
     services_.store.getStoreCoins([this](const std::vector<Product>& products) {
         reportOpening("DIALOG_BUY_SPECIALOFFER");
         StoreDialogData data{.productsData = products};
-        if (const std::vector<Product> limited = services_.save.specialOffers.limited(); !limited.empty()) {
+        if (const std::vector<Product> limited = services_.record.specialOffers.limited(); !limited.empty()) {
             data.specialOfferData = limited.front();
         }
         showSingleOffer(data);
@@ -57,18 +58,18 @@ void ShopFlow::storeCoinsDialogShow() {
     services_.store.getStoreCoins([this](const std::vector<Product>& products) {
         reportOpening("DIALOG_BUY_GOLD");
         services_.dialogs.storeCoin.show(
-            {.productsData = products, .saleData = services_.save.salePromotion.salePromotionData()});
+            {.productsData = products, .saleData = services_.record.salePromotion.salePromotionData()});
     });
 }
 
 void ShopFlow::specialOffersDialogShow() {
     services_.store.getStoreCoins([this](const std::vector<Product>& /*products*/) {
         reportOpening("DIALOG_BUY_GOLD", "special");
-        const SaveManager& save = services_.save;
-        StoreDialogData data{.productsData = save.specialOffers.notLimited(),
-                             .limitedProductsData = save.specialOffers.limited()};
-        if (save.salePromotion.salePromotionEnabled()) {
-            data.saleData = save.salePromotion.salePromotionData();
+        const Record& record = services_.record;
+        StoreDialogData data{.productsData = record.specialOffers.notLimited(),
+                             .limitedProductsData = record.specialOffers.limited()};
+        if (record.salePromotion.salePromotionEnabled()) {
+            data.saleData = record.salePromotion.salePromotionData();
         }
         services_.dialogs.specialOffers.show(data);
     });

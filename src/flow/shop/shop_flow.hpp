@@ -10,7 +10,8 @@ namespace lumora {
 class Analytics;
 class Node;
 class PurchaseFlow;
-class SaveManager;
+class SalePromotion;
+class SpecialOffers;
 class Store;
 struct DialogSet;
 struct StoreDialogData;
@@ -19,9 +20,15 @@ struct StoreDialogData;
 /// tell them, and do not open if it will not.
 class ShopFlow {
 public:
+    /// The parts of the player's record that say what is on offer.
+    struct Record {
+        const SalePromotion& salePromotion;
+        const SpecialOffers& specialOffers;
+    };
+
     struct Services {
         Store& store;
-        SaveManager& save;
+        Record record;
         Analytics& analytics;
         PurchaseFlow& purchases;
         const DialogSet& dialogs;
