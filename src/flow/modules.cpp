@@ -76,6 +76,10 @@ DialogSet addDialogs(const Modules::Shell& shell, const ApplicationServices& gam
     return dialogs;
 }
 
+FriendsFlow::Record friendsRecord(SaveManager& save) {
+    return {save.socialLists, save.lives, save.friendsHelp};
+}
+
 LevelRoad::Record roadRecord(SaveManager& save) {
     return {save.scores, save.lives, save.dialogStates, save.dayTasks};
 }
@@ -122,8 +126,8 @@ Modules::Modules(const ApplicationServices& services, const Shell& shell)
       social_(shell.root,
               {socialManager_, services.save, services.network, services.analytics, offersQueue_, dayTasks_,
                connectionWait_, screens_.menu, dialogs_.connection, dialogs_.dayTaskWin}),
-      friends_(shell.root, {socialManager_, services.save, services.network, services.analytics,
-                            dialogs_.askMyFriend, dialogs_.messages, dialogs_.error}),
+      friends_(shell.root, {socialManager_, friendsRecord(services.save), services.network,
+                            services.analytics, dialogs_.askMyFriend, dialogs_.messages, dialogs_.error}),
       mapRoutes_(shell.root,
                  {switcher_, screens_.mainMap, services.levels, services.analytics, dialogs_.comingSoon}),
       road_(shell.root, {switcher_, screens_, dialogs_, roadRecord(services.save), services.levels, store_,

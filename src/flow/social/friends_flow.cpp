@@ -1,7 +1,9 @@
 #include "flow/social/friends_flow.hpp"
 
 #include "core/ports/analytics.hpp"
-#include "core/save_manager.hpp"
+#include "core/record/friends_help.hpp"
+#include "core/record/lives.hpp"
+#include "core/social/social_lists.hpp"
 #include "dialogs/friends/ask_my_friend_dialog.hpp"
 #include "dialogs/friends/friends_events.hpp"
 #include "dialogs/friends/messages_dialog.hpp"
@@ -60,7 +62,7 @@ void FriendsFlow::askLives() {
 }
 
 void FriendsFlow::inviteClick() {
-    if (services_.save.socialLists.friends(FriendList::InviteFriends).empty()) {
+    if (services_.record.socialLists.friends(FriendList::InviteFriends).empty()) {
         services_.social.requestFriendsNative();
     } else {
         services_.askDialog.show(FriendRequestType::Invite);
@@ -76,13 +78,13 @@ void FriendsFlow::messagesShow() {
 }
 
 void FriendsFlow::useMessages(const MessagesDialogUseMessage& used) {
-    SaveManager& save = services_.save;
+    Record& record = services_.record;
     if (used.type == MESSAGE_SEND_LIVES) {
-        save.lives.give(static_cast<int>(used.friends.size()));
+        record.lives.give(static_cast<int>(used.friends.size()));
     } else if (used.type == MESSAGE_SEND_MOVES) {
-        save.friendsHelp.setMovesAdditional();
+        record.friendsHelp.setMovesAdditional();
     } else if (used.type == MESSAGE_SEND_BOSSLIVES) {
-        save.friendsHelp.setBossliveAdditional();
+        record.friendsHelp.setBossliveAdditional();
     }
 
     if (const auto* reply = std::ranges::find(REPLIES, used.type, &Reply::message); reply != REPLIES.end()) {

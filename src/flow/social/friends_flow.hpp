@@ -5,19 +5,28 @@ namespace lumora {
 class Analytics;
 class AskMyFriendDialog;
 class ErrorDialog;
+class FriendsHelp;
+class Lives;
 class MessagesDialog;
 class Node;
 class Reachability;
-class SaveManager;
+class SocialLists;
 class SocialManager;
 struct MessagesDialogUseMessage;
 
 /// What passes between players: invitations, pleas for help, the help itself, and thanks for it.
 class FriendsFlow {
 public:
+    /// The parts of the player's record that friends are read from, and their help is paid into.
+    struct Record {
+        const SocialLists& socialLists;
+        Lives& lives;
+        FriendsHelp& friendsHelp;
+    };
+
     struct Services {
         SocialManager& social;
-        SaveManager& save;
+        Record record;
         const Reachability& network;
         Analytics& analytics;
         AskMyFriendDialog& askDialog;
