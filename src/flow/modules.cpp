@@ -76,6 +76,10 @@ DialogSet addDialogs(const Modules::Shell& shell, const ApplicationServices& gam
     return dialogs;
 }
 
+SocialFlow::Record socialRecord(SaveManager& save) {
+    return {save.account, save.coins, save.dialogStates, save.boosters, save.config};
+}
+
 FriendsFlow::Record friendsRecord(SaveManager& save) {
     return {save.socialLists, save.lives, save.friendsHelp};
 }
@@ -123,9 +127,9 @@ Modules::Modules(const ApplicationServices& services, const Shell& shell)
       dayTasksFlow_(
           shell.root, services.kit,
           {dayTasks_, store_.catalogue(), services.analytics, dialogs_.dayTasks, dialogs_.dayTaskWin}),
-      social_(shell.root,
-              {socialManager_, services.save, services.network, services.analytics, offersQueue_, dayTasks_,
-               connectionWait_, screens_.menu, dialogs_.connection, dialogs_.dayTaskWin}),
+      social_(shell.root, {socialManager_, socialRecord(services.save), services.network, services.analytics,
+                           offersQueue_, dayTasks_, connectionWait_, screens_.menu, dialogs_.connection,
+                           dialogs_.dayTaskWin}),
       friends_(shell.root, {socialManager_, friendsRecord(services.save), services.network,
                             services.analytics, dialogs_.askMyFriend, dialogs_.messages, dialogs_.error}),
       mapRoutes_(shell.root,

@@ -1,8 +1,12 @@
 #include "flow/social/social_flow.hpp"
 
 #include "core/application_events.hpp"
+#include "core/config/config_store.hpp"
 #include "core/ports/analytics.hpp"
-#include "core/save_manager.hpp"
+#include "core/record/account.hpp"
+#include "core/record/boosters.hpp"
+#include "core/record/coins.hpp"
+#include "core/record/dialog_states.hpp"
 #include "dialogs/friends/friends_events.hpp"
 #include "dialogs/level/level_events.hpp"
 #include "dialogs/tasks/day_task_win.hpp"
@@ -23,7 +27,7 @@ SocialFlow::SocialFlow(Node& root, const Services& services) : root_(root), serv
         root, [this] { menuConnectClick(); });
     root.on<ConnectionDialogHide>([this] { connectDialogHide(); });
     root.on<WelcomeDialogAccept>([this](const WelcomeDialogAccept& choice) {
-        services_.save.account.changeNameAndAvatar(choice.name, choice.avatar);
+        services_.record.account.changeNameAndAvatar(choice.name, choice.avatar);
         root_.broadcast(ApplicationSocialDataChanged{});
     });
     hearSocialManager();
@@ -31,7 +35,7 @@ SocialFlow::SocialFlow(Node& root, const Services& services) : root_(root), serv
 
 void SocialFlow::hearSocialManager() {
     root_.on<SocialManagerLoginComplete>([this] {
-        services_.analytics.event("LOGIN", {services_.save.account.lastLoginDate()});
+        services_.analytics.event("LOGIN", {services_.record.account.lastLoginDate()});
         finishConnecting(ConnectionDialog::CONNECT_SUCCESS);
     });
     root_.on<SocialManagerLogoutComplete>([this] {
@@ -69,25 +73,25 @@ void SocialFlow::socialStatusChanged() {
     services_.offers.noteLoginChange();
     services_.menu.updateButtonConnect(services_.social.loginStatus());
     // Another account has another balance.
-    services_.save.coins.getCoins(root_.lifetime().guard(
+    services_.record.coins.getCoins(root_.lifetime().guard(
         [this](int /*balance*/, bool /*success*/) { root_.broadcast(ApplicationStoreCoinsUpdated{}); }));
     root_.broadcast(ApplicationSocialStatusChanged{});
 }
 
 /// A player who has linked their account gets one prize at most: the daily task's, or else the offer's.
 void SocialFlow::connectDialogHide() {
-    SaveManager& save = services_.save;
-    if (save.account.fbID().empty() || !services_.social.loginStatus()) {
+    Record& record = services_.record;
+    if (record.account.fbID().empty() || !services_.social.loginStatus()) {
         return;
     }
-    const bool promised = save.dialogStates.dialogConnectFbState() == SocialTask::ClickConnect;
-    save.dialogStates.setDialogConnectFbState(SocialTask::UserWinPrize);
+    const bool promised = record.dialogStates.dialogConnectFbState() == SocialTask::ClickConnect;
+    record.dialogStates.setDialogConnectFbState(SocialTask::UserWinPrize);
 
     if (const std::optional<DayTask> task = services_.dayTasks.winLoginTask()) {
         services_.prizeDialog.show({task->bonus, task->quantity});
     } else if (promised) {
-        const ConnectAward award = save.config->awardFacebookConnect;
-        save.boosters.add(award.type, award.quantity);
+        const ConnectAward award = record.config->awardFacebookConnect;
+        record.boosters.add(award.type, award.quantity);
         services_.prizeDialog.show({award.type, award.quantity});
     }
 }

@@ -4,23 +4,36 @@
 
 namespace lumora {
 
+class Account;
 class Analytics;
+class Boosters;
+class Coins;
+class ConfigStore;
 class ConnectionWait;
-class DayTasksManager;
 class DayTaskWin;
+class DayTasksManager;
+class DialogStates;
 class Menu;
 class OffersQueue;
 class Reachability;
-class SaveManager;
 class SocialManager;
 
 /// Who the player is to others: logging in to the social network and out of it, the prize for doing so, and
 /// the name and avatar of a player who does not.
 class SocialFlow {
 public:
+    /// The parts of the player's record that a login changes, and its prize is paid into.
+    struct Record {
+        Account& account;
+        Coins& coins;
+        DialogStates& dialogStates;
+        Boosters& boosters;
+        const ConfigStore& config;
+    };
+
     struct Services {
         SocialManager& social;
-        SaveManager& save;
+        Record record;
         const Reachability& network;
         Analytics& analytics;
         OffersQueue& offers;
