@@ -76,6 +76,10 @@ DialogSet addDialogs(const Modules::Shell& shell, const ApplicationServices& gam
     return dialogs;
 }
 
+DayTasksManager::Record dayTasksRecord(SaveManager& save) {
+    return {save.dayTasks, save.boosters, save.account, save.dialogStates, save.config};
+}
+
 SocialFlow::Record socialRecord(SaveManager& save) {
     return {save.account, save.coins, save.dialogStates, save.boosters, save.config};
 }
@@ -102,7 +106,7 @@ Modules::Modules(const ApplicationServices& services, const Shell& shell)
                   services.tester, shell.lifecycle, shell.dialogLayer, services.log}),
       screens_(addScreens(shell, services, levelHost_)),
       dialogs_(addDialogs(shell, services, store_.catalogue())),
-      dayTasks_(services.save, services.wallClock, services.random),
+      dayTasks_(dayTasksRecord(services.save), services.wallClock, services.random),
       offersQueue_(services.save, services.network, services.wallClock),
       report_({services.save.scores, services.save.levelCounters, services.save.levelOverrides},
               services.levels, services.analytics, services.wallClock),

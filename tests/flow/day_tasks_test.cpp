@@ -117,7 +117,10 @@ class DayTasksManagerTest : public testing::Test {
 protected:
     test::VirtualTime time;
     test::TestSave player{time};
-    DayTasksManager manager{player.save(), time.wallClock, player.random};
+    DayTasksManager manager{
+        {player->dayTasks, player->boosters, player->account, player->dialogStates, player->config},
+        time.wallClock,
+        player.random};
 };
 
 TEST_F(DayTasksManagerTest, PaysWhatIsWonAndRefillsItsSlotTwelveHoursLater) {

@@ -1,7 +1,11 @@
 #include "flow/tasks/day_tasks_manager.hpp"
 
+#include "core/config/config_store.hpp"
 #include "core/day_arithmetic.hpp"
-#include "core/save_manager.hpp"
+#include "core/record/account.hpp"
+#include "core/record/boosters.hpp"
+#include "core/record/day_task_store.hpp"
+#include "core/record/dialog_states.hpp"
 #include "flow/tasks/task_draw.hpp"
 #include "flow/tasks/task_progress.hpp"
 
@@ -10,23 +14,23 @@
 namespace lumora {
 
 const std::vector<DayTask>& DayTasksManager::tasks() const {
-    return save_.dayTasks.tasks();
+    return record_.dayTasks.tasks();
 }
 
 int DayTasksManager::getPassedDays() const {
-    return getDaysBetweenDates(save_.dayTasks.date(), clock_.now());
+    return getDaysBetweenDates(record_.dayTasks.date(), clock_.now());
 }
 
 void DayTasksManager::createDayTasks() {
     std::vector<DayTask> held = tasks();
     if (getPassedDays() >= 1 && fill(held)) {
-        save_.dayTasks.setTasks(std::move(held));
+        record_.dayTasks.setTasks(std::move(held));
         saveDate();
     }
 }
 
 void DayTasksManager::setShowTasks() {
-    save_.dayTasks.dayTaskShowAll();
+    record_.dayTasks.dayTaskShowAll();
 }
 
 void DayTasksManager::resetAndReplacingTask(int slot) {
@@ -38,7 +42,7 @@ void DayTasksManager::resetAndReplacingTask(int slot) {
     held.erase(held.begin() + slot);
     if (fill(held, replaced)) {
         std::rotate(held.begin() + slot, held.end() - 1, held.end());
-        save_.dayTasks.setTasks(std::move(held));
+        record_.dayTasks.setTasks(std::move(held));
         saveDate();
     }
 }
@@ -56,10 +60,10 @@ DayTasksManager::Outcome DayTasksManager::processedDayTasks(const StatsData& sta
             outcome.advanced.push_back(task);
         }
     }
-    save_.dayTasks.setTasks(std::move(held));
+    record_.dayTasks.setTasks(std::move(held));
 
     for (const DayTask& task : outcome.won) {
-        save_.boosters.add(task.bonus, task.quantity);
+        record_.boosters.add(task.bonus, task.quantity);
     }
     if (!outcome.won.empty()) {
         saveDate();
@@ -75,15 +79,15 @@ std::optional<DayTask> DayTasksManager::winLoginTask() {
     }
     const DayTask task = *found;
     held.erase(found);
-    save_.dayTasks.setTasks(std::move(held));
-    save_.boosters.add(task.bonus, task.quantity);
+    record_.dayTasks.setTasks(std::move(held));
+    record_.boosters.add(task.bonus, task.quantity);
     return task;
 }
 
 bool DayTasksManager::fill(std::vector<DayTask>& held, const std::optional<DayTask>& replaced) {
-    const bool loginAllowed = save_.account.fbID().empty() &&
-                              save_.dialogStates.dialogConnectFbState() == SocialTask::CreateDayTask;
-    TaskDraw source(save_.config->dailyTasks, loginAllowed, random_);
+    const bool loginAllowed = record_.account.fbID().empty() &&
+                              record_.dialogStates.dialogConnectFbState() == SocialTask::CreateDayTask;
+    TaskDraw source(record_.config->dailyTasks, loginAllowed, random_);
 
     const std::size_t before = held.size();
     while (held.size() < DAYTASKS_MAX) {
@@ -97,11 +101,11 @@ bool DayTasksManager::fill(std::vector<DayTask>& held, const std::optional<DayTa
 }
 
 bool DayTasksManager::opened() const {
-    return save_.dayTasks.dayIntState() == DayIntState::Opened;
+    return record_.dayTasks.dayIntState() == DayIntState::Opened;
 }
 
 void DayTasksManager::saveDate() {
-    save_.dayTasks.setDate(clock_.now());
+    record_.dayTasks.setDate(clock_.now());
 }
 
 } // namespace lumora

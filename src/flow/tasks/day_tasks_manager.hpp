@@ -8,8 +8,12 @@
 
 namespace lumora {
 
+class Account;
+class Boosters;
+class ConfigStore;
 class CosmeticRandom;
-class SaveManager;
+class DayTaskStore;
+class DialogStates;
 class WallClock;
 
 /// Keeps the player's daily tasks: draws them, advances them, pays for them and replaces them. Tasks never
@@ -24,8 +28,17 @@ public:
         std::vector<DayTask> advanced;
     };
 
-    DayTasksManager(SaveManager& save, const WallClock& clock, CosmeticRandom& random)
-        : save_(save), clock_(clock), random_(random) {}
+    /// The parts of the player's record that hold the tasks, decide which may be drawn, and are paid into.
+    struct Record {
+        DayTaskStore& dayTasks;
+        Boosters& boosters;
+        const Account& account;
+        const DialogStates& dialogStates;
+        const ConfigStore& config;
+    };
+
+    DayTasksManager(Record record, const WallClock& clock, CosmeticRandom& random)
+        : record_(record), clock_(clock), random_(random) {}
 
     [[nodiscard]] const std::vector<DayTask>& tasks() const;
     [[nodiscard]] int getPassedDays() const;
@@ -49,7 +62,7 @@ private:
     [[nodiscard]] bool opened() const;
     void saveDate();
 
-    SaveManager& save_;
+    Record record_;
     const WallClock& clock_;
     CosmeticRandom& random_;
 };
