@@ -76,6 +76,11 @@ DialogSet addDialogs(const Modules::Shell& shell, const ApplicationServices& gam
     return dialogs;
 }
 
+OffersQueue::Record offersRecord(SaveManager& save) {
+    return {save.offerClock,    save.config,       save.scores,  save.salePromotion,
+            save.specialOffers, save.dialogStates, save.account, save.cave};
+}
+
 DayTasksManager::Record dayTasksRecord(SaveManager& save) {
     return {save.dayTasks, save.boosters, save.account, save.dialogStates, save.config};
 }
@@ -107,7 +112,7 @@ Modules::Modules(const ApplicationServices& services, const Shell& shell)
       screens_(addScreens(shell, services, levelHost_)),
       dialogs_(addDialogs(shell, services, store_.catalogue())),
       dayTasks_(dayTasksRecord(services.save), services.wallClock, services.random),
-      offersQueue_(services.save, services.network, services.wallClock),
+      offersQueue_(offersRecord(services.save), services.network, services.wallClock),
       report_({services.save.scores, services.save.levelCounters, services.save.levelOverrides},
               services.levels, services.analytics, services.wallClock),
       switcher_(shell.root, screens_,

@@ -19,7 +19,12 @@ protected:
 
     test::VirtualTime time;
     test::TestSave player{time};
-    OffersQueue queue{player.save(), player.network, time.wallClock};
+    OffersQueue::Record record() {
+        return {player->offerClock,    player->config,       player->scores,  player->salePromotion,
+                player->specialOffers, player->dialogStates, player->account, player->cave};
+    }
+
+    OffersQueue queue{record(), player.network, time.wallClock};
 };
 
 TEST_F(OffersQueueTest, OffersComeOneAtATimeByPriorityAndThenRest) {
@@ -72,7 +77,7 @@ TEST_F(OffersQueueTest, TheSaleComesOnceInARunAndRestsAfterItsPurchase) {
     queue.noteSaleBought();
     queue.noteShown(OfferType::SalePromotion);
     time.wallClock.skip(13 * MS_PER_HOUR - 1);
-    OffersQueue nextRun(player.save(), player.network, time.wallClock);
+    OffersQueue nextRun(record(), player.network, time.wallClock);
     EXPECT_EQ(nextRun.takeDueOffer(false), std::nullopt);
 
     time.wallClock.skip(1);

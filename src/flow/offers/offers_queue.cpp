@@ -1,6 +1,13 @@
 #include "flow/offers/offers_queue.hpp"
 
-#include "core/save_manager.hpp"
+#include "core/config/config_store.hpp"
+#include "core/offers/offer_clock.hpp"
+#include "core/offers/sale_promotion.hpp"
+#include "core/offers/special_offers.hpp"
+#include "core/record/account.hpp"
+#include "core/record/cave.hpp"
+#include "core/record/dialog_states.hpp"
+#include "core/record/scores.hpp"
 #include "platform/arithmetic.hpp"
 #include "platform/http/reachability.hpp"
 
@@ -14,11 +21,11 @@ constexpr int WELCOME_SHOWINGS = 3;
 } // namespace
 
 std::optional<OfferType> OffersQueue::takeDueOffer(bool loggedIn) {
-    std::vector<Offer> rules = save_.config->offers;
+    std::vector<Offer> rules = record_.config->offers;
     std::ranges::stable_sort(rules, {}, &Offer::priority);
     for (const Offer& rule : rules) {
-        if (save_.scores.score(rule.level) > 0 && rested(rule) && applies(rule.type, loggedIn)) {
-            save_.offerClock.setOfferTimestamp(rule.type, clock_.now());
+        if (record_.scores.score(rule.level) > 0 && rested(rule) && applies(rule.type, loggedIn)) {
+            record_.offerClock.setOfferTimestamp(rule.type, clock_.now());
             return rule.type;
         }
     }
@@ -27,25 +34,25 @@ std::optional<OfferType> OffersQueue::takeDueOffer(bool loggedIn) {
 
 void OffersQueue::noteShown(OfferType type) {
     shownInThisRun_.insert(type);
-    if (clock_.now() > save_.offerClock.getOfferTimestamp(type)) {
-        save_.offerClock.setOfferTimestamp(type, clock_.now());
+    if (clock_.now() > record_.offerClock.getOfferTimestamp(type)) {
+        record_.offerClock.setOfferTimestamp(type, clock_.now());
     }
 }
 
 void OffersQueue::noteSaleBought() {
-    save_.offerClock.setOfferTimestamp(OfferType::SalePromotion, clock_.now() + SALE_REST);
+    record_.offerClock.setOfferTimestamp(OfferType::SalePromotion, clock_.now() + SALE_REST);
 }
 
 void OffersQueue::noteLoginChange() {
-    if (const auto rule = save_.config->offer(OfferType::InviteFriends)) {
-        save_.offerClock.setOfferTimestamp(rule->type,
-                                           clock_.now() - nearestInt(rule->timeout / 2.0) * MS_PER_MINUTE);
+    if (const auto rule = record_.config->offer(OfferType::InviteFriends)) {
+        record_.offerClock.setOfferTimestamp(rule->type,
+                                             clock_.now() - nearestInt(rule->timeout / 2.0) * MS_PER_MINUTE);
     }
 }
 
 bool OffersQueue::rested(const Offer& rule) const {
     return rule.timeout <= 0 ||
-           clock_.now() - rule.timeout * MS_PER_MINUTE >= save_.offerClock.getOfferTimestamp(rule.type);
+           clock_.now() - rule.timeout * MS_PER_MINUTE >= record_.offerClock.getOfferTimestamp(rule.type);
 }
 
 bool OffersQueue::applies(OfferType type, bool loggedIn) const {
@@ -53,17 +60,17 @@ bool OffersQueue::applies(OfferType type, bool loggedIn) const {
         return false;
     }
     switch (type) {
-    case OfferType::SalePromotion: return save_.salePromotion.salePromotionEnabled();
+    case OfferType::SalePromotion: return record_.salePromotion.salePromotionEnabled();
     case OfferType::SpecialOffers:
-        return save_.specialOffers.specialOffersEnabled() && !save_.specialOffers.limited().empty();
+        return record_.specialOffers.specialOffersEnabled() && !record_.specialOffers.limited().empty();
     case OfferType::FacebookConnection:
-        return network_.online() && save_.dialogStates.dialogConnectFbState() == SocialTask::NotShown &&
-               save_.account.fbID().empty();
+        return network_.online() && record_.dialogStates.dialogConnectFbState() == SocialTask::NotShown &&
+               record_.account.fbID().empty();
     case OfferType::WelcomeUsers:
-        return !loggedIn && save_.dialogStates.dialogWelcomeStateValue() < WELCOME_SHOWINGS;
+        return !loggedIn && record_.dialogStates.dialogWelcomeStateValue() < WELCOME_SHOWINGS;
     case OfferType::InviteFriends: return loggedIn && network_.online();
     case OfferType::FriendsHelp: return network_.online();
-    case OfferType::ShowCave: return save_.cave.caveState() == CaveState::Unlocked;
+    case OfferType::ShowCave: return record_.cave.caveState() == CaveState::Unlocked;
     case OfferType::PushNotifications: break;
     }
     return false;

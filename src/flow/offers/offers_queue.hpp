@@ -8,8 +8,15 @@
 
 namespace lumora {
 
+class Account;
+class Cave;
+class ConfigStore;
+class DialogStates;
+class OfferClock;
 class Reachability;
-class SaveManager;
+class SalePromotion;
+class Scores;
+class SpecialOffers;
 
 /// Decides which offer, if any, a map brings up unasked. The configuration says from which level on, how
 /// often and in which order; each type adds a condition of its own.
@@ -18,8 +25,20 @@ public:
     /// How much longer the sale stays away once it has been bought.
     static constexpr Millis SALE_REST = 12 * MS_PER_HOUR;
 
-    OffersQueue(SaveManager& save, const Reachability& network, const WallClock& clock)
-        : save_(save), network_(network), clock_(clock) {}
+    /// The parts of the player's record that say which offers apply, and when each was last shown.
+    struct Record {
+        OfferClock& offerClock;
+        const ConfigStore& config;
+        const Scores& scores;
+        const SalePromotion& salePromotion;
+        const SpecialOffers& specialOffers;
+        const DialogStates& dialogStates;
+        const Account& account;
+        const Cave& cave;
+    };
+
+    OffersQueue(Record record, const Reachability& network, const WallClock& clock)
+        : record_(record), network_(network), clock_(clock) {}
 
     /// The first offer that is due, stamped as shown now.
     [[nodiscard]] std::optional<OfferType> takeDueOffer(bool loggedIn);
@@ -34,7 +53,7 @@ private:
     [[nodiscard]] bool rested(const Offer& rule) const;
     [[nodiscard]] bool applies(OfferType type, bool loggedIn) const;
 
-    SaveManager& save_;
+    Record record_;
     const Reachability& network_;
     const WallClock& clock_;
     std::set<OfferType> shownInThisRun_;
