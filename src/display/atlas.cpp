@@ -74,19 +74,7 @@ std::vector<Rect> shownCells(const Bitmap& sheet, const Rect& region) {
                 row.push_back(cell);
             }
         }
-        std::vector<Rect> kept;
-        for (Rect& run : row) {
-            const auto same = std::ranges::find_if(above, [&run](const Rect& over) {
-                return over.x == run.x && over.width == run.width && over.bottom() == run.y;
-            });
-            if (same != above.end()) {
-                run = {same->x, same->y, same->width, same->height + run.height};
-                above.erase(same);
-            }
-            kept.push_back(run);
-        }
-        parts.insert(parts.end(), above.begin(), above.end());
-        above = std::move(kept);
+        stackRuns(above, std::move(row), parts);
     }
     parts.insert(parts.end(), above.begin(), above.end());
     return parts;

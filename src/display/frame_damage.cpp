@@ -138,17 +138,7 @@ void FrameDamage::join(Size stage) {
                 row.push_back({x * TILE, y * TILE, TILE, TILE});
             }
         }
-        for (Rect& run : row) {
-            const auto same = std::ranges::find_if(above, [&run](const Rect& over) {
-                return over.x == run.x && over.width == run.width && over.bottom() == run.y;
-            });
-            if (same != above.end()) {
-                run = {same->x, same->y, same->width, same->height + run.height};
-                above.erase(same);
-            }
-        }
-        areas_.insert(areas_.end(), above.begin(), above.end());
-        above = std::move(row);
+        stackRuns(above, std::move(row), areas_);
     }
     areas_.insert(areas_.end(), above.begin(), above.end());
 

@@ -1,5 +1,7 @@
 #include "display/geometry.hpp"
 
+#include <algorithm>
+
 namespace lumora {
 
 Rect Rect::united(const Rect& other) const {
@@ -30,6 +32,20 @@ Matrix Matrix::inverted() const {
     }
     const double det = a * d - b * c;
     return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+}
+
+void stackRuns(std::vector<Rect>& above, std::vector<Rect> row, std::vector<Rect>& done) {
+    for (Rect& run : row) {
+        const auto same = std::ranges::find_if(above, [&run](const Rect& over) {
+            return over.x == run.x && over.width == run.width && over.bottom() == run.y;
+        });
+        if (same != above.end()) {
+            run = {same->x, same->y, same->width, same->height + run.height};
+            above.erase(same);
+        }
+    }
+    done.insert(done.end(), above.begin(), above.end());
+    above = std::move(row);
 }
 
 } // namespace lumora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace lumora {
 
@@ -57,6 +58,11 @@ struct Rect {
 
     constexpr bool operator==(const Rect&) const = default;
 };
+
+/// One step of covering marked cells with few rectangles, row by row: each run of `row` that lies right under
+/// a run of `above` of the same span takes it in and grows down; the runs of `above` that none continues are
+/// finished and go to `done`, and `row` becomes the next `above`.
+void stackRuns(std::vector<Rect>& above, std::vector<Rect> row, std::vector<Rect>& done);
 
 /// An affine transform: (x, y) goes to (a x + c y + tx, b x + d y + ty).
 struct Matrix {
