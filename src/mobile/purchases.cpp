@@ -115,7 +115,7 @@ void Purchases::onFailed(const PurchaseFailure& failure) {
              fmt::format("{} has failed with error {}. No money was taken from your account.", subject,
                          failure.code),
              {"Ошибка магазина",
-              fmt::format("Покупка не прошла (ошибка {}). Деньги не списаны.", failure.code)});
+              fmt::format("Покупка не прошла (ошибка\u00A0{}). Деньги не списаны.", failure.code)});
     }
     services_.analytics.logError("iapPurchaseFailed", failure.text);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace lumora {
@@ -121,6 +123,30 @@ TEST_F(Texts, AGoalAgreesWithItsNumber) {
     const Local local(test::dataFile("strings.xml"), {"ru"}, log);
     EXPECT_EQ(local.textStartInfo(strings::DIALOG_TASK, 0, 3, 22), "Откройте все клетки за 22 хода!");
     EXPECT_EQ(local.textLossWithInfo(strings::TASK_INFOPREFIX, 1, 21), "Осталось разбить 21 льдинку.");
+}
+
+/// The Russian of every text that is ours, read from the strings file itself: an ellipsis is one character,
+/// words stand one space apart, and a button says OK in Cyrillic. The texts whose words the game keeps as
+/// given are left out.
+TEST_F(Texts, TheRussianTextsFollowOneStyle) {
+    const std::set<std::string> given{"loading", "cutscene_continue", "tutorial_touch_to_continue"};
+    const std::string file = test::dataFile("strings.xml");
+    const std::regex entry(R"re(<string id="([^"]+)"[^>]*?\sru="([^"]*)")re");
+    int checked = 0;
+    for (auto match = std::sregex_iterator(file.begin(), file.end(), entry); match != std::sregex_iterator();
+         ++match) {
+        const std::string id = (*match)[1];
+        const std::string russian = (*match)[2];
+        if (given.contains(id)) {
+            continue;
+        }
+        ++checked;
+        EXPECT_EQ(russian.find("..."), std::string::npos) << id;
+        EXPECT_EQ(russian.find("  "), std::string::npos) << id;
+        EXPECT_EQ(russian.find(" ,"), std::string::npos) << id;
+        EXPECT_NE(russian, "OK") << id;
+    }
+    EXPECT_GT(checked, 300);
 }
 
 } // namespace

@@ -56,6 +56,14 @@ void bounce(Node& text, double amplitude) {
     });
 }
 
+/// Whether the board's lava is all of the fast kind, which burns orange where the slow kind glows violet.
+bool onlyFieryLava(const rules::Board& board) {
+    using namespace layout_code;
+    const auto fiery = [](const rules::Gem& gem) { return gem.type == LAVA_A; };
+    const auto slow = [](const rules::Gem& gem) { return gem.type == LAVA_B || gem.type == LAVA_UPGRADED; };
+    return board.holds(fiery) && !board.holds(slow);
+}
+
 } // namespace
 
 Header::Header(const PlayViewKit& kit, ParticleManager& particles)
@@ -173,6 +181,9 @@ std::vector<std::string> Header::goalIcons() const {
     if (params.gameMode == GameMode::Boss) {
         const auto& boss = play_.board().plan().boss;
         return {fmt::format("{}_{}", icon, boss ? boss->type % layout_code::BOSS : 0)};
+    }
+    if (params.gameMode == GameMode::Lava && onlyFieryLava(play_.board())) {
+        return {icon + "_fire"};
     }
     if (params.gameMode != GameMode::Colors) {
         return {icon};
