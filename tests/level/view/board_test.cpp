@@ -2,6 +2,7 @@
 #include "display/text_field.hpp"
 #include "level/view/drawn_board.hpp"
 #include "level/view/effects/comment_layer.hpp"
+#include "level/view/effects/floating_scores.hpp"
 #include "level/view/effects/screen_shake.hpp"
 #include "level/view/hud/header_texts.hpp"
 #include "level/view/hud/score_bar.hpp"
@@ -222,6 +223,25 @@ TEST_F(Board, ThePointsOfARowOfIceKeepClearOfEachOtherAndOfTheGems) {
         for (auto other = std::next(one); other != scores.end(); ++other) {
             EXPECT_FALSE((*one)->bounds().overlaps((*other)->bounds()))
                 << (*one)->bounds().x << " and " << (*other)->bounds().x;
+        }
+    }
+}
+
+/// A blast scores many cells at once, and a cell's points may come a moment after its neighbour's.
+TEST_F(Board, PointsThatLandTogetherAreStackedSoThatEachReads) {
+    open();
+    auto& scores = t->find<FloatingScores>("FloatingScores");
+    for (const auto& [points, x, y] :
+         {std::tuple{1000, 2.0, 1.0}, {20, 2.0, 1.1}, {270, 2.1, 0.9}, {20, 2.0, 1.0}}) {
+        scores.hear({static_cast<double>(points), rules::event::FloatingScore{x, y, 1}});
+        t->run(50);
+    }
+    const auto& shown = scores.children();
+    ASSERT_EQ(shown.size(), 4U);
+    for (auto one = shown.begin(); one != shown.end(); ++one) {
+        for (auto other = std::next(one); other != shown.end(); ++other) {
+            EXPECT_FALSE((*one)->bounds().overlaps((*other)->bounds()))
+                << (*one)->bounds().y << " and " << (*other)->bounds().y;
         }
     }
 }
