@@ -12,7 +12,7 @@ from ..kit.svg import (SHADOW, alpha, at, clip, element, ellipse, glow, inner_ed
 from .cages import cage, captive
 from .canvas import ALWAYS_LOADED, CELL, GEMS, centred
 from .effects import rays
-from .ground import ice_slab, snowflake, witchfire_lava
+from .ground import fire_lava, ice_slab, snowflake, witchfire_lava
 from .materials import ICE, STONE, leaf, raised, rivet, rod
 from .obstacles import totem
 from .ornaments import BONE, key, stopwatch, swap_arrows
@@ -131,6 +131,7 @@ def goal_icons():
         3: captive(lumi.SUNNY) + cage(2),
         # Most levels of lava are of the slow kind, which glows violet and magenta on the board.
         4: at(0, 0, witchfire_lava(), 0.9),
+        "4_fast": at(0, 0, fire_lava(), 0.9),
         5: at(0, 4, key(), 1.5, 35),
         7: totem(2),
         # Each kind of guardian in the order of its figure's code.

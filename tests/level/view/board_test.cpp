@@ -1,4 +1,5 @@
 #include "core/application_events.hpp"
+#include "display/image.hpp"
 #include "display/text_field.hpp"
 #include "level/view/drawn_board.hpp"
 #include "level/view/effects/comment_layer.hpp"
@@ -243,6 +244,27 @@ TEST_F(Board, PointsThatLandTogetherAreStackedSoThatEachReads) {
             EXPECT_FALSE((*one)->bounds().overlaps((*other)->bounds()))
                 << (*one)->bounds().y << " and " << (*other)->bounds().y;
         }
+    }
+}
+
+/// The goal of lava shows the kind that the board holds the more of.
+TEST_F(Board, TheLavaGoalShowsTheBoardsKindOfLava) {
+    const auto shows = [this](const Node& node, const Texture& wanted, const auto& self) -> bool {
+        const auto* image = dynamic_cast<const Image*>(&node);
+        if (image != nullptr && image->texture().page() == wanted.page() &&
+            image->texture().coordinates().left == wanted.coordinates().left &&
+            image->texture().coordinates().top == wanted.coordinates().top) {
+            return true;
+        }
+        return std::ranges::any_of(node.children(),
+                                   [&](const auto& child) { return self(*child, wanted, self); });
+    };
+    for (const auto& [board, shown, hidden] :
+         {std::tuple{"1 2 3 1 2/3 1 2 3 1/LA LA LB 2 3", "level_mode_icon4_fast", "level_mode_icon4"},
+          {"1 2 3 1 2/3 1 2 3 1/LB LB LA 2 3", "level_mode_icon4", "level_mode_icon4_fast"}}) {
+        open("gameMode = 4/moveLimit = 9", board);
+        EXPECT_TRUE(shows(t->root, t->images.getTexture(shown), shows)) << board;
+        EXPECT_FALSE(shows(t->root, t->images.getTexture(hidden), shows)) << board;
     }
 }
 
