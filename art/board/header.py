@@ -131,8 +131,7 @@ def goal_icons():
         3: captive(lumi.SUNNY) + cage(2),
         # Most levels of lava are of the slow kind, which glows violet and magenta on the board.
         4: at(0, 0, witchfire_lava(), 0.9),
-        # A level whose only lava is the fast, fiery kind shows that one.
-        "4_fire": at(0, 0, fire_lava(), 0.9),
+        "4_fast": at(0, 0, fire_lava(), 0.9),
         5: at(0, 4, key(), 1.5, 35),
         7: totem(2),
         # Each kind of guardian in the order of its figure's code.

@@ -172,7 +172,7 @@ bool Node::takesTouches() const {
 }
 
 Node* Node::hitTest(Point inParent) {
-    if (!attached_ || !visible_ || !touchable_) {
+    if (!attached_ || !visible_ || !touchable_ || bandsOnly_) {
         return nullptr;
     }
     const Matrix placement = matrix();

@@ -138,6 +138,10 @@ public:
     /// stage's edges, dimmed.
     [[nodiscard]] bool backdrop() const { return backdrop_; }
     void setBackdrop(bool backdrop) { backdrop_ = backdrop; }
+    /// What this node and its children draw shows in the bands beside the stage only, over the backdrop
+    /// carried on there; the stage itself does not show it, nor is it touched.
+    [[nodiscard]] bool bandsOnly() const { return bandsOnly_; }
+    void setBandsOnly(bool bandsOnly) { bandsOnly_ = bandsOnly; }
     /// Nothing outside this rectangle of the node's own space is drawn, measured or touched.
     [[nodiscard]] const Rect* clip() const { return clip_.get(); }
     void setClip(const std::optional<Rect>& clip);
@@ -229,6 +233,7 @@ private:
     bool touchable_ = true;
     bool idling_ = false;
     bool backdrop_ = false;
+    bool bandsOnly_ = false;
     std::optional<Blend> blend_;
     Rgb tint_ = WHITE;
     Point position_;

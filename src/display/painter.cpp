@@ -46,7 +46,8 @@ void Painter::paint(const Node& node, const State& parent) {
                 node.blend_.value_or(parent.blend),
                 parent.scissor,
                 parent.idling || node.idling(),
-                parent.backdrop || node.backdrop_};
+                parent.backdrop || node.backdrop_,
+                parent.bandsOnly || node.bandsOnly_};
     if (node.clip_) {
         state.scissor = state.scissor.intersected(state.toStage.apply(*node.clip_));
         if (state.scissor.empty()) {
@@ -126,15 +127,21 @@ DrawList::Corners* Painter::place(const State& state, const Texture* texture,
     const Blend blend = batchBlend(state.blend, state.alpha);
     // Only what is laid over the frame as it stands can be drawn apart and laid over it afterwards.
     const bool soft = state.soft && blend == Blend::Normal;
-    const DrawList::Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
-    if (last == nullptr || last->page.get() != page || last->blend != blend ||
-        last->scissor != state.scissor || last->soft != soft) {
-        list_.batches.push_back(
-            {page != nullptr ? texture->page() : nullptr, blend, state.scissor, list_.quads.size(), 0, soft});
-    }
-    ++list_.batches.back().quadCount;
-    if (state.backdrop) {
-        noteBackdrop(state, page, blend);
+    const std::shared_ptr<TexturePage> shared = page != nullptr ? texture->page() : nullptr;
+    if (state.bandsOnly) {
+        noteBackdrop(state, shared, blend);
+    } else {
+        const DrawList::Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
+        // A quad that only the bands show may lie between two runs of the stage's.
+        if (last == nullptr || last->page.get() != page || last->blend != blend ||
+            last->scissor != state.scissor || last->soft != soft ||
+            last->firstQuad + last->quadCount != list_.quads.size()) {
+            list_.batches.push_back({shared, blend, state.scissor, list_.quads.size(), 0, soft});
+        }
+        ++list_.batches.back().quadCount;
+        if (state.backdrop) {
+            noteBackdrop(state, shared, blend);
+        }
     }
 
     const auto vertex = [&state](double x, double y, float u, float v) {
@@ -150,12 +157,12 @@ DrawList::Corners* Painter::place(const State& state, const Texture* texture,
     return &corners;
 }
 
-void Painter::noteBackdrop(const State& state, const TexturePage* page, Blend blend) {
+void Painter::noteBackdrop(const State& state, const std::shared_ptr<TexturePage>& page, Blend blend) {
     const std::size_t quad = list_.quads.size();
     DrawList::Batch* last = list_.backdrop.empty() ? nullptr : &list_.backdrop.back();
-    if (last == nullptr || last->page.get() != page || last->blend != blend ||
+    if (last == nullptr || last->page != page || last->blend != blend ||
         last->firstQuad + last->quadCount != quad) {
-        list_.backdrop.push_back({list_.batches.back().page, blend, state.scissor, quad, 0});
+        list_.backdrop.push_back({page, blend, state.scissor, quad, 0});
     }
     ++list_.backdrop.back().quadCount;
 }

@@ -52,6 +52,7 @@ private:
         Rect scissor;
         bool idling = false;
         bool backdrop = false;
+        bool bandsOnly = false;
         bool soft = false;
     };
 
@@ -62,7 +63,7 @@ private:
     /// Appends a quad that has no colours yet; null when none of it would show.
     DrawList::Corners* place(const State& state, const Texture* texture,
                              const Texture::Coordinates& coordinates, const Rect& area);
-    void noteBackdrop(const State& state, const TexturePage* page, Blend blend);
+    void noteBackdrop(const State& state, const std::shared_ptr<TexturePage>& page, Blend blend);
     static void shade(DrawList::Corners* corners, const State& state, Shade shade);
     static void shade(DrawList::Corners* corners, const State& state, const CornerShades& shades);
 

@@ -1,3 +1,4 @@
+#include "display/camera.hpp"
 #include "flow/tutorial/dim_layer.hpp"
 #include "flow/tutorial/tutorial.hpp"
 #include "level/view/board/field_geometry.hpp"
@@ -147,11 +148,32 @@ TEST_F(Lessons, ALoneDimmedCellIsNoDarkerThanTheRest) {
     EXPECT_EQ(redAt(lone + Point{224, 4}), 255);
 }
 
-TEST_F(Lessons, TheDimmingReachesTheBandsBesideTheStage) {
-    const auto& cells = root.add<DimLayer>(screen.images, std::vector<HelpTile>{{0, 0}});
-    const auto& zone = root.add<DimLayer>(screen.images, Rect{10, 10, 100, 100});
-    EXPECT_TRUE(cells.backdrop());
-    EXPECT_TRUE(zone.backdrop());
+/// A window wider than the stage carries the backdrop on beside it. A lesson dims those bands with the stage,
+/// evenly: the lit zone at the stage's edge, where a booster sits, is not mirrored out into them.
+TEST_F(Lessons, TheBandsAreDimmedEvenlyBesideALitZoneAtTheStagesEdge) {
+    const Size stage = screen.stage.size();
+    Node& backdrop = screen.stage.scene().add();
+    backdrop.setBackdrop(true);
+    backdrop.add<Quad>(stage.width, stage.height, WHITE);
+    backdrop.sendToBack();
+    const Rect zone{stage.width - 160, stage.height - 120, 160, 120};
+
+    Camera camera({2 * toInt(stage.width), toInt(stage.height)});
+    const PixelSize window = camera.largest();
+    // The stage sits in the middle of the window, a quarter of it from the left.
+    const auto redAt = [&](const Bitmap& picture, Point onStage) {
+        return int{picture.pixel(toInt(onStage.x) + window.width / 4, toInt(onStage.y))[0]};
+    };
+    const Bitmap bright = camera.shoot(screen.stage, window);
+    screen.stage.scene().add<DimLayer>(screen.images, zone);
+    const Bitmap lesson = camera.shoot(screen.stage, window);
+
+    const Point besideZone{zone.right() + 40, zone.centre().y};
+    const Point besideRest{zone.right() + 40, stage.height / 3};
+    EXPECT_NEAR(redAt(lesson, besideZone), redAt(lesson, besideRest), 2);
+    EXPECT_LT(redAt(lesson, besideRest), redAt(bright, besideRest) - 40);
+    EXPECT_EQ(redAt(lesson, zone.centre()), redAt(bright, zone.centre()));
+    EXPECT_LT(redAt(lesson, besideRest - Point{stage.width / 2, 0}), 200);
 }
 
 } // namespace

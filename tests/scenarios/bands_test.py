@@ -22,8 +22,9 @@ ROUNDING = 2
 # with bands beside it or above and below it.
 RESIZES = {(400, 1000): [(1000, 800), (400, 1200), (1000, 1000)], (720, 1280): [(900, 1280), (600, 1280)]}
 # The least spread of shades along a line on which the darkening beside the stage is even: a band of one
-# colour has none, while the dark sky of a level under a lesson's dimming has some three.
-LEAST_SPREAD = 1.5
+# colour has none, while the sand below a level, darkened evenly with the rest under a lesson's dimming, has
+# some two thirds.
+LEAST_SPREAD = 0.5
 
 ARRIVALS = [
     ("title", "until FreeBonusDialog\nwon 30\nrestart\nuntil FreeBonusDialog\nback\nuntil Menu\nwait 1500"),

@@ -21,8 +21,12 @@ constexpr double ALPHA_SWING = 0.3;
 
 constexpr Point PLATE_MARGIN{70, 18};
 constexpr double PLATE_RADIUS = 56;
-constexpr Rgb PLATE_COLOUR = 0x2A0A48;
-constexpr double PLATE_ALPHA = 0.72;
+/// Darker than the lesson's dimming, and more nearly opaque, so that the plate stands out from it.
+constexpr Rgb PLATE_COLOUR = 0x16042A;
+constexpr double PLATE_ALPHA = 0.9;
+/// A thin gold rim, as the bars around the board have, marks the plate's edge over a dark board as well.
+constexpr double RIM = 8;
+constexpr Rgb RIM_COLOUR = 0xE6B352;
 
 } // namespace
 
@@ -37,10 +41,16 @@ ContinuePrompt::ContinuePrompt(const UiKit& kit, const TimeController& time)
     text_.setPosition(-BOX.width / 2, -BOX.height / 2);
     text_.setAlpha(0);
     const Rect words = text_.textBounds();
-    const StretchableShape shape = roundedShape(PLATE_RADIUS, PLATE_RADIUS / 3);
-    auto& plate = plate_.add<NineSlice>(shape.texture, shape.centre, words.width + 2 * PLATE_MARGIN.x,
-                                        words.height + 2 * PLATE_MARGIN.y);
-    plate.setPosition(text_.position() + words.topLeft() - PLATE_MARGIN);
+    const Size plateSize{words.width + 2 * PLATE_MARGIN.x, words.height + 2 * PLATE_MARGIN.y};
+    const Point plateCorner = text_.position() + words.topLeft() - PLATE_MARGIN;
+    const StretchableShape rimShape = roundedShape(PLATE_RADIUS + RIM, RIM / 2);
+    auto& rim = plate_.add<NineSlice>(rimShape.texture, rimShape.centre, plateSize.width + 2 * RIM,
+                                      plateSize.height + 2 * RIM);
+    rim.setPosition(plateCorner - Point{RIM, RIM});
+    rim.setTint(RIM_COLOUR);
+    const StretchableShape shape = roundedShape(PLATE_RADIUS, RIM / 2);
+    auto& plate = plate_.add<NineSlice>(shape.texture, shape.centre, plateSize.width, plateSize.height);
+    plate.setPosition(plateCorner);
     plate.setTint(PLATE_COLOUR);
     plate_.setAlpha(0);
     on<EnterFrame>([this, &time] { pulse(time); });

@@ -26,8 +26,7 @@ bool isDimmed(const std::vector<HelpTile>& dimmed, HelpTile cell) {
 DimLayer::DimLayer(const ImageFactory& images, const std::vector<HelpTile>& dimmed)
     : images_(images), corners_(add()) {
     setAlpha(assets::TUTORIAL_BACK_ALPHA);
-    // The bands beside the stage are dimmed with it, or they would outshine the lesson.
-    setBackdrop(true);
+    shadeBands();
     addAround({0, 0, FIELD_SIZE.width, FIELD_SIZE.height});
     for (int row = 0; row < rules::FIELD_SIZE_H; ++row) {
         for (int column = 0; column < rules::FIELD_SIZE_W; ++column) {
@@ -38,11 +37,19 @@ DimLayer::DimLayer(const ImageFactory& images, const std::vector<HelpTile>& dimm
 
 DimLayer::DimLayer(const ImageFactory& images, const Rect& zone) : images_(images), corners_(add()) {
     setAlpha(assets::TUTORIAL_BACK_ALPHA);
-    setBackdrop(true);
+    shadeBands();
     addAround(zone);
     for (const Corner corner : CORNERS) {
         addCorner(assets::TUTORIAL_ANGLE_IN, zone, corner);
     }
+}
+
+void DimLayer::shadeBands() {
+    // The bands beside the stage are dimmed with it, or they would outshine the lesson; but evenly, for the
+    // openings are the stage's alone, and mirrored out there they would light a ghost of the target.
+    Node& bands = add();
+    bands.setBandsOnly(true);
+    bands.add<Quad>(2 * REACH, 2 * REACH, assets::TUTORIAL_BACK_COLOR).setPosition(-REACH, -REACH);
 }
 
 void DimLayer::addCell(const std::vector<HelpTile>& dimmed, HelpTile cell) {

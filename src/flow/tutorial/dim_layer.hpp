@@ -27,6 +27,7 @@ private:
 
     static constexpr std::array<Corner, 4> CORNERS{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
 
+    void shadeBands();
     void addCell(const std::vector<HelpTile>& dimmed, HelpTile cell);
     void addRoundedCell(const Rect& area, const std::function<bool(Corner)>& rounded);
     void addAround(const Rect& opening);

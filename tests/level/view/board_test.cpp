@@ -1,7 +1,9 @@
 #include "core/application_events.hpp"
+#include "display/image.hpp"
 #include "display/text_field.hpp"
 #include "level/view/drawn_board.hpp"
 #include "level/view/effects/comment_layer.hpp"
+#include "level/view/effects/floating_scores.hpp"
 #include "level/view/effects/screen_shake.hpp"
 #include "level/view/hud/header_texts.hpp"
 #include "level/view/hud/score_bar.hpp"
@@ -223,6 +225,46 @@ TEST_F(Board, ThePointsOfARowOfIceKeepClearOfEachOtherAndOfTheGems) {
             EXPECT_FALSE((*one)->bounds().overlaps((*other)->bounds()))
                 << (*one)->bounds().x << " and " << (*other)->bounds().x;
         }
+    }
+}
+
+/// A blast scores many cells at once, and a cell's points may come a moment after its neighbour's.
+TEST_F(Board, PointsThatLandTogetherAreStackedSoThatEachReads) {
+    open();
+    auto& scores = t->find<FloatingScores>("FloatingScores");
+    for (const auto& [points, x, y] :
+         {std::tuple{1000, 2.0, 1.0}, {20, 2.0, 1.1}, {270, 2.1, 0.9}, {20, 2.0, 1.0}}) {
+        scores.hear({static_cast<double>(points), rules::event::FloatingScore{x, y, 1}});
+        t->run(50);
+    }
+    const auto& shown = scores.children();
+    ASSERT_EQ(shown.size(), 4U);
+    for (auto one = shown.begin(); one != shown.end(); ++one) {
+        for (auto other = std::next(one); other != shown.end(); ++other) {
+            EXPECT_FALSE((*one)->bounds().overlaps((*other)->bounds()))
+                << (*one)->bounds().y << " and " << (*other)->bounds().y;
+        }
+    }
+}
+
+/// The goal of lava shows the kind that the board holds the more of.
+TEST_F(Board, TheLavaGoalShowsTheBoardsKindOfLava) {
+    const auto shows = [this](const Node& node, const Texture& wanted, const auto& self) -> bool {
+        const auto* image = dynamic_cast<const Image*>(&node);
+        if (image != nullptr && image->texture().page() == wanted.page() &&
+            image->texture().coordinates().left == wanted.coordinates().left &&
+            image->texture().coordinates().top == wanted.coordinates().top) {
+            return true;
+        }
+        return std::ranges::any_of(node.children(),
+                                   [&](const auto& child) { return self(*child, wanted, self); });
+    };
+    for (const auto& [board, shown, hidden] :
+         {std::tuple{"1 2 3 1 2/3 1 2 3 1/LA LA LB 2 3", "level_mode_icon4_fast", "level_mode_icon4"},
+          {"1 2 3 1 2/3 1 2 3 1/LB LB LA 2 3", "level_mode_icon4", "level_mode_icon4_fast"}}) {
+        open("gameMode = 4/moveLimit = 9", board);
+        EXPECT_TRUE(shows(t->root, t->images.getTexture(shown), shows)) << board;
+        EXPECT_FALSE(shows(t->root, t->images.getTexture(hidden), shows)) << board;
     }
 }
 

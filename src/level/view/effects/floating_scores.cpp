@@ -2,6 +2,8 @@
 
 #include "level/view/board/board_textures.hpp"
 
+#include <algorithm>
+
 namespace lumora {
 namespace {
 
@@ -11,6 +13,12 @@ constexpr double RISE = 100;
 constexpr double WHITENESS = 0.3;
 /// In a small window the dark outline bleeds into the digits, and greys them.
 constexpr double BRIGHTNESS = 1.5;
+/// How often a new score is lifted over one that it would cover; past that it lies where it came.
+constexpr int MOST_LIFTS = 4;
+/// Between a lifted score and the one below it.
+constexpr double GAP = 6;
+/// A score this faded is nearly gone, and may be covered.
+constexpr double FADED = 0.35;
 
 Rgb lightened(Rgb colour) {
     constexpr double LIFT = 64.0 / 255;
@@ -42,6 +50,21 @@ void FloatingScores::hear(const event::ScoreAdded& added) {
     const auto [x, y, type] = *added.floating;
     if (Node* score = images_.gemImageScore(*this, toInt(added.points), lightened(gemTint(type)))) {
         score->setPosition(centreOf({}) + Point{x, y} * GEM_SIZE);
+        keepApart(*score);
+    }
+}
+
+void FloatingScores::keepApart(Node& score) const {
+    for (int lift = 0; lift < MOST_LIFTS; ++lift) {
+        const Rect mine = score.bounds();
+        const auto covered = std::ranges::find_if(children(), [&](const auto& other) {
+            return other.get() != &score && other->alpha() > FADED && other->bounds().overlaps(mine);
+        });
+        if (covered == children().end()) {
+            return;
+        }
+        // Both rise alike from here, so they stay apart.
+        score.setY(score.y() - (mine.bottom() - (*covered)->bounds().y) - GAP);
     }
 }
 

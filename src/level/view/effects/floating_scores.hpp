@@ -13,6 +13,9 @@ public:
     void hear(const event::ScoreAdded& added);
 
 private:
+    /// Lifts a new score above those that it would cover, so that each reads.
+    void keepApart(Node& score) const;
+
     const ImageFactory& images_;
 };
 

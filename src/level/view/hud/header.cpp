@@ -36,6 +36,10 @@ constexpr double GOAL_TEXT_MARGIN = 22;
 constexpr double GOAL_FONT_SIZE = 90;
 constexpr int GOAL_BURST_FRAMES = 30;
 
+/// The goal of lava shows the slow kind, which most levels hold; a level that starts with more of the fast
+/// kind shows that instead, so that the goal looks like the board.
+constexpr std::string_view FAST_LAVA_ICON = "_fast";
+
 constexpr double SCORE_BOUNCE = 1.25;
 constexpr double SMALL_GIFT_BOUNCE = 1.2;
 constexpr double LARGE_GIFT_BOUNCE = 1.35;
@@ -54,14 +58,6 @@ void bounce(Node& text, double amplitude) {
     text.tween(SWELL_SECONDS, ease::out).scale(amplitude).onComplete([&text] {
         text.tween(SETTLE_SECONDS, ease::outBounce).scale(1);
     });
-}
-
-/// Whether the board's lava is all of the fast kind, which burns orange where the slow kind glows violet.
-bool onlyFieryLava(const rules::Board& board) {
-    using namespace layout_code;
-    const auto fiery = [](const rules::Gem& gem) { return gem.type == LAVA_A; };
-    const auto slow = [](const rules::Gem& gem) { return gem.type == LAVA_B || gem.type == LAVA_UPGRADED; };
-    return board.holds(fiery) && !board.holds(slow);
 }
 
 } // namespace
@@ -182,8 +178,8 @@ std::vector<std::string> Header::goalIcons() const {
         const auto& boss = play_.board().plan().boss;
         return {fmt::format("{}_{}", icon, boss ? boss->type % layout_code::BOSS : 0)};
     }
-    if (params.gameMode == GameMode::Lava && onlyFieryLava(play_.board())) {
-        return {icon + "_fire"};
+    if (params.gameMode == GameMode::Lava) {
+        return {mostlyFastLava() ? icon + std::string(FAST_LAVA_ICON) : icon};
     }
     if (params.gameMode != GameMode::Colors) {
         return {icon};
@@ -195,6 +191,16 @@ std::vector<std::string> Header::goalIcons() const {
         }
     }
     return icons;
+}
+
+bool Header::mostlyFastLava() const {
+    int balance = 0;
+    for (const rules::Cell cell : rules::WINDOW_CELLS) {
+        if (const rules::Gem* gem = play_.board().gem(cell)) {
+            balance += gem->type == layout_code::LAVA_A ? 1 : gem->type == layout_code::LAVA_B ? -1 : 0;
+        }
+    }
+    return balance > 0;
 }
 
 TextField& Header::addText(Node& parent, std::string_view name, const Rect& area, const TextStyle& style) {

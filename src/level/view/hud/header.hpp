@@ -35,6 +35,7 @@ private:
     void buildLimit(double centre);
     void buildGoal(double right);
     [[nodiscard]] std::vector<std::string> goalIcons() const;
+    [[nodiscard]] bool mostlyFastLava() const;
     TextField& addText(Node& parent, std::string_view name, const Rect& area, const TextStyle& style);
 
     const rules::Play& play_;
