@@ -28,6 +28,22 @@ constexpr double TILE = 32;
 
 } // namespace
 
+std::vector<QuadRun> quadsTouching(const DrawList& list, const DrawList::Batch& batch, const Rect& area) {
+    const Rect within = batch.scissor.intersected(area);
+    std::vector<QuadRun> runs;
+    for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        if (boundsOf(list.quads[quad], within).empty()) {
+            continue;
+        }
+        if (!runs.empty() && runs.back().first + runs.back().count == quad) {
+            ++runs.back().count;
+        } else {
+            runs.push_back({quad, 1});
+        }
+    }
+    return runs;
+}
+
 const std::vector<Rect>* FrameDamage::next(const DrawList& frame) {
     const std::vector<Key> now = keysOf(frame);
     const std::uint64_t backdrop = backdropOf(frame);

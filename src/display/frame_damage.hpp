@@ -7,6 +7,20 @@
 
 namespace lumora {
 
+/// A run of quads in a draw list: `count` of them from `first` on.
+struct QuadRun {
+    std::size_t first;
+    std::size_t count;
+
+    bool operator==(const QuadRun&) const = default;
+};
+
+/// The runs of a batch's quads that may touch pixels within `area`, in stage pixels, in their order. The
+/// others leave that area as it is, so that drawing an area again need not pass them to the graphics card,
+/// which holds on to every quad given until the frame is done.
+[[nodiscard]] std::vector<QuadRun> quadsTouching(const DrawList& list, const DrawList::Batch& batch,
+                                                 const Rect& area);
+
 /// Finds where a frame differs from the one drawn before it, so that only those parts of the stage need be
 /// drawn again over a kept copy of the last. A quad that is in both frames, in the same place and in the same
 /// order among the others that stay, leaves its pixels as they were; only the places of quads that came,

@@ -349,9 +349,14 @@ void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect view
         }
         const DrawList::Batch& batch = list.batches[at++];
         const Rect scissor = toSurface.apply(batch.scissor).intersected(area);
-        if (!scissor.empty()) {
-            setScissor(scissor, surface.height);
+        if (scissor.empty()) {
+            continue;
+        }
+        setScissor(scissor, surface.height);
+        if (within == nullptr) {
             drawBatch(batch);
+        } else if (const std::vector<QuadRun> runs = quadsTouching(list, batch, *within); !runs.empty()) {
+            drawBatch(batch, runs);
         }
     }
 }
@@ -520,12 +525,18 @@ const Renderer::Target& Renderer::bandTarget(std::size_t which, PixelSize size) 
 }
 
 void Renderer::drawBatch(const DrawList::Batch& batch) {
+    drawBatch(batch, std::array{QuadRun{batch.firstQuad, batch.quadCount}});
+}
+
+void Renderer::drawBatch(const DrawList::Batch& batch, std::span<const QuadRun> runs) {
     glUseProgram(batch.page ? pictureProgram_ : plainProgram_);
     if (batch.page) {
         bind(batch.page);
     }
     setBlend(batch.blend);
-    drawQuads(batch.firstQuad, batch.quadCount);
+    for (const QuadRun& run : runs) {
+        drawQuads(run.first, run.count);
+    }
 }
 
 void Renderer::place(Size area, const std::array<double, 4>& placement) const {

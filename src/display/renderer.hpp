@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace lumora {
@@ -61,6 +62,8 @@ private:
     [[nodiscard]] const Target& bandTarget(std::size_t which, PixelSize size);
     void soften(Size area, PixelSize from, float apart) const;
     void drawBatch(const DrawList::Batch& batch);
+    /// Only those runs of its quads.
+    void drawBatch(const DrawList::Batch& batch, std::span<const QuadRun> runs);
     /// Where the quads go: a scale and an offset from stage pixels into an area of that size.
     void place(Size area, const std::array<double, 4>& placement) const;
     void veil(PixelSize surface, PixelRect viewport);

@@ -328,5 +328,43 @@ TEST(FrameDamage, AFrameDrawnAgainWhereItChangedShowsWhatAWholeOneShows) {
     }
 }
 
+TEST(FrameDamage, AnAreaDrawnAgainIsGivenOnlyTheRunsOfQuadsThatMayTouchIt) {
+    struct Case {
+        const char* what;
+        Rect area;
+        Rect scissor;
+        std::vector<QuadRun> runs;
+    };
+    // Five squares of 10, 20 apart: at 0, 20, 40, 60 and 80 across, the middle one 50 lower than the rest.
+    DrawList list;
+    for (int square = 0; square < 5; ++square) {
+        const auto left = static_cast<float>(20 * square);
+        const float top = square == 2 ? 50 : 0;
+        list.quads.push_back({DrawList::Vertex{left, top, 0, 0, {}},
+                              {left + 10, top, 0, 0, {}},
+                              {left, top + 10, 0, 0, {}},
+                              {left + 10, top + 10, 0, 0, {}}});
+    }
+    const Rect everywhere{0, 0, 200, 200};
+    const std::vector<Case> cases{
+        {"over them all", everywhere, everywhere, {{1, 4}}},
+        {"over the second and the gap after it", {25, 0, 20, 5}, everywhere, {{1, 1}}},
+        {"over the second and the fourth, with the third, lower down, left out",
+         {25, 0, 40, 5},
+         everywhere,
+         {{1, 1}, {3, 1}}},
+        {"a pixel into the corner of one", {29, 9, 10, 10}, everywhere, {{1, 1}}},
+        {"along an edge, touching no pixel", {30, 0, 10, 10}, everywhere, {}},
+        {"between the row and the lower one", {0, 10, 200, 40}, everywhere, {}},
+        {"over all, with the batch's scissor on the last two", everywhere, {55, 0, 100, 100}, {{3, 2}}},
+        {"over the first alone, which lies outside the batch", {0, 0, 10, 10}, everywhere, {}},
+    };
+    for (const Case& test : cases) {
+        const DrawList::Batch batch{
+            .blend = Blend::Normal, .scissor = test.scissor, .firstQuad = 1, .quadCount = 4};
+        EXPECT_EQ(quadsTouching(list, batch, test.area), test.runs) << test.what;
+    }
+}
+
 } // namespace
 } // namespace lumora
