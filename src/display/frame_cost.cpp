@@ -52,6 +52,54 @@ double areaOf(const Polygon& polygon) {
     return std::abs(twice) / 2;
 }
 
+/// What of a quad lies within `scissor`, around it from the top left, the top right, the bottom right.
+Polygon shownPart(const DrawList::Corners& quad, const Rect& scissor) {
+    if (scissor.empty()) {
+        return {};
+    }
+    const auto at = [&quad](std::size_t corner) { return Point{quad[corner].x, quad[corner].y}; };
+    return clip({at(0), at(1), at(3), at(2)}, scissor);
+}
+
+Rect boundsOf(const Polygon& shown) {
+    const auto [left, right] = std::ranges::minmax(shown, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(shown, {}, &Point::y);
+    return {left.x, top.y, right.x - left.x, bottom.y - top.y};
+}
+
+/// Adds what drawing the frame again within `area` costs.
+void addArea(FrameCost& cost, const DrawList& frame, const Rect& area) {
+    const Rect stage{0, 0, frame.stageSize.width, frame.stageSize.height};
+    constexpr double SOFT_SHARE = 1.0 / (DrawList::SOFT_SHRINK * DrawList::SOFT_SHRINK);
+    // Soft batches are drawn small, and what they cover is laid over the frame once for each run of them.
+    Rect softRun;
+    const auto endRun = [&] {
+        const Rect shown = softRun.intersected(area);
+        const double pixels = shown.empty() ? 0 : shown.width * shown.height;
+        cost.drawn += pixels;
+        cost.blended += pixels;
+        softRun = {};
+    };
+    for (const DrawList::Batch& batch : frame.batches) {
+        if (!batch.soft && !softRun.empty()) {
+            endRun();
+        }
+        const Rect scissor = batch.scissor.intersected(stage).intersected(batch.soft ? stage : area);
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const Polygon shown = shownPart(frame.quads[quad], scissor);
+            const double pixels = areaOf(shown) * (batch.soft ? SOFT_SHARE : 1);
+            cost.drawn += pixels;
+            cost.blended += batch.blend == Blend::Opaque ? 0 : pixels;
+            if (batch.soft && !shown.empty()) {
+                softRun = softRun.empty() ? boundsOf(shown) : softRun.united(boundsOf(shown));
+            }
+        }
+    }
+    if (!softRun.empty()) {
+        endRun();
+    }
+}
+
 } // namespace
 
 FrameCost FrameCost::of(const DrawList& frame) {
@@ -59,44 +107,9 @@ FrameCost FrameCost::of(const DrawList& frame) {
 }
 
 FrameCost FrameCost::of(const DrawList& frame, const std::vector<Rect>& areas) {
-    const Rect stage{0, 0, frame.stageSize.width, frame.stageSize.height};
-    constexpr double SOFT_SHARE = 1.0 / (DrawList::SOFT_SHRINK * DrawList::SOFT_SHRINK);
     FrameCost cost;
     for (const Rect& area : areas) {
-        // Soft batches are drawn small, and what they cover is laid over the frame once for each run of them.
-        Rect softRun;
-        const auto endRun = [&] {
-            const Rect shown = softRun.intersected(area);
-            const double pixels = shown.empty() ? 0 : shown.width * shown.height;
-            cost.drawn += pixels;
-            cost.blended += pixels;
-            softRun = {};
-        };
-        for (const DrawList::Batch& batch : frame.batches) {
-            if (!batch.soft && !softRun.empty()) {
-                endRun();
-            }
-            const Rect scissor = batch.scissor.intersected(stage).intersected(batch.soft ? stage : area);
-            for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-                const DrawList::Corners& c = frame.quads[quad];
-                const auto at = [&c](std::size_t corner) { return Point{c[corner].x, c[corner].y}; };
-                // Around the quad: top left, top right, bottom right, bottom left.
-                const Polygon shown =
-                    scissor.empty() ? Polygon{} : clip({at(0), at(1), at(3), at(2)}, scissor);
-                const double pixels = areaOf(shown) * (batch.soft ? SOFT_SHARE : 1);
-                cost.drawn += pixels;
-                cost.blended += batch.blend == Blend::Opaque ? 0 : pixels;
-                if (batch.soft && !shown.empty()) {
-                    const auto [left, right] = std::ranges::minmax(shown, {}, &Point::x);
-                    const auto [top, bottom] = std::ranges::minmax(shown, {}, &Point::y);
-                    const Rect bounds{left.x, top.y, right.x - left.x, bottom.y - top.y};
-                    softRun = softRun.empty() ? bounds : softRun.united(bounds);
-                }
-            }
-        }
-        if (!softRun.empty()) {
-            endRun();
-        }
+        addArea(cost, frame, area);
     }
     return cost;
 }

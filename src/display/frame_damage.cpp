@@ -26,6 +26,78 @@ double areaOf(const Rect& area) {
 /// The stage is marked in tiles of this many pixels.
 constexpr double TILE = 32;
 
+/// The tiles of the stage, row by row, with those that any of the areas touches marked.
+class Tiles {
+public:
+    explicit Tiles(Size stage)
+        : across_(static_cast<std::size_t>(std::ceil(stage.width / TILE))),
+          down_(static_cast<std::size_t>(std::ceil(stage.height / TILE))),
+          marked_(across_ * down_) {}
+
+    void mark(const Rect& area) {
+        const auto tile = [](double at, std::size_t count) {
+            return std::min(count, static_cast<std::size_t>(std::max(0.0, at / TILE)));
+        };
+        const auto past = [](double at, std::size_t count) {
+            return std::min(count, static_cast<std::size_t>(std::max(0.0, std::ceil(at / TILE))));
+        };
+        for (std::size_t y = tile(area.y, down_); y < past(area.bottom(), down_); ++y) {
+            for (std::size_t x = tile(area.x, across_); x < past(area.right(), across_); ++x) {
+                marked_[y * across_ + x] = true;
+            }
+        }
+    }
+
+    /// The runs of marked tiles, each joined with the run just above it where the two match.
+    [[nodiscard]] std::vector<Rect> runs() const {
+        std::vector<Rect> done;
+        std::vector<Rect> above;
+        for (std::size_t y = 0; y < down_; ++y) {
+            std::vector<Rect> row;
+            for (std::size_t x = 0; x < across_; ++x) {
+                if (!marked_[y * across_ + x]) {
+                    continue;
+                }
+                const double left = static_cast<double>(x) * TILE;
+                if (!row.empty() && row.back().right() == left) {
+                    row.back().width += TILE;
+                } else {
+                    row.push_back({left, static_cast<double>(y) * TILE, TILE, TILE});
+                }
+            }
+            stackRuns(above, std::move(row), done);
+        }
+        done.insert(done.end(), above.begin(), above.end());
+        return done;
+    }
+
+private:
+    std::size_t across_;
+    std::size_t down_;
+    std::vector<bool> marked_;
+};
+
+/// Joins the two areas that waste least together until no more than `most` are left.
+void uniteUntil(std::vector<Rect>& areas, std::size_t most) {
+    const auto waste = [](const Rect& a, const Rect& b) {
+        return areaOf(a.united(b)) - areaOf(a) - areaOf(b);
+    };
+    while (areas.size() > most) {
+        std::size_t best = 0;
+        std::size_t with = 1;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                if (waste(areas[i], areas[j]) < waste(areas[best], areas[with])) {
+                    best = i;
+                    with = j;
+                }
+            }
+        }
+        areas[best] = areas[best].united(areas[with]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(with));
+    }
+}
+
 } // namespace
 
 std::vector<QuadRun> quadsTouching(const DrawList& list, const DrawList::Batch& batch, const Rect& area) {
@@ -126,58 +198,12 @@ bool FrameDamage::changed(const std::vector<Key>& now) {
 /// just above it where the two match, and then joins the two that waste least together until few enough are
 /// left.
 void FrameDamage::join(Size stage) {
-    const int across = static_cast<int>(std::ceil(stage.width / TILE));
-    const int down = static_cast<int>(std::ceil(stage.height / TILE));
-    std::vector<bool> marked(static_cast<std::size_t>(across * down));
+    Tiles tiles(stage);
     for (const Rect& area : areas_) {
-        const int left = std::max(0, static_cast<int>(area.x / TILE));
-        const int top = std::max(0, static_cast<int>(area.y / TILE));
-        const int right = std::min(across, static_cast<int>(std::ceil(area.right() / TILE)));
-        const int bottom = std::min(down, static_cast<int>(std::ceil(area.bottom() / TILE)));
-        for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x) {
-                marked[static_cast<std::size_t>(y * across + x)] = true;
-            }
-        }
+        tiles.mark(area);
     }
-    areas_.clear();
-    std::vector<Rect> above;
-    for (int y = 0; y < down; ++y) {
-        std::vector<Rect> row;
-        for (int x = 0; x < across; ++x) {
-            if (!marked[static_cast<std::size_t>(y * across + x)]) {
-                continue;
-            }
-            if (!row.empty() && row.back().right() == x * TILE) {
-                row.back().width += TILE;
-            } else {
-                row.push_back({x * TILE, y * TILE, TILE, TILE});
-            }
-        }
-        stackRuns(above, std::move(row), areas_);
-    }
-    areas_.insert(areas_.end(), above.begin(), above.end());
-
-    const auto waste = [](const Rect& a, const Rect& b) {
-        return areaOf(a.united(b)) - areaOf(a) - areaOf(b);
-    };
-    const auto unite = [this](std::size_t into, std::size_t from) {
-        areas_[into] = areas_[into].united(areas_[from]);
-        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(from));
-    };
-    while (areas_.size() > MOST_AREAS) {
-        std::size_t best = 0;
-        std::size_t with = 1;
-        for (std::size_t i = 0; i < areas_.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas_.size(); ++j) {
-                if (waste(areas_[i], areas_[j]) < waste(areas_[best], areas_[with])) {
-                    best = i;
-                    with = j;
-                }
-            }
-        }
-        unite(best, with);
-    }
+    areas_ = tiles.runs();
+    uniteUntil(areas_, MOST_AREAS);
     const Rect whole{0, 0, stage.width, stage.height};
     for (Rect& area : areas_) {
         area = area.intersected(whole);

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <ranges>
 #include <stdexcept>
 
 namespace lumora {
@@ -41,7 +42,8 @@ struct MixerAudio::Clip final : AudioClip {
 
 class MixerAudio::Channel final : public TimedChannel {
 public:
-    Channel(MixerAudio& mixer, int voice, std::shared_ptr<const AudioClip> clip, const Playback& playback)
+    Channel(MixerAudio& mixer, int voice, const std::shared_ptr<const AudioClip>& clip,
+            const Playback& playback)
         : TimedChannel(mixer.scheduler_, clip, playback.plays),
           clip_(clip.get()),
           mixer_(mixer),
@@ -174,15 +176,21 @@ bool MixerAudio::decoded(const std::shared_ptr<const Clip>& clip) {
     decoded_.push_back(clip);
     // The longest ago played go first, but none that is sounding.
     std::size_t held = 0;
-    for (auto entry = decoded_.rbegin(); entry != decoded_.rend(); ++entry) {
-        const auto other = entry->lock();
+    for (const std::weak_ptr<const Clip>& entry : std::views::reverse(decoded_)) {
+        const auto other = entry.lock();
+        if (!other) {
+            continue;
+        }
         held += other->effect->alen;
         if (held > DECODED_BYTES && !sounding(*other)) {
             held -= other->effect->alen;
             other->effect.reset();
         }
     }
-    std::erase_if(decoded_, [](const std::weak_ptr<const Clip>& held) { return !held.lock()->effect; });
+    std::erase_if(decoded_, [](const std::weak_ptr<const Clip>& entry) {
+        const auto other = entry.lock();
+        return !other || !other->effect;
+    });
     return true;
 }
 
