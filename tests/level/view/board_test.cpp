@@ -17,6 +17,18 @@ using rules::Cell;
 
 constexpr rules::Swap MOVE{{2, 1}, {2, 0}};
 
+/// Holds that no two of the scores shown cover each other.
+void expectApart(std::span<const std::unique_ptr<Node>> scores) {
+    for (auto one = scores.begin(); one != scores.end(); ++one) {
+        for (auto other = std::next(one); other != scores.end(); ++other) {
+            const Rect first = (*one)->bounds();
+            const Rect second = (*other)->bounds();
+            EXPECT_FALSE(first.overlaps(second))
+                << first.x << ", " << first.y << " and " << second.x << ", " << second.y;
+        }
+    }
+}
+
 class Board : public ::testing::Test {
 protected:
     void open(const std::string& record = "moveLimit = 9", const std::string& board = {}) {
@@ -220,12 +232,7 @@ TEST_F(Board, ThePointsOfARowOfIceKeepClearOfEachOtherAndOfTheGems) {
     t->run(200);
     const auto& scores = t->find("FloatingScores").children();
     ASSERT_GE(scores.size(), 7U);
-    for (auto one = scores.begin(); one != scores.end(); ++one) {
-        for (auto other = std::next(one); other != scores.end(); ++other) {
-            EXPECT_FALSE((*one)->bounds().overlaps((*other)->bounds()))
-                << (*one)->bounds().x << " and " << (*other)->bounds().x;
-        }
-    }
+    expectApart(scores);
 }
 
 /// A blast scores many cells at once, and a cell's points may come a moment after its neighbour's.
@@ -239,12 +246,7 @@ TEST_F(Board, PointsThatLandTogetherAreStackedSoThatEachReads) {
     }
     const auto& shown = scores.children();
     ASSERT_EQ(shown.size(), 4U);
-    for (auto one = shown.begin(); one != shown.end(); ++one) {
-        for (auto other = std::next(one); other != shown.end(); ++other) {
-            EXPECT_FALSE((*one)->bounds().overlaps((*other)->bounds()))
-                << (*one)->bounds().y << " and " << (*other)->bounds().y;
-        }
-    }
+    expectApart(shown);
 }
 
 /// The goal of lava shows the kind that the board holds the more of.
