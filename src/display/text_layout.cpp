@@ -15,8 +15,12 @@ constexpr double FEWER_LINES_SHRINK = 0.8;
 
 /// Short Russian words that a line may not end with: they belong to the word after them. Any word of one
 /// letter is one too.
-constexpr std::u32string_view CLINGING_WORDS[] = {U"на", U"по", U"за",  U"от",  U"до",  U"из", U"об",
-                                                  U"не", U"но", U"под", U"над", U"при", U"без"};
+constexpr std::u32string_view CLINGING_WORDS[] = {U"на",  U"по",  U"за",  U"от",  U"до",  U"из",  U"об",
+                                                  U"во",  U"со",  U"ко",  U"не",  U"ни",  U"но",  U"под",
+                                                  U"над", U"при", U"без", U"для", U"про", U"обо", U"изо"};
+
+/// Particles that a line may not begin with: they belong to the word before them.
+constexpr std::u32string_view TRAILING_WORDS[] = {U"же", U"ли", U"бы"};
 
 constexpr char32_t EM_DASH = U'\u2014';
 
@@ -46,6 +50,15 @@ bool clingsToNext(std::u32string_view text, std::size_t end) {
         word.push_back(lowerCyrillic(text[index]));
     }
     return word.size() == 1 || std::ranges::find(CLINGING_WORDS, word) != std::end(CLINGING_WORDS);
+}
+
+/// Whether the word that begins just after `space` belongs to the one before it.
+bool trailsThePrevious(std::u32string_view text, std::size_t space) {
+    std::u32string word;
+    for (std::size_t index = space + 1; index < text.size() && isCyrillic(text[index]); ++index) {
+        word.push_back(lowerCyrillic(text[index]));
+    }
+    return std::ranges::find(TRAILING_WORDS, word) != std::end(TRAILING_WORDS);
 }
 
 /// Characters from `begin` up to `end`; the width is at the font's own size.
@@ -139,7 +152,7 @@ private:
     [[nodiscard]] bool mayBreakAt(std::size_t index) const {
         const bool afterNumber = index > 0 && text_[index - 1] >= U'0' && text_[index - 1] <= U'9';
         return text_[index] == U' ' && !(style_.balance && afterNumber) && !clingsToNext(text_, index) &&
-               !beforeDash(index);
+               !trailsThePrevious(text_, index) && !beforeDash(index);
     }
 
     /// A dash stays at the end of the line that it follows: a line may not begin with one.

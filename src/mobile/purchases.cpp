@@ -107,7 +107,7 @@ void Purchases::onFailed(const PurchaseFailure& failure) {
             "Purchase Error",
             subject +
                 " has failed because a previous purchase was not processed correctly. This is now corrected.",
-            {"Ошибка покупки", "Покупка не прошла: прошлая не была завершена. Теперь всё исправлено."});
+            {"Ошибка покупки", "Покупка не прошла: предыдущая не была завершена. Теперь всё исправлено."});
     } else if (failed_ && client_.alive()) {
         failed_(failure.productId);
     } else {
@@ -148,7 +148,7 @@ void Purchases::recordDelivery(const std::string& productId) {
 
 void Purchases::alertUndelivered() {
     tell("Store Error", "Purchase could not be delivered! Please contact the developer: " + feedbackAddress_,
-         {"Ошибка магазина", "Покупку не удалось доставить. Напишите нам: " + feedbackAddress_});
+         {"Ошибка магазина", "Не удалось зачислить покупку. Напишите нам: " + feedbackAddress_});
 }
 
 void Purchases::tell(std::string title, std::string message, Gloss russian) {

@@ -15,7 +15,7 @@ struct Problem {
 
 constexpr std::size_t NO_PROBLEM_CHOSEN = 0;
 constexpr Problem PROBLEMS[] = {
-    {"Select your problem", "Please describe your issue", "Выберите проблему"},
+    {"Select your problem", "Please describe your issue", "Выберите тему"},
     {"Purchases",
      "Please describe the problem below. If you haven't received purchased items, please include "
      "the Transaction ID of your purchase. It's available on {payments}.\nTransaction ID:",
@@ -29,7 +29,7 @@ constexpr Problem PROBLEMS[] = {
 };
 
 constexpr std::string_view RUSSIAN_TITLE = "Письмо в поддержку";
-constexpr std::string_view RUSSIAN_NO_PROBLEM = "Проблема не выбрана, письмо не будет отправлено.";
+constexpr std::string_view RUSSIAN_NO_PROBLEM = "Тема не выбрана, письмо не отправлено.";
 
 constexpr std::string_view REPORT_HEADING =
     "\n\n\n\n\n\n----------------------------------\n"

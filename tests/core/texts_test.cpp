@@ -1,11 +1,13 @@
 #include "core/text/local.hpp"
 #include "core/text/plural_form_manager.hpp"
 #include "platform/files.hpp"
+#include "platform/text/utf8.hpp"
 #include "support/paths.hpp"
 #include "support/test_save.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -125,28 +127,134 @@ TEST_F(Texts, AGoalAgreesWithItsNumber) {
     EXPECT_EQ(local.textLossWithInfo(strings::TASK_INFOPREFIX, 1, 21), "Осталось разбить 21 льдинку.");
 }
 
-/// The Russian of every text that is ours, read from the strings file itself: an ellipsis is one character,
-/// words stand one space apart, and a button says OK in Cyrillic. The texts whose words the game keeps as
-/// given are left out.
-TEST_F(Texts, TheRussianTextsFollowOneStyle) {
-    const std::set<std::string> given{"loading", "cutscene_continue", "tutorial_touch_to_continue"};
-    const std::string file = test::dataFile("strings.xml");
-    const std::regex entry(R"re(<string id="([^"]+)"[^>]*?\sru="([^"]*)")re");
-    int checked = 0;
-    for (auto match = std::sregex_iterator(file.begin(), file.end(), entry); match != std::sregex_iterator();
-         ++match) {
-        const std::string id = (*match)[1];
-        const std::string russian = (*match)[2];
-        if (given.contains(id)) {
-            continue;
-        }
-        ++checked;
-        EXPECT_EQ(russian.find("..."), std::string::npos) << id;
-        EXPECT_EQ(russian.find("  "), std::string::npos) << id;
-        EXPECT_EQ(russian.find(" ,"), std::string::npos) << id;
-        EXPECT_NE(russian, "OK") << id;
+bool isCyrillic(char32_t c) {
+    return c >= U'\u0400' && c <= U'\u04FF';
+}
+
+bool isLatin(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+/// The runs of letters of a text, in lower case; a "\n" between two words is not a letter.
+std::vector<std::u32string> wordsOf(const std::string& text) {
+    std::string lower = utf8::toLower(text);
+    for (std::size_t at = lower.find("\\n"); at != std::string::npos; at = lower.find("\\n", at)) {
+        lower.replace(at, 2, " ");
     }
-    EXPECT_GT(checked, 300);
+    std::vector<std::u32string> words(1);
+    for (const char32_t c : utf8::decode(lower)) {
+        if (isCyrillic(c) || isLatin(c)) {
+            words.back().push_back(c);
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    return words;
+}
+
+bool hasWord(const std::string& text, const std::set<std::u32string>& these) {
+    return std::ranges::any_of(wordsOf(text),
+                               [&](const std::u32string& word) { return these.contains(word); });
+}
+
+bool hasStem(const std::string& text, const std::vector<std::u32string>& stems) {
+    return std::ranges::any_of(wordsOf(text), [&](const std::u32string& word) {
+        return std::ranges::any_of(stems, [&](const std::u32string& stem) { return word.starts_with(stem); });
+    });
+}
+
+/// One way of writing Russian that the game keeps to.
+struct StyleRule {
+    std::string_view what;
+    bool (*breaks)(const std::string& text);
+};
+
+const StyleRule RUSSIAN_STYLE[] = {
+    {"an ellipsis is one character", [](const std::string& t) { return t.find("...") != std::string::npos; }},
+    {"words stand one space apart", [](const std::string& t) { return t.find("  ") != std::string::npos; }},
+    {"no space before a mark",
+     [](const std::string& t) { return std::regex_search(t, std::regex(" ([,.!?:;)]|»)")); }},
+    {"a dash, not a hyphen, between words",
+     [](const std::string& t) { return t.find(" - ") != std::string::npos; }},
+    {"quotes are «»", [](const std::string& t) { return std::regex_search(t, std::regex("&quot;|“|”|„")); }},
+    {"a button says OK in Cyrillic", [](const std::string& t) { return t == "OK"; }},
+    {"no Latin letter inside a Russian word",
+     [](const std::string& t) {
+         return std::ranges::any_of(wordsOf(t), [](const std::u32string& word) {
+             return std::ranges::any_of(word, isCyrillic) && std::ranges::any_of(word, isLatin);
+         });
+     }},
+    {"the game says вы",
+     [](const std::string& t) {
+         return hasWord(t, {U"ты", U"тебя", U"тебе", U"тобой", U"твой", U"твоя", U"твоё", U"твои", U"твоего",
+                            U"твоей", U"твоему", U"твоих", U"твоим"});
+     }},
+    {"one word for each thing: усилитель, кристалл, жизнь, ход",
+     [](const std::string& t) {
+         return hasStem(t, {U"бустер", U"бонус", U"самоцвет", U"фишк", U"сердечк", U"камн"});
+     }},
+};
+
+struct RussianText {
+    std::string where;
+    std::string text;
+};
+
+/// The Russian of every text that is ours, read from the strings and configuration files themselves. The
+/// texts whose words the game keeps as given are left out, and so are a friend's requests to a friend,
+/// which say ты.
+std::vector<RussianText> ourRussianTexts() {
+    const std::set<std::string> given{"loading", "cutscene_continue", "tutorial_touch_to_continue"};
+    std::vector<RussianText> texts;
+    const std::string strings = test::dataFile("strings.xml");
+    const std::regex entry(R"re(<string id="([^"]+)"[^>]*?\sru="([^"]*)")re");
+    for (auto match = std::sregex_iterator(strings.begin(), strings.end(), entry);
+         match != std::sregex_iterator(); ++match) {
+        const std::string id = (*match)[1];
+        if (!given.contains(id) && !id.starts_with("social_")) {
+            texts.push_back({id, (*match)[2]});
+        }
+    }
+    const std::string config = test::dataFile("config.xml");
+    const std::regex attribute(R"re(\s(\w+_ru)="([^"]*)")re");
+    for (auto match = std::sregex_iterator(config.begin(), config.end(), attribute);
+         match != std::sregex_iterator(); ++match) {
+        texts.push_back(
+            {"config.xml " + std::string((*match)[1]) + " " + std::string((*match)[2]), (*match)[2]});
+    }
+    return texts;
+}
+
+TEST_F(Texts, TheRussianTextsFollowOneStyle) {
+    const std::vector<RussianText> texts = ourRussianTexts();
+    EXPECT_GT(texts.size(), 300U);
+    for (const auto& [where, text] : texts) {
+        for (const StyleRule& rule : RUSSIAN_STYLE) {
+            EXPECT_FALSE(rule.breaks(text)) << where << ": " << rule.what;
+        }
+    }
+}
+
+TEST_F(Texts, EachStyleRuleCatchesItsFault) {
+    const std::pair<std::string_view, std::string> faults[] = {
+        {"an ellipsis is one character", "Загрузка..."},
+        {"words stand one space apart", "Новая жизнь через  5:00"},
+        {"no space before a mark", "Готово !"},
+        {"a dash, not a hyphen, between words", "Пять кристаллов - алмаз"},
+        {"quotes are «»", "буквой &quot;Т&quot;"},
+        {"a button says OK in Cyrillic", "OK"},
+        {"no Latin letter inside a Russian word", "Уровень прoйден"},
+        {"the game says вы", "Твой страж\nослаблен"},
+        {"one word for each thing: усилитель, кристалл, жизнь, ход", "Бустеры"},
+    };
+    for (const auto& [what, text] : faults) {
+        const auto rule = std::ranges::find(RUSSIAN_STYLE, what, &StyleRule::what);
+        ASSERT_NE(rule, std::end(RUSSIAN_STYLE)) << what;
+        EXPECT_TRUE(rule->breaks(text)) << what;
+    }
+    for (const StyleRule& rule : RUSSIAN_STYLE) {
+        EXPECT_FALSE(rule.breaks("Соберите «три в ряд» — и готово!\nОК")) << rule.what;
+    }
 }
 
 } // namespace

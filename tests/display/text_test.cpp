@@ -31,6 +31,8 @@ TEST(TextLayout, WrapsAlignsAndShrinks) {
          {.size = 10, .balance = true},
          {1, 11, 48, 8}},
         {"a Russian word of one letter kept to the next", "aaa я aa", {.size = 10}, {5, 5, 40, 20}},
+        {"a Russian preposition kept to the next word", "a во aa", {.size = 10}, {0, 5, 50, 20}},
+        {"a Russian particle kept to the word before", "aaa a ли", {.size = 10}, {5, 5, 40, 20}},
         {"a dash kept to the line before", "aa aa —", {.size = 10}, {5, 5, 40, 20}},
         {"spaced lines", "a\na", {.size = 10, .lineSpacing = 4}, {20, 3, 10, 24}},
         {"shrunk, not broken", "aaaaaaaaaa", {.size = 10}, {0, 12.5, 50, 5}},

@@ -88,7 +88,7 @@ TEST_P(StandInSheets, ReadInTheGamesColoursWithAPlainBodyAndTheDevicesOwnWords) 
 
     Picker picker{.title = "Send Email", .entries = {"Select your problem", "Purchases"}};
     if (russian) {
-        picker.gloss = {.title = "Письмо в поддержку", .entries = {"Выберите проблему", "Покупки"}};
+        picker.gloss = {.title = "Письмо в поддержку", .entries = {"Выберите тему", "Покупки"}};
     }
     dialogs.pick(lifetime, picker, [](auto) {});
     screen.run(500);
