@@ -7,6 +7,7 @@
 #include "level/view/effects/screen_shake.hpp"
 #include "level/view/hud/header_texts.hpp"
 #include "level/view/hud/score_bar.hpp"
+#include "platform/arithmetic.hpp"
 #include "ui/boosters/booster_events.hpp"
 #include "ui/boosters/button_boost.hpp"
 
@@ -247,6 +248,22 @@ TEST_F(Board, PointsThatLandTogetherAreStackedSoThatEachReads) {
     const auto& shown = scores.children();
     ASSERT_EQ(shown.size(), 4U);
     expectApart(shown);
+}
+
+/// Inside its frame a hole shows walls that go down, lit below and in shadow above, not one flat colour.
+TEST_F(Board, AHoleThatTheBoardClosesRoundReadsAsAShaft) {
+    open("moveLimit = 9", "1 2 3 1 2/3 1 . 3 1/2 3 1 2 3");
+    const Bitmap shot = t->shoot();
+    const auto lightness = [&](Point cells) {
+        const Point pixel = near({2, 1}, cells);
+        const auto rgba = shot.pixel(toInt(pixel.x), toInt(pixel.y));
+        return rgba[0] + rgba[1] + rgba[2];
+    };
+    const int below = lightness({0, 0.3});
+    const int middle = lightness({0, 0});
+    const int above = lightness({0, -0.3});
+    EXPECT_GT(below, middle + 120);
+    EXPECT_GT(below, above + 90);
 }
 
 /// The goal of lava shows the kind that the board holds the more of.
