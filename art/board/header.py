@@ -133,7 +133,10 @@ def goal_icons():
         4: at(0, 0, witchfire_lava(), 0.9),
         "4_fast": at(0, 0, fire_lava(), 0.9),
         5: at(0, 4, key(), 1.5, 35),
-        7: totem(2),
+        # Each count of layers in its own material, as the board shows it.
+        "7_1": totem(1),
+        "7_2": totem(2),
+        "7_3": totem(3),
         # Each kind of guardian in the order of its figure's code.
         "9_0": guardian_portrait(stone),
         "9_1": guardian_portrait(plant),

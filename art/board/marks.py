@@ -2,8 +2,8 @@
 
 from ..kit.material import GOLD, LEAF, PEARL, RUBY, VIOLET, box, oval, solid
 from ..kit.picture import Picture
-from ..kit.svg import (SHADOW, at, blur, circle, clip, drop_shadow, inner_edge, line, linear, path, polygon, rect, ring,
-                       rounded, sparkle)
+from ..kit.svg import (SHADOW, at, blur, circle, clip, drop_shadow, inner_edge, line, linear, mix, path, polygon, rect,
+                       ring, rounded, sparkle)
 from .canvas import ALWAYS_LOADED, CELL, GEMS, HALF, centred
 from .materials import raised, rivet, square
 from .ornaments import chevron, skull
@@ -15,6 +15,10 @@ BORDER_BANDS = ((32, "#20204038"), (30, "#20204080"), (27, "#38305c"))
 TRIM_BANDS = ((26, GOLD.rim), (23, GOLD.dark), (20, GOLD.body), (16, GOLD.light), (12, GOLD.body), (8, GOLD.dark),
               (5.5, GOLD.rim), (2.5, "#1c1448"))
 HELP_COLUMNS, HELP_ROWS = 5, 4
+# A hole's shaft: its ledges, how deep each is, and its walls, top, right, bottom and left, from the mouth down.
+HOLE_LEDGES, HOLE_LEDGE = 5, 17
+HOLE_WALLS = (("#261a4c", "#0a0616"), ("#6c5cb4", "#160e30"), ("#8270c8", "#1a1238"), ("#1e1440", "#08040f"))
+HOLE_FLOOR = "#040208"
 
 
 def _border(name, size, region):
@@ -62,13 +66,27 @@ def gravity_arrow():
 
 
 def hole():
-    """A pit under the frame of a hole: dark, with the walls that face the light from the upper left lit and the
-    others in shadow, so that whatever scenery lies behind it reads as far below the board."""
-    depth = rect(0, 0, CELL, CELL, 0, linear("#1c1040", "#0c0620", end=(0.7, 1)), opacity=0.9)
-    lit_walls = path(f"M{CELL} 0V{CELL}H0L40 {CELL - 40}H{CELL - 40}V40Z", linear("#5a4aa0", "#30226a"),
-                     opacity=0.85)
-    shaded_walls = path(f"M0 0H{CELL}L{CELL - 40} 40H40V{CELL - 40}L0 {CELL}Z", "#05020c", opacity=0.7)
-    return depth + lit_walls + shaded_walls + blur(rect(40, 40, CELL - 80, CELL - 80, 0, "#000"), 10, 0.35)
+    """A shaft under the frame of a hole. Its walls step down in ledges to a black floor, those that face the light
+    from the upper left lit and the others in shadow, so that it reads as a way down and never as a tile, a gem or
+    a square of the scenery's own colour. The frame covers the outer ledge, so the walls begin well inside it."""
+    def wall(near, far, side):
+        """One side's band between two insets, as a trapezoid; the sides go round from the top, clockwise."""
+        corners = [(near, near), (CELL - near, near), (CELL - near, CELL - near), (near, CELL - near)]
+        inner = [(far, far), (CELL - far, far), (CELL - far, CELL - far), (far, CELL - far)]
+        return [corners[side], corners[(side + 1) % 4], inner[(side + 1) % 4], inner[side]]
+
+    body = rect(0, 0, CELL, CELL, 0, HOLE_FLOOR)
+    for step in range(HOLE_LEDGES):
+        near, far = step * HOLE_LEDGE, (step + 1) * HOLE_LEDGE
+        depth = step / (HOLE_LEDGES - 1)
+        for side, (mouth, bottom) in enumerate(HOLE_WALLS):
+            body += polygon(wall(near, far, side), mix(mouth, bottom, depth), mix(mouth, bottom, depth), 1)
+        # The lip of the ledge below catches a little light.
+        body += line(f"M{far} {CELL - far}H{CELL - far}V{far}", mix("#8a7ad0", HOLE_FLOOR, depth), 2.5)
+    rim = HOLE_LEDGES * HOLE_LEDGE
+    body += blur(rect(rim, rim, CELL - 2 * rim, CELL - 2 * rim, 0, "#000"), 6, 0.8)
+    # The frame's own shadow, thrown down the walls on the side away from the light.
+    return body + blur(path(f"M0 0H{CELL}V30H30V{CELL}H0Z", "#000"), 10, 0.6)
 
 
 def down_arrow(material):

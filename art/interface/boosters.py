@@ -16,6 +16,14 @@ def more_play():
     return (turning_arrow(GOLD, 100, 340, 78, 26) + at(0, 4, stopwatch(), 0.6, -8) + at(56, 60, plus_badge(), 0.74))
 
 
+def more_moves():
+    """More moves, for a level that counts them: the header's sign of moves inside the arrow of going on."""
+    arrow = rounded([(-34, -33), (8, -33), (8, -48), (44, -21), (8, 6), (8, -9), (-34, -9)], 4)
+    opposite = rounded([(34, 33), (-8, 33), (-8, 48), (-44, 21), (-8, -6), (-8, 9), (34, 9)], 4)
+    sign = solid(opposite, AQUA, 4, 4) + solid(arrow, GOLD, 4, 4)
+    return turning_arrow(GOLD, 100, 340, 78, 26) + at(-2, 2, sign, 1.05) + at(56, 60, plus_badge(), 0.74)
+
+
 def shuffle():
     arrows = "".join(at(0, 0, turning_arrow(material, 200, 315, 74, 28), 1, turn)
                      for material, turn in ((GOLD, 0), (ROSE, 180)))
@@ -126,3 +134,4 @@ def pictures():
     }
     for number, body in boosters.items():
         yield icon(f"booster_{number}", 400, 400, at(0, 0, body, 1.78))
+    yield icon("booster_0_moves", 400, 400, at(0, 0, more_moves(), 1.78))

@@ -1,6 +1,7 @@
 #include "core/application_events.hpp"
 #include "dialogs/dialog_stage.hpp"
 #include "display/button.hpp"
+#include "display/image.hpp"
 #include "resources/catalogue/sound_names.hpp"
 
 namespace lumora::test {
@@ -198,6 +199,32 @@ TEST_F(LevelDialogs, TheContinueOfferStaysUntilItIsForcedOrGivenUp) {
     settle();
     ASSERT_EQ(defeats.size(), 1U);
     EXPECT_EQ(defeats[0].result.levelId, LevelId{5});
+}
+
+/// The offer shows what it gives: time where the clock ran out, moves where they did or a bomb went off.
+TEST_F(LevelDialogs, TheContinueOfferShowsMovesOrTime) {
+    const auto shows = [](const Node& node, const Texture& wanted, const auto& self) -> bool {
+        const auto* image = dynamic_cast<const Image*>(&node);
+        if (image != nullptr && image->texture().page() == wanted.page() &&
+            image->texture().coordinates().left == wanted.coordinates().left &&
+            image->texture().coordinates().top == wanted.coordinates().top) {
+            return true;
+        }
+        return std::ranges::any_of(node.children(),
+                                   [&](const auto& child) { return self(*child, wanted, self); });
+    };
+    using enum rules::LossReason;
+    for (const auto& [reason, shown, other] : {std::tuple{MovesEnd, "booster_0_moves", "booster_0"},
+                                               {TimesEnd, "booster_0", "booster_0_moves"},
+                                               {BombExploded, "booster_0_moves", "booster_0"}}) {
+        dialogs.lossWithBuy.show({.levelId = LevelId{3}, .reason = reason});
+        stage.run(1100);
+        const Node& button = *find("continue");
+        EXPECT_TRUE(shows(button, stage.images.getTexture(shown), shows)) << shown;
+        EXPECT_FALSE(shows(button, stage.images.getTexture(other), shows)) << other;
+        dialogs.lossWithBuy.hideForced();
+        settle();
+    }
 }
 
 TEST_F(LevelDialogs, OutcomesComeBeforeTheClosing) {

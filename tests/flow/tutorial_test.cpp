@@ -1,8 +1,11 @@
 #include "display/camera.hpp"
+#include "display/text_field.hpp"
 #include "flow/tutorial/dim_layer.hpp"
 #include "flow/tutorial/tutorial.hpp"
 #include "level/view/board/field_geometry.hpp"
 #include "levels/level_file.hpp"
+#include "levels/level_set.hpp"
+#include "support/paths.hpp"
 #include "ui/boosters/booster_events.hpp"
 #include "ui/boosters/button_boost.hpp"
 #include "ui/time_controller.hpp"
@@ -129,6 +132,52 @@ TEST_F(Lessons, AStepThatCannotBeShownBlocksNothing) {
         tutorial->show();
         screen.run(FADE);
         EXPECT_TRUE(waitsFor<tutorial_wait::Swap>()) << skipped;
+    }
+}
+
+const TextField* fieldSaying(const Node& node, std::string_view text) {
+    if (const auto* field = dynamic_cast<const TextField*>(&node);
+        field != nullptr && field->text() == text) {
+        return field;
+    }
+    for (const auto& child : node.children()) {
+        if (const TextField* found = fieldSaying(*child, text)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// A lesson says one thing at a time: its plate holds it in two lines at most, at three quarters of the
+/// lessons' own size or more. A line that the text itself begins comes on top.
+TEST_F(Lessons, EveryShippedLessonFitsItsPlateInTwoLines) {
+    constexpr double SMALLEST = 0.75 * assets::TUTORIAL_TEXT_SIZE;
+    test::TestSave russian{screen.time, {.language = "ru"}};
+    const UiKit russianKit{screen.images, screen.animations,     screen.sounds,
+                           russian.local, screen.time.scheduler, screen.viewport};
+    const std::vector boosters{HAMMER, BOOSTER_UNDO, BOOSTER_DIAMOND, BOOSTER_GONG};
+    const ButtonBoost& fullBar = root.add<ButtonBoost>(kit, player->boosters, boosters);
+    const Font font = screen.images.font();
+    const LevelSet levels = LevelSet::load(test::sourceDir() / "data/levels");
+    for (const LevelId id : levels.ids()) {
+        for (const TutorialStep& step : levels.definition(id).layout.tutorial) {
+            for (const UiKit* language : {static_cast<const UiKit*>(&kit), &russianKit}) {
+                tutorial.remove();
+                tutorial =
+                    root.add<Tutorial>(Tutorial::Services{*language, time, player->levelCounters, screen.log},
+                                       Tutorial::Setup{LEVEL, {step}, root, fullBar});
+                tutorial->show();
+                for (const TutorialPanel& panel : step.panels) {
+                    const TextField* field = fieldSaying(*tutorial, language->local.text(panel.textId));
+                    ASSERT_NE(field, nullptr) << panel.textId;
+                    const TextLayout& layout = field->layout();
+                    const long lines =
+                        std::lround(layout.bounds.height / (font->lineHeight() * layout.size / font->size()));
+                    EXPECT_LE(lines, 2 + std::ranges::count(field->text(), '\n')) << field->text();
+                    EXPECT_GE(layout.size, SMALLEST) << field->text();
+                }
+            }
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/kit/frame_text_big.hpp"
 #include "ui/ui_kit.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumora {
@@ -19,6 +20,9 @@ namespace {
 
 using Ending = StepKind::Ending;
 
+/// A lesson says one thing at a time: rather than take a third line, its words are set a little smaller. Each
+/// line break in the text itself, as before a call to tap, allows one line more.
+constexpr int PANEL_LINES = 2;
 // In seconds, for the whole way.
 constexpr double FADE_IN_TIME = 0.3;
 constexpr double FADE_OUT_TIME = 0.15;
@@ -165,10 +169,11 @@ void Tutorial::lightZone(const Shown& shown, const Rect& onStage) {
 void Tutorial::addPanels(const TutorialStep& step) {
     for (const TutorialPanel& panel : step.panels) {
         const Size size{inFieldUnits(panel.width), inFieldUnits(panel.height)};
-        auto& frame =
-            add<FrameTextBig>(services_.kit, services_.kit.local.text(panel.textId), "", size, false);
+        const std::string text = services_.kit.local.text(panel.textId);
+        auto& frame = add<FrameTextBig>(services_.kit, text, "", size, false);
         frame.setPosition(inFieldUnits(panel.x), inFieldUnits(panel.y));
         frame.setTextSize(assets::TUTORIAL_TEXT_SIZE);
+        frame.setMaxLines(PANEL_LINES + static_cast<int>(std::ranges::count(text, '\n')));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "level/view/effects/screen_shake.hpp"
 #include "level/view/hud/header_texts.hpp"
 #include "level/view/hud/score_bar.hpp"
+#include "platform/arithmetic.hpp"
 #include "ui/boosters/booster_events.hpp"
 #include "ui/boosters/button_boost.hpp"
 
@@ -249,8 +250,25 @@ TEST_F(Board, PointsThatLandTogetherAreStackedSoThatEachReads) {
     expectApart(shown);
 }
 
-/// The goal of lava shows the kind that the board holds the more of.
-TEST_F(Board, TheLavaGoalShowsTheBoardsKindOfLava) {
+/// Inside its frame a hole shows walls that go down, lit below and in shadow above, not one flat colour.
+TEST_F(Board, AHoleThatTheBoardClosesRoundReadsAsAShaft) {
+    open("moveLimit = 9", "1 2 3 1 2/3 1 . 3 1/2 3 1 2 3");
+    const Bitmap shot = t->shoot();
+    const auto lightness = [&](Point cells) {
+        const Point pixel = near({2, 1}, cells);
+        const auto rgba = shot.pixel(toInt(pixel.x), toInt(pixel.y));
+        return rgba[0] + rgba[1] + rgba[2];
+    };
+    const int below = lightness({0, 0.3});
+    const int middle = lightness({0, 0});
+    const int above = lightness({0, -0.3});
+    EXPECT_GT(below, middle + 120);
+    EXPECT_GT(below, above + 90);
+}
+
+/// The goal of lava shows the kind that the board holds the more of, and that of totems the material that
+/// most of the level's totems are made of.
+TEST_F(Board, TheGoalShowsTheBoardsOwnKind) {
     const auto shows = [this](const Node& node, const Texture& wanted, const auto& self) -> bool {
         const auto* image = dynamic_cast<const Image*>(&node);
         if (image != nullptr && image->texture().page() == wanted.page() &&
@@ -261,12 +279,26 @@ TEST_F(Board, TheLavaGoalShowsTheBoardsKindOfLava) {
         return std::ranges::any_of(node.children(),
                                    [&](const auto& child) { return self(*child, wanted, self); });
     };
-    for (const auto& [board, shown, hidden] :
-         {std::tuple{"1 2 3 1 2/3 1 2 3 1/LA LA LB 2 3", "level_mode_icon4_fast", "level_mode_icon4"},
-          {"1 2 3 1 2/3 1 2 3 1/LB LB LA 2 3", "level_mode_icon4", "level_mode_icon4_fast"}}) {
-        open("gameMode = 4/moveLimit = 9", board);
+    const struct {
+        std::string record;
+        std::string board;
+        std::string shown;
+        std::vector<std::string> hidden;
+    } cases[] = {
+        {"gameMode = 4", "1 2 3 1 2/3 1 2 3 1/LA LA LB 2 3", "level_mode_icon4_fast", {"level_mode_icon4"}},
+        {"gameMode = 4", "1 2 3 1 2/3 1 2 3 1/LB LB LA 2 3", "level_mode_icon4", {"level_mode_icon4_fast"}},
+        {"gameMode = 7",
+         "1 2 3 1 2/3 1 2 3 1/T1 2 T3 1 T1",
+         "level_mode_icon7_1",
+         {"level_mode_icon7_2", "level_mode_icon7_3"}},
+        {"gameMode = 7", "1 2 3 1 2/3 T3 2 3 1/T3 2 T2 1 3", "level_mode_icon7_3", {"level_mode_icon7_2"}},
+    };
+    for (const auto& [record, board, shown, hidden] : cases) {
+        open(record + "/moveLimit = 9", board);
         EXPECT_TRUE(shows(t->root, t->images.getTexture(shown), shows)) << board;
-        EXPECT_FALSE(shows(t->root, t->images.getTexture(hidden), shows)) << board;
+        for (const std::string& other : hidden) {
+            EXPECT_FALSE(shows(t->root, t->images.getTexture(other), shows)) << board << " " << other;
+        }
     }
 }
 

@@ -178,6 +178,9 @@ std::vector<std::string> Header::goalIcons() const {
         const auto& boss = play_.board().plan().boss;
         return {fmt::format("{}_{}", icon, boss ? boss->type % layout_code::BOSS : 0)};
     }
+    if (params.gameMode == GameMode::Guards) {
+        return {fmt::format("{}_{}", icon, commonestTotemLayers())};
+    }
     if (params.gameMode == GameMode::Lava) {
         return {mostlyFastLava() ? icon + std::string(FAST_LAVA_ICON) : icon};
     }
@@ -191,6 +194,20 @@ std::vector<std::string> Header::goalIcons() const {
         }
     }
     return icons;
+}
+
+int Header::commonestTotemLayers() const {
+    // Each count of layers has its own material, and the fewer layers win a tie.
+    std::array<int, layout_code::MAX_LAYERS> totems{};
+    const rules::BoardPlan& plan = play_.board().plan();
+    for (int y = 0; y < plan.height; ++y) {
+        for (int x = 0; x < rules::FIELD_SIZE_W; ++x) {
+            if (const int code = plan.at({x, y}).code; layout_code::isOf(code, layout_code::TOTEM)) {
+                ++totems[static_cast<std::size_t>(code - layout_code::TOTEM)];
+            }
+        }
+    }
+    return static_cast<int>(std::ranges::max_element(totems) - totems.begin()) + 1;
 }
 
 bool Header::mostlyFastLava() const {

@@ -36,6 +36,8 @@ private:
     void buildGoal(double right);
     [[nodiscard]] std::vector<std::string> goalIcons() const;
     [[nodiscard]] bool mostlyFastLava() const;
+    /// Over the whole layout, also the rows still to scroll in.
+    [[nodiscard]] int commonestTotemLayers() const;
     TextField& addText(Node& parent, std::string_view name, const Rect& area, const TextStyle& style);
 
     const rules::Play& play_;
