@@ -60,7 +60,9 @@ GameServices::GameServices(const Machine& machine, Stage& stage, std::function<F
              device.services(), factsOf(device, machine), main.config(),
              MobileSettings::from(machine.settings)),
       analytics({storage, http, machine.scheduler, machine.wallClock, machine.network, machine.random,
-                 machine.settings, save, database, levels, mobile, mobile.facts, device.tracking},
+                 machine.settings,
+                 AnalyticsManager::Record{{save.account, save.config, save.levelOverrides}, save.lives},
+                 database, levels, mobile, mobile.facts, device.tracking},
                 main.os(), machine.stage),
       serverTime(http, machine.log, machine.settings.text(ServerTime::URL_SETTING)),
       tester(machine.settings) {
