@@ -18,7 +18,10 @@ namespace lumora {
 namespace {
 
 Store& addStore(Node& root, const ApplicationServices& game) {
-    return root.add<Store>(Store::Services{game.save, game.mobile.purchases, game.mobile.prices, game.levels,
+    SaveManager& save = game.save;
+    const Store::Record record{save.config, save.sync,       save.coins,        save.boosters,
+                               save.lives,  save.deliveries, save.salePromotion};
+    return root.add<Store>(Store::Services{record, game.mobile.purchases, game.mobile.prices, game.levels,
                                            game.analytics, [&main = game.main] { main.disableAds(); },
                                            game.log});
 }
