@@ -50,7 +50,9 @@ std::vector<std::string> rowIds(const std::vector<RequestRecipient>& recipients)
 SocialManager::SocialManager(const Services& services)
     : Node("SocialManager"),
       services_(services),
-      session_(services.network, services.save, services.analytics, services.scheduler, services.log),
+      session_(services.network,
+               {services.save.config, services.save.account, services.save.socialLists, services.save.sync},
+               services.analytics, services.scheduler, services.log),
       loader_(services.network, services.save, services.database, services.analytics, services.random,
               originOf(services.settings.text("social.picture_url"))) {
     setVisible(false);
