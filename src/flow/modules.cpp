@@ -27,7 +27,10 @@ Store& addStore(Node& root, const ApplicationServices& game) {
 }
 
 SocialManager& addSocialManager(Node& root, const ApplicationServices& game) {
-    return root.add<SocialManager>(SocialManager::Services{game.socialNetwork, game.save, game.database,
+    SaveManager& save = game.save;
+    const SocialManager::Record record{save.config,     save.account, save.socialLists,
+                                       save.socialLink, save.sync,    save.inbox};
+    return root.add<SocialManager>(SocialManager::Services{game.socialNetwork, record, game.database,
                                                            game.analytics, game.kit.local, game.settings,
                                                            game.kit.scheduler, game.random, game.log});
 }
