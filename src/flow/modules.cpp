@@ -65,13 +65,19 @@ Screens addScreens(const Modules::Shell& shell, const ApplicationServices& game,
     };
 }
 
+DialogSet::Record dialogsRecord(SaveManager& save) {
+    return {save.account,  save.scores, save.socialLists, save.rivals,
+            save.boosters, save.cave,   save.preferences, save.offerClock,
+            save.lives,    save.inbox,  save.config,      save.dialogStates};
+}
+
 DialogSet addDialogs(const Modules::Shell& shell, const ApplicationServices& game,
                      const StoreCatalogue& catalogue) {
     shell.dialogLayer.createCoinInfo(game.save.coins);
     const DialogSet dialogs =
         DialogSet::addTo(shell.dialogLayer, game.kit,
-                         {game.save, game.levels, catalogue, game.avatars, shell.curtain, game.mobile.links,
-                          game.analytics, game.network, game.wallClock, game.random});
+                         {dialogsRecord(game.save), game.levels, catalogue, game.avatars, shell.curtain,
+                          game.mobile.links, game.analytics, game.network, game.wallClock, game.random});
 
     if (game.tester.aiEnabled()) {
         for (ModalDialog* dialog : std::initializer_list<ModalDialog*>{
