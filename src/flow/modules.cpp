@@ -35,6 +35,11 @@ SocialManager& addSocialManager(Node& root, const ApplicationServices& game) {
                                                            game.kit.scheduler, game.random, game.log});
 }
 
+LevelServices::Record levelRecord(SaveManager& save) {
+    return {save.scores,   save.levelCounters, save.friendsHelp, save.config,
+            save.boosters, save.preferences,   save.account};
+}
+
 Screens addScreens(const Modules::Shell& shell, const ApplicationServices& game, LevelHost& host) {
     SaveManager& save = game.save;
     BackKey& backKey = game.main.backKey;
@@ -59,9 +64,9 @@ Screens addScreens(const Modules::Shell& shell, const ApplicationServices& game,
                                        game.main.os()}),
         layer.add<MainMap>(map, game.avatars),
         layer.add<BonusMap>(map, game.random),
-        layer.add<Level>(LevelServices{game.kit, shell.time, game.wallClock, game.random, save, game.levels,
-                                       game.tester, backKey, game.mobile.banner, game.mobile.screen, host,
-                                       game.log}),
+        layer.add<Level>(LevelServices{game.kit, shell.time, game.wallClock, game.random, levelRecord(save),
+                                       game.levels, game.tester, backKey, game.mobile.banner,
+                                       game.mobile.screen, host, game.log}),
     };
 }
 
