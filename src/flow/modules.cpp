@@ -40,6 +40,11 @@ LevelServices::Record levelRecord(SaveManager& save) {
             save.boosters, save.preferences,   save.account};
 }
 
+MapServices::Record mapRecord(SaveManager& save) {
+    return {save.scores, save.cave,     save.socialLists,   save.preferences, save.lives,        save.coins,
+            save.inbox,  save.dayTasks, save.salePromotion, save.freeBonus,   save.specialOffers};
+}
+
 Screens addScreens(const Modules::Shell& shell, const ApplicationServices& game, LevelHost& host) {
     SaveManager& save = game.save;
     BackKey& backKey = game.main.backKey;
@@ -53,7 +58,7 @@ Screens addScreens(const Modules::Shell& shell, const ApplicationServices& game,
         backKey,
         game.analytics,
         game.levels,
-        save,
+        mapRecord(save),
         corner,
         [&store = game.assetStore](std::string_view name) { return store.loadPicture(name); }};
 
