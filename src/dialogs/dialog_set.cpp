@@ -1,12 +1,11 @@
 #include "dialogs/dialog_set.hpp"
 
-#include "core/save_manager.hpp"
 #include "levels/levels_manager.hpp"
 
 namespace lumora {
 
 DialogSet DialogSet::addTo(Node& layer, const UiKit& kit, const Services& services) {
-    SaveManager& save = services.save;
+    const Record& save = services.record;
     const RecordsSources records{save.account, save.scores, save.socialLists, save.rivals, services.avatars};
     const FriendsSources friends{save.socialLists, services.avatars, services.network, services.analytics};
     return {

@@ -30,13 +30,27 @@
 
 namespace lumora {
 
-class SaveManager;
-
 /// Every dialog of the game, each made once. Hand a caller the ones that it opens.
 struct DialogSet {
+    /// The parts of the player's record that the dialogs show or change, between them.
+    struct Record {
+        const Account& account;
+        Scores& scores;
+        const SocialLists& socialLists;
+        const DefaultRivals& rivals;
+        const Boosters& boosters;
+        const Cave& cave;
+        const Preferences& preferences;
+        const OfferClock& offerClock;
+        Lives& lives;
+        Inbox& inbox;
+        const ConfigStore& config;
+        DialogStates& dialogStates;
+    };
+
     /// Each dialog keeps just the parts of these that it needs.
     struct Services {
-        SaveManager& save;
+        Record record;
         LevelsManager& levels;
         const StoreCatalogue& catalogue;
         AvatarManager& avatars;

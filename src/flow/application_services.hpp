@@ -25,6 +25,7 @@ struct Viewport;
 
 /// What `Application` is built from; all of it must outlive it. It goes no further than the wiring: each
 /// screen and each flow is handed the few parts that it uses.
+/// The whole `save` stays here alone, because `Application` opens the record and the wiring cuts it up.
 struct ApplicationServices {
     const UiKit& kit;
     /// The kit's, which `Application` keeps true to the stage.

@@ -18,15 +18,31 @@ namespace lumora {
 namespace {
 
 Store& addStore(Node& root, const ApplicationServices& game) {
-    return root.add<Store>(Store::Services{game.save, game.mobile.purchases, game.mobile.prices, game.levels,
+    SaveManager& save = game.save;
+    const Store::Record record{save.config, save.sync,       save.coins,        save.boosters,
+                               save.lives,  save.deliveries, save.salePromotion};
+    return root.add<Store>(Store::Services{record, game.mobile.purchases, game.mobile.prices, game.levels,
                                            game.analytics, [&main = game.main] { main.disableAds(); },
                                            game.log});
 }
 
 SocialManager& addSocialManager(Node& root, const ApplicationServices& game) {
-    return root.add<SocialManager>(SocialManager::Services{game.socialNetwork, game.save, game.database,
+    SaveManager& save = game.save;
+    const SocialManager::Record record{save.config,     save.account, save.socialLists,
+                                       save.socialLink, save.sync,    save.inbox};
+    return root.add<SocialManager>(SocialManager::Services{game.socialNetwork, record, game.database,
                                                            game.analytics, game.kit.local, game.settings,
                                                            game.kit.scheduler, game.random, game.log});
+}
+
+LevelServices::Record levelRecord(SaveManager& save) {
+    return {save.scores,   save.levelCounters, save.friendsHelp, save.config,
+            save.boosters, save.preferences,   save.account};
+}
+
+MapServices::Record mapRecord(SaveManager& save) {
+    return {save.scores, save.cave,     save.socialLists,   save.preferences, save.lives,        save.coins,
+            save.inbox,  save.dayTasks, save.salePromotion, save.freeBonus,   save.specialOffers};
 }
 
 Screens addScreens(const Modules::Shell& shell, const ApplicationServices& game, LevelHost& host) {
@@ -42,7 +58,7 @@ Screens addScreens(const Modules::Shell& shell, const ApplicationServices& game,
         backKey,
         game.analytics,
         game.levels,
-        save,
+        mapRecord(save),
         corner,
         [&store = game.assetStore](std::string_view name) { return store.loadPicture(name); }};
 
@@ -53,10 +69,16 @@ Screens addScreens(const Modules::Shell& shell, const ApplicationServices& game,
                                        game.main.os()}),
         layer.add<MainMap>(map, game.avatars),
         layer.add<BonusMap>(map, game.random),
-        layer.add<Level>(LevelServices{game.kit, shell.time, game.wallClock, game.random, save, game.levels,
-                                       game.tester, backKey, game.mobile.banner, game.mobile.screen, host,
-                                       game.log}),
+        layer.add<Level>(LevelServices{game.kit, shell.time, game.wallClock, game.random, levelRecord(save),
+                                       game.levels, game.tester, backKey, game.mobile.banner,
+                                       game.mobile.screen, host, game.log}),
     };
+}
+
+DialogSet::Record dialogsRecord(SaveManager& save) {
+    return {save.account,  save.scores, save.socialLists, save.rivals,
+            save.boosters, save.cave,   save.preferences, save.offerClock,
+            save.lives,    save.inbox,  save.config,      save.dialogStates};
 }
 
 DialogSet addDialogs(const Modules::Shell& shell, const ApplicationServices& game,
@@ -64,8 +86,8 @@ DialogSet addDialogs(const Modules::Shell& shell, const ApplicationServices& gam
     shell.dialogLayer.createCoinInfo(game.save.coins);
     const DialogSet dialogs =
         DialogSet::addTo(shell.dialogLayer, game.kit,
-                         {game.save, game.levels, catalogue, game.avatars, shell.curtain, game.mobile.links,
-                          game.analytics, game.network, game.wallClock, game.random});
+                         {dialogsRecord(game.save), game.levels, catalogue, game.avatars, shell.curtain,
+                          game.mobile.links, game.analytics, game.network, game.wallClock, game.random});
 
     if (game.tester.aiEnabled()) {
         for (ModalDialog* dialog : std::initializer_list<ModalDialog*>{

@@ -22,8 +22,9 @@ protected:
 
     test::VirtualTime time;
     test::TestSave player{time, {.language = "ru", .start = false}};
-    Main main{{time.scheduler, time.faults, player.network, player.settings, player.local, player.save(),
-               player.ports, player.log},
+    Main main{{time.scheduler, time.faults, player.network, player.settings, player.local,
+               Main::Record{player->config, player->account, player->levelOverrides}, player.ports,
+               player.log},
               Os::Android,
               {768, 1024}};
     Lifetime lifetime;

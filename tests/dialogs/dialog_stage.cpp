@@ -16,6 +16,12 @@ Node* findShown(Node& node, const std::function<bool(const Node&)>& wanted) {
     return found;
 }
 
+DialogSet::Record record(SaveManager& save) {
+    return {save.account,  save.scores, save.socialLists, save.rivals,
+            save.boosters, save.cave,   save.preferences, save.offerClock,
+            save.lives,    save.inbox,  save.config,      save.dialogStates};
+}
+
 } // namespace
 
 DialogStage::DialogStage(const std::string& language, bool highDefinition)
@@ -30,7 +36,7 @@ DialogStage::DialogStage(const std::string& language, bool highDefinition)
       assets(stage.root.add<Assets>(stage.store, highDefinition, stage.time.scheduler, backKey)),
       layer(stage.root.add()),
       dialogs(DialogSet::addTo(layer, kit,
-                               {player.save(), levels, catalogue, avatars, assets, mobile.layer.links,
+                               {record(player.save()), levels, catalogue, avatars, assets, mobile.layer.links,
                                 player.analytics, player.network, stage.time.wallClock, stage.random})) {
     layer.setPosition(DESIGN_CENTRE);
     backKey.release(BackKey::LOADING);

@@ -15,10 +15,14 @@ protected:
 
     void build() {
         analytics.emplace(AnalyticsManager::Services{player.storage, server, time.scheduler, time.wallClock,
-                                                     offline, player.random, player.settings, player.save(),
+                                                     offline, player.random, player.settings, record(),
                                                      player.database(), player.levels, player.mobile, device,
                                                      outside},
                           Os::Android, PixelSize{600, 800});
+    }
+
+    AnalyticsManager::Record record() {
+        return {{player->account, player->config, player->levelOverrides}, player->lives};
     }
 
     /// Ends the session, and answers what the sink has been given since this was last asked.

@@ -45,8 +45,11 @@ struct SocialPhone : Phone {
         if (prepare) {
             prepare(*standIn);
         }
+        SaveManager& player = save();
+        const SocialManager::Record record{player.config,     player.account, player.socialLists,
+                                           player.socialLink, player.sync,    player.inbox};
         social = add<SocialManager>(
-            {*standIn, save(), database(), analytics, local, settings, time.scheduler, random, log});
+            {*standIn, record, database(), analytics, local, settings, time.scheduler, random, log});
         heard.clear();
         social->init();
         settle();

@@ -58,7 +58,10 @@ struct ShopPhone : Phone {
         save().config.setConfigProducts(catalogue());
         platformConfig.iapids = {"pack", "offer", "withdrawn"};
         heard.clear();
-        store = add<Store>({save(), mobileRun->layer.purchases, mobileRun->layer.prices, levels, analytics,
+        SaveManager& player = save();
+        const Store::Record record{player.config, player.sync,       player.coins,        player.boosters,
+                                   player.lives,  player.deliveries, player.salePromotion};
+        store = add<Store>({record, mobileRun->layer.purchases, mobileRun->layer.prices, levels, analytics,
                             [this] { adsDisabled = true; }, log});
         mobileRun->layer.init();
         store->init();

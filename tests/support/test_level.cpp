@@ -53,6 +53,11 @@ Node* findBelow(Node& node, std::string_view name) {
     return found;
 }
 
+LevelServices::Record record(SaveManager& save) {
+    return {save.scores,   save.levelCounters, save.friendsHelp, save.config,
+            save.boosters, save.preferences,   save.account};
+}
+
 } // namespace
 
 void FakeHost::applicationPause() {
@@ -82,8 +87,8 @@ TestLevel::TestLevel(const std::vector<std::string>& texts, const LevelOptions& 
       levels(levelSet(texts), player->scores, player->config, player->levelOverrides, log),
       tester(settingsOf(options)),
       screen(ScreenMetrics::configSizes(options.stage.size, SCREEN_DENSITY)),
-      level(root.add<Level>(LevelServices{kit, clock, time.wallClock, random, player.save(), levels, tester,
-                                          backKey, banner, screen, host, log})) {
+      level(root.add<Level>(LevelServices{kit, clock, time.wallClock, random, record(player.save()), levels,
+                                          tester, backKey, banner, screen, host, log})) {
     configure(player.save(), options);
     banner.configure(true);
     root.on<LevelGameOver>([this](const LevelGameOver& over) { results.push_back(over); });

@@ -1,6 +1,9 @@
 #include "core/entry/main.hpp"
 
-#include "core/save_manager.hpp"
+#include "core/config/config_store.hpp"
+#include "core/config/level_override_store.hpp"
+#include "core/record/account.hpp"
+#include "core/text/local.hpp"
 #include "platform/log.hpp"
 #include "platform/settings.hpp"
 
@@ -56,7 +59,7 @@ void Main::init() {
 
 void Main::startGame() {
     reportConfigVersions();
-    const GameConfig& game = services_.save.config.values();
+    const GameConfig& game = services_.record.config.values();
     const std::string& language = services_.local.language();
     config_.iapids = game.productsIDs(Os::Android);
     for (const Notification& reminder : game.notifications) {
@@ -69,7 +72,7 @@ void Main::startGame() {
 }
 
 void Main::finishStart() {
-    if (services_.save.account.isPayingUser()) {
+    if (services_.record.account.isPayingUser()) {
         disableAds();
     }
     services_.ports.analytics->event("SYS", {CHECKPOINT_MOBILE}, {"Init"});
@@ -84,12 +87,12 @@ void Main::configInitComplete(bool success) {
 
 void Main::configLevelsComplete() {
     services_.ports.analytics->updateVersion(VersionType::Levels,
-                                             services_.save.levelOverrides.getLevelsDataVersion());
+                                             services_.record.levelOverrides.getLevelsDataVersion());
 }
 
 void Main::reportConfigVersions() const {
-    services_.ports.analytics->updateVersion(VersionType::Configuration, services_.save.config->version);
-    services_.ports.analytics->updateVersion(VersionType::Products, services_.save.config->productsVersion);
+    services_.ports.analytics->updateVersion(VersionType::Configuration, services_.record.config->version);
+    services_.ports.analytics->updateVersion(VersionType::Products, services_.record.config->productsVersion);
 }
 
 void Main::resizeStage(PixelSize stage) {
@@ -98,7 +101,7 @@ void Main::resizeStage(PixelSize stage) {
 }
 
 bool Main::purchaseAvailable() const {
-    return services_.save.account.purchaseAvailable();
+    return services_.record.account.purchaseAvailable();
 }
 
 void Main::disableAds() {

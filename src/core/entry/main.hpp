@@ -9,21 +9,31 @@
 
 namespace lumora {
 
+class Account;
+class ConfigStore;
+class LevelOverrideStore;
 class Local;
-class SaveManager;
 class Settings;
 
 /// The facts of the run that everybody reads, and the first steps of the start. It turns what the device
 /// reports into signals, and reports every error that nobody caught.
 class Main {
 public:
+    /// The parts of the player's record that the start reads: the configuration and its versions, and
+    /// whether the player has paid.
+    struct Record {
+        const ConfigStore& config;
+        const Account& account;
+        const LevelOverrideStore& levelOverrides;
+    };
+
     struct Services {
         Scheduler& scheduler;
         FaultBarrier& faults;
         Reachability& network;
         const Settings& settings;
         const Local& local;
-        const SaveManager& save;
+        Record record;
         const CorePorts& ports;
         Log& log;
     };

@@ -1,7 +1,8 @@
 #include "flow/map/bonus_map.hpp"
 
 #include "core/ports/analytics.hpp"
-#include "core/save_manager.hpp"
+#include "core/record/cave.hpp"
+#include "core/record/scores.hpp"
 #include "flow/map/map_road.hpp"
 #include "flow/map/map_scenery.hpp"
 #include "flow/map/map_scroller.hpp"
@@ -74,7 +75,7 @@ RoadCourse BonusMap::caveCourse() const {
 
 bool BonusMap::live(int chest) const {
     const LevelId key{services().levels.levelData(LevelId{-chest}).levelChestOpen.value_or(0)};
-    return key != NO_LEVEL && services().save.scores.score(key) > 0;
+    return key != NO_LEVEL && services().record.scores.score(key) > 0;
 }
 
 void BonusMap::addPlace(const Layers& layers, int chest) {
@@ -84,7 +85,7 @@ void BonusMap::addPlace(const Layers& layers, int chest) {
     Node& openedLight = addAnimations(layers.lights, chest, ONCE_OPENED);
     addAnimations(layers.lights, chest, ALWAYS);
 
-    Cave& cave = services().save.cave;
+    Cave& cave = services().record.cave;
     const auto updateChest = [&, chest] {
         const bool opened = cave.getStateChestInMap(chest);
         openedChest.setVisible(opened);

@@ -4,7 +4,8 @@
 #include "core/avatar_id.hpp"
 #include "core/entry/back_key.hpp"
 #include "core/ports/analytics.hpp"
-#include "core/save_manager.hpp"
+#include "core/record/scores.hpp"
+#include "core/social/social_lists.hpp"
 #include "flow/map/island_road.hpp"
 #include "flow/map/level_path.hpp"
 #include "flow/map/map_land.hpp"
@@ -127,7 +128,7 @@ MainMap::Route MainMap::takeRoute() {
 }
 
 void MainMap::present(const Route& route, Millis wait) {
-    const auto states = levelStates(shownPart_, services().levels, services().save.scores);
+    const auto states = levelStates(shownPart_, services().levels, services().record.scores);
     path_->relabel(states);
     path_->appear(wait);
 
@@ -158,7 +159,7 @@ Node& MainMap::addAvatar(Node& layer, std::string_view id, LevelId level) {
 }
 
 void MainMap::addFriends(Node& layer) {
-    const SocialLists& social = services().save.socialLists;
+    const SocialLists& social = services().record.socialLists;
     const FriendList list = social.loginStatus() ? FriendList::Friends : FriendList::BaseFriends;
     for (const auto& [level, avatar] : friendsOnMap(shownPart_, social.friends(list))) {
         addAvatar(layer, avatar, level).setName("friend");
@@ -166,7 +167,7 @@ void MainMap::addFriends(Node& layer) {
 }
 
 void MainMap::addPlayer(Node& layer, const Route& route, Millis departure) {
-    const std::string id = services().save.socialLists.profile().url;
+    const std::string id = services().record.socialLists.profile().url;
     Node& avatar = addAvatar(layer, isDefaultAvatar(id) ? AVATAR_DEFAULT : id, route.from);
     avatar.setName("player");
     if (route.walks()) {

@@ -9,9 +9,19 @@ namespace lumora {
 
 class Analytics;
 class BackKey;
+class Cave;
 class ClipLibrary;
+class Coins;
+class DayTaskStore;
+class FreeBonus;
+class Inbox;
 class LevelsManager;
-class SaveManager;
+class Lives;
+class Preferences;
+class SalePromotion;
+class Scores;
+class SocialLists;
+class SpecialOffers;
 class TimeController;
 struct UiKit;
 
@@ -24,6 +34,21 @@ struct MapPromotion {
 
 /// What both maps are built from.
 struct MapServices {
+    /// The parts of the player's record that the maps and the widgets over them show, or change on a tap.
+    struct Record {
+        const Scores& scores;
+        Cave& cave;
+        const SocialLists& socialLists;
+        const Preferences& preferences;
+        Lives& lives;
+        Coins& coins;
+        Inbox& inbox;
+        DayTaskStore& dayTasks;
+        const SalePromotion& salePromotion;
+        FreeBonus& freeBonus;
+        const SpecialOffers& specialOffers;
+    };
+
     const UiKit& kit;
     const TimeController& time;
     /// For the templates.
@@ -31,8 +56,7 @@ struct MapServices {
     BackKey& backKey;
     Analytics& analytics;
     const LevelsManager& levels;
-    /// Between them, the widgets show nearly all of the player's record.
-    SaveManager& save;
+    Record record;
     MapPromotion promotion;
     /// Reads a picture that belongs to no group, at once: the lie of the land under the main map's road.
     /// Where there is none, the road goes by the pictures alone.

@@ -1,6 +1,8 @@
 #include "flow/map/map_widgets.hpp"
 
-#include "core/save_manager.hpp"
+#include "core/offers/free_bonus.hpp"
+#include "core/offers/sale_promotion.hpp"
+#include "core/offers/special_offers.hpp"
 #include "ui/map/cave_int.hpp"
 #include "ui/map/coin_int.hpp"
 #include "ui/map/day_tasks_int.hpp"
@@ -24,7 +26,7 @@ constexpr double COLUMN_STEP = 280;
 } // namespace
 
 MapWidgets::MapWidgets(const MapServices& services, Map::Place place) : viewport_(services.kit.viewport) {
-    SaveManager& save = services.save;
+    const MapServices::Record& save = services.record;
     addPromotion(services);
     cave_ = add<CaveInt>(services.kit, save.cave, save.scores);
     add<ButtonOptions>(services.kit, save.preferences, services.backKey);
@@ -51,16 +53,17 @@ void MapWidgets::addPromotion(const MapServices& services) {
     promo.setPosition(viewport_.totalWidth - PROMO_INSET, viewport_.totalBottom - PROMO_INSET);
 }
 
-void MapWidgets::addIslandWidgets(const UiKit& kit, SaveManager& save) {
+void MapWidgets::addIslandWidgets(const UiKit& kit, const MapServices::Record& save) {
     add<HeartInt>(kit, save.lives);
     add<CoinInt>(kit, save.coins);
     messages_ = add<MessageInt>(kit, save.inbox, save.socialLists);
     dayTasks_ = add<DayTasksInt>(kit, save.dayTasks, save.scores);
 
-    const OfferButton::Source offers = [&save] {
-        return LiveOffers{.salePromotion = save.salePromotion.salePromotionEnabled(),
-                          .freeBonus = save.freeBonus.freeBonusEnabled(),
-                          .specialOffers = save.specialOffers.specialOffersEnabled()};
+    const OfferButton::Source offers = [&sale = save.salePromotion, &bonus = save.freeBonus,
+                                        &special = save.specialOffers] {
+        return LiveOffers{.salePromotion = sale.salePromotionEnabled(),
+                          .freeBonus = bonus.freeBonusEnabled(),
+                          .specialOffers = special.specialOffersEnabled()};
     };
     add<SalePromotionsInt>(kit, offers);
     add<FreeBonusInt>(kit, offers);

@@ -19,7 +19,7 @@ public:
 
 private:
     void addPromotion(const MapServices& services);
-    void addIslandWidgets(const UiKit& kit, SaveManager& save);
+    void addIslandWidgets(const UiKit& kit, const MapServices::Record& save);
     /// Closes up the right-hand column over the buttons that are missing.
     void updatePanels();
 

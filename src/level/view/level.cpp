@@ -1,7 +1,10 @@
 #include "level/view/level.hpp"
 
 #include "core/application_events.hpp"
-#include "core/save_manager.hpp"
+#include "core/config/config_store.hpp"
+#include "core/record/friends_help.hpp"
+#include "core/record/level_counters.hpp"
+#include "core/record/scores.hpp"
 #include "level/view/cut_scene_events.hpp"
 #include "level/view/level_host.hpp"
 #include "level/view/play_scene.hpp"
@@ -43,7 +46,7 @@ rules::FriendsHelp takeFriendsHelp(FriendsHelp& gifts, LevelId id, const LevelDa
 Level::Level(const LevelServices& services)
     : Node("Level"),
       services_(services),
-      banner_(services.banner, services.screen, services.save.account, services.kit.scheduler) {
+      banner_(services.banner, services.screen, services.record.account, services.kit.scheduler) {
     setVisible(false);
     followApplication();
 }
@@ -55,7 +58,7 @@ void Level::show(const LevelStartRequest& request) {
     }
     request_ = request;
     services_.levels.setLevel(request.id);
-    services_.save.scores.setLevel(request.id);
+    services_.record.scores.setLevel(request.id);
     if (!showIntro()) {
         createScene();
         banner_.showBanner(BANNER_DELAY);
@@ -123,7 +126,7 @@ void Level::followApplication() {
 rules::PlaySetup Level::makeSetup() {
     const LevelId id = request_.id;
     const LevelData& level = services_.levels.levelData(id);
-    SaveManager& save = services_.save;
+    const LevelServices::Record& save = services_.record;
     // The tester is to find how hard a level is, so losses must not make it easier.
     const int losses = services_.tester.aiEnabled() ? 0 : save.levelCounters.lossesWithoutWin(id);
 
@@ -216,7 +219,7 @@ void Level::continuePlay(ProductId booster) {
 }
 
 void Level::winFinish(const rules::WinResult& result) {
-    Scores& scores = services_.save.scores;
+    Scores& scores = services_.record.scores;
     // A merge with the database may have raised the best score since the play began.
     rules::WinResult won = result;
     won.scoreOld = scores.score(won.levelId);

@@ -1,7 +1,6 @@
 #include "level/view/play_scene.hpp"
 
 #include "core/application_events.hpp"
-#include "core/save_manager.hpp"
 #include "level/view/board/board_view.hpp"
 #include "level/view/board/touch_input.hpp"
 #include "level/view/effects/board_particles.hpp"
@@ -40,9 +39,9 @@ PlayScene::PlayScene(const LevelServices& services, const rules::PlaySetup& setu
       board_(fieldContainer_.add<BoardView>(kit_, shake_)),
       comments_(add<CommentLayer>(kit_.ui)),
       header_(add<Header>(kit_, board_.particles().manager())),
-      options_(add<ButtonOptions>(kit_.ui, services.save.preferences, services.backKey,
+      options_(add<ButtonOptions>(kit_.ui, services.record.preferences, services.backKey,
                                   ButtonOptions::Mode::Window)),
-      boosters_(add<BoosterControls>(play_, kit_.ui, board_, services.save.boosters,
+      boosters_(add<BoosterControls>(play_, kit_.ui, board_, services.record.boosters,
                                      services.levels.boosters(setup.levelId))),
       tutorialContainer_(add()) {
     background_.setBlend(Blend::Opaque);

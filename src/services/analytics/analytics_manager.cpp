@@ -1,6 +1,6 @@
 #include "services/analytics/analytics_manager.hpp"
 
-#include "core/save_manager.hpp"
+#include "core/record/lives.hpp"
 #include "platform/arithmetic.hpp"
 #include "platform/device/device_facts.hpp"
 #include "platform/device/tracking.hpp"
@@ -31,8 +31,7 @@ AnalyticsManager::AnalyticsManager(const Services& services, Os os, PixelSize st
       sink_({services.http, services.scheduler, services.wallClock, analyticsEndpoint(services.settings)},
             services.storage, services.network, services.random),
       starts_(services.storage, services.wallClock, *this),
-      rows_(services.database, {services.save.account, services.save.config, services.save.levelOverrides},
-            services.levels, services.mobile, services.device, os) {}
+      rows_(services.database, services.record.rows, services.levels, services.mobile, services.device, os) {}
 
 void AnalyticsManager::init(std::uint32_t appVersion) {
     if (!std::exchange(initialized_, true)) {
@@ -55,7 +54,7 @@ void AnalyticsManager::start() {
 
 void AnalyticsManager::end() {
     if (std::exchange(started_, false)) {
-        sink_.endSession(services_.save.lives.state().heart);
+        sink_.endSession(services_.record.lives.state().heart);
     }
 }
 

@@ -10,14 +10,20 @@
 
 namespace lumora {
 
+class Lives;
 class OutsideAnalytics;
-class SaveManager;
 class Settings;
 
 /// The front of analytics. It drops an event that repeats the one before it, hands every other to the game's
 /// own analytics system, and lets `EventRowWriter` keep the important ones in the database.
 class AnalyticsManager final : public Analytics {
 public:
+    /// The parts of the player's record that the rows name, and the lives that a session ends with.
+    struct Record {
+        EventRowWriter::Record rows;
+        Lives& lives;
+    };
+
     struct Services {
         Storage& storage;
         HttpClient& http;
@@ -26,7 +32,7 @@ public:
         const Reachability& network;
         CosmeticRandom& random;
         const Settings& settings;
-        SaveManager& save;
+        Record record;
         Database& database;
         const LevelFacts& levels;
         const MobileFacts& mobile;

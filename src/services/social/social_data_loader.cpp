@@ -1,7 +1,9 @@
 #include "services/social/social_data_loader.hpp"
 
 #include "core/avatar_id.hpp"
-#include "core/save_manager.hpp"
+#include "core/record/account.hpp"
+#include "core/social/social_lists.hpp"
+#include "core/sync/social_link.hpp"
 #include "platform/text/url.hpp"
 #include "services/database/database.hpp"
 
@@ -61,10 +63,10 @@ std::vector<SocialFriend> baseFriendsOf(const std::vector<FriendRow>& rows, Cosm
 
 } // namespace
 
-SocialDataLoader::SocialDataLoader(SocialNetwork& network, SaveManager& save, Database& database,
+SocialDataLoader::SocialDataLoader(SocialNetwork& network, Record record, Database& database,
                                    Analytics& analytics, CosmeticRandom& random, std::string pictureOrigin)
     : network_(network),
-      save_(save),
+      record_(record),
       database_(database),
       analytics_(analytics),
       random_(random),
@@ -97,33 +99,33 @@ void SocialDataLoader::loadAllData(Done done) {
 void SocialDataLoader::loadBaseFriends(std::function<void()> stored) {
     const auto store = [this, stored = std::move(stored)](const FriendRows& rows) {
         if (rows && !rows->empty()) {
-            save_.socialLists.setFriends(FriendList::BaseFriends, baseFriendsOf(*rows, random_));
+            record_.socialLists.setFriends(FriendList::BaseFriends, baseFriendsOf(*rows, random_));
             stored();
         }
     };
-    database_.friends(lifetime_.guard(store), save_.account.baseId());
+    database_.friends(lifetime_.guard(store), record_.account.baseId());
 }
 
 void SocialDataLoader::loadProfileData(const Done& done) {
     network_.requestProfile(load_, FBAPP_PROFILE_PERMISSIONS, [this, done](const UserReply& reply) {
         // Linking a profile without an id would pass for a change of account, and reset the player's.
         const bool usable = reply.value ? !reply.value->id.empty()
-                                        : save_.socialLists.hasSocialProfile() &&
-                                              !save_.socialLists.socialProfile().fbId.empty();
+                                        : record_.socialLists.hasSocialProfile() &&
+                                              !record_.socialLists.socialProfile().fbId.empty();
         if (!usable) {
             analytics_.warning(
                 {"SocialManager", "loadProfileData", "failed", reply.value ? "no id" : reply.error});
             return done(false);
         }
         if (reply.value) {
-            save_.socialLists.setSocialProfile(profileOf(*reply.value));
+            record_.socialLists.setSocialProfile(profileOf(*reply.value));
         }
         linkProfile(done);
     });
 }
 
 void SocialDataLoader::linkProfile(const Done& done) {
-    save_.socialLink.setFbID(save_.socialLists.socialProfile(), load_.guard([this, done](bool linked) {
+    record_.socialLink.setFbID(record_.socialLists.socialProfile(), load_.guard([this, done](bool linked) {
         if (!linked) {
             analytics_.warning({"SocialManager", "loadProfileData", "setFbID failed"});
         }
@@ -135,8 +137,8 @@ void SocialDataLoader::loadFriendsUseApp(const Done& done) {
     network_.requestFriends(load_, [this, done](const ListReply& reply) {
         if (reply.value) {
             storeRawFriends(*reply.value);
-        } else if (!save_.socialLists.hasFriends(FriendList::FriendsRaw) ||
-                   !save_.socialLists.rawFriendIds()) {
+        } else if (!record_.socialLists.hasFriends(FriendList::FriendsRaw) ||
+                   !record_.socialLists.rawFriendIds()) {
             analytics_.warning({"SocialManager", "loadFriendsUseApp", "failed", reply.error});
             return done(false);
         }
@@ -151,22 +153,22 @@ void SocialDataLoader::storeRawFriends(const std::vector<SocialUser>& users) {
         friends.push_back({.name = user.name, .fbId = user.id, .url = friendPicture(user.id)});
         ids.push_back(user.id);
     }
-    save_.socialLists.setFriends(FriendList::FriendsRaw, std::move(friends));
-    save_.socialLists.setRawFriendIds(std::move(ids));
+    record_.socialLists.setFriends(FriendList::FriendsRaw, std::move(friends));
+    record_.socialLists.setRawFriendIds(std::move(ids));
 }
 
 void SocialDataLoader::loadProgress(const Done& done) {
-    const std::vector<SocialFriend> friends = save_.socialLists.friends(FriendList::FriendsRaw);
+    const std::vector<SocialFriend> friends = record_.socialLists.friends(FriendList::FriendsRaw);
     if (friends.empty()) {
-        save_.socialLists.setFriends(FriendList::Friends, {});
+        record_.socialLists.setFriends(FriendList::Friends, {});
         analytics_.attention({"SocialManager", "loadFriendsUseApp", "array empty"});
         return done(true);
     }
     const auto store = [this, done, friends](const FriendRows& rows) {
-        save_.socialLists.setFriends(FriendList::Friends, rows ? withProgress(friends, *rows) : friends);
+        record_.socialLists.setFriends(FriendList::Friends, rows ? withProgress(friends, *rows) : friends);
         done(true);
     };
-    database_.friendsSocial(load_.guard(store), save_.socialLists.rawFriendIds().value());
+    database_.friendsSocial(load_.guard(store), record_.socialLists.rawFriendIds().value());
 }
 
 void SocialDataLoader::loadFriendsInvitable(std::function<void()> done) {
@@ -176,19 +178,19 @@ void SocialDataLoader::loadFriendsInvitable(std::function<void()> done) {
             for (const SocialUser& user : *reply.value) {
                 friends.push_back({.name = user.name, .fbId = user.id, .url = avatarOf(user)});
             }
-            save_.socialLists.setFriends(FriendList::InviteFriends, std::move(friends));
+            record_.socialLists.setFriends(FriendList::InviteFriends, std::move(friends));
         }
         done();
     });
 }
 
 void SocialDataLoader::removeSocialFromAllFriends() {
-    const auto playing = save_.socialLists.friends(FriendList::Friends);
-    auto invitable = save_.socialLists.friends(FriendList::InviteFriends);
+    const auto playing = record_.socialLists.friends(FriendList::Friends);
+    auto invitable = record_.socialLists.friends(FriendList::InviteFriends);
     std::erase_if(invitable, [&](const SocialFriend& entry) {
         return std::ranges::count(playing, entry.fbId, &SocialFriend::fbId) > 0;
     });
-    save_.socialLists.setFriends(FriendList::InviteFriends, std::move(invitable));
+    record_.socialLists.setFriends(FriendList::InviteFriends, std::move(invitable));
 }
 
 std::string SocialDataLoader::friendPicture(const std::string& id) const {

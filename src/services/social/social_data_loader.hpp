@@ -7,10 +7,12 @@
 
 namespace lumora {
 
+class Account;
 class Analytics;
 class CosmeticRandom;
 class Database;
-class SaveManager;
+class SocialLink;
+class SocialLists;
 
 /// Fills the record's social lists from the network and the database. A request to the network that fails
 /// falls back on what an earlier load has stored.
@@ -18,8 +20,15 @@ class SocialDataLoader {
 public:
     using Done = std::function<void(bool success)>;
 
+    /// The parts of the player's record that a load fills, and the link of the profile to the player's row.
+    struct Record {
+        const Account& account;
+        SocialLists& socialLists;
+        SocialLink& socialLink;
+    };
+
     /// `pictureOrigin` is the network's picture service; without one, friends get built-in faces.
-    SocialDataLoader(SocialNetwork& network, SaveManager& save, Database& database, Analytics& analytics,
+    SocialDataLoader(SocialNetwork& network, Record record, Database& database, Analytics& analytics,
                      CosmeticRandom& random, std::string pictureOrigin);
 
     /// The profile, linked to the record, and both lists of friends. It takes the place of a running load.
@@ -42,7 +51,7 @@ private:
     [[nodiscard]] std::string friendPicture(const std::string& id) const;
 
     SocialNetwork& network_;
-    SaveManager& save_;
+    Record record_;
     Database& database_;
     Analytics& analytics_;
     CosmeticRandom& random_;

@@ -1,7 +1,8 @@
 #include "services/social/social_manager.hpp"
 
 #include "core/application_events.hpp"
-#include "core/save_manager.hpp"
+#include "core/config/config_store.hpp"
+#include "core/social/inbox.hpp"
 #include "core/text/local.hpp"
 #include "core/text/string_ids.hpp"
 #include "platform/http/backend_origin.hpp"
@@ -45,14 +46,23 @@ std::vector<std::string> rowIds(const std::vector<RequestRecipient>& recipients)
     return ids;
 }
 
+SocialSession::Record sessionRecord(const SocialManager::Record& record) {
+    return {record.config, record.account, record.socialLists, record.sync};
+}
+
+SocialDataLoader::Record loaderRecord(const SocialManager::Record& record) {
+    return {record.account, record.socialLists, record.socialLink};
+}
+
 } // namespace
 
 SocialManager::SocialManager(const Services& services)
     : Node("SocialManager"),
       services_(services),
-      session_(services.network, services.save, services.analytics, services.scheduler, services.log),
-      loader_(services.network, services.save, services.database, services.analytics, services.random,
-              originOf(services.settings.text("social.picture_url"))) {
+      session_(services.network, sessionRecord(services.record), services.analytics, services.scheduler,
+               services.log),
+      loader_(services.network, loaderRecord(services.record), services.database, services.analytics,
+              services.random, originOf(services.settings.text("social.picture_url"))) {
     setVisible(false);
     setTouchable(false);
     on<ApplicationActivate>([this] { session_.setActive(true); });
@@ -127,7 +137,7 @@ void SocialManager::requestFriends(const FriendRequestData& request) {
         services_.analytics.attention({"SocialManager", "requestFriends", "not logged"});
     }
     if (!kind.message.empty()) {
-        services_.save.inbox.sendMessages(rowIds(request.friends), kind.message);
+        services_.record.inbox.sendMessages(rowIds(request.friends), kind.message);
     }
 }
 
@@ -149,7 +159,7 @@ void SocialManager::showGameRequest(const SocialNetwork::GameRequest& request) {
 
 void SocialManager::requestFriendsNative() {
     if (session_.initialized()) {
-        const InviteData& invite = services_.save.config->inviteData;
+        const InviteData& invite = services_.record.config->inviteData;
         services_.network.showAppInvite(invite.fbAppLink, invite.image);
     }
 }

@@ -8,6 +8,7 @@
 
 namespace lumora {
 
+class Inbox;
 class Local;
 class Settings;
 
@@ -16,9 +17,19 @@ class Settings;
 /// loads is read from `SocialLists`, as is the login status by those who need nothing else.
 class SocialManager : public Node {
 public:
+    /// The parts of the player's record that a login and a load fill, and the inbox that requests go out by.
+    struct Record {
+        const ConfigStore& config;
+        const Account& account;
+        SocialLists& socialLists;
+        SocialLink& socialLink;
+        DatabaseSync& sync;
+        Inbox& inbox;
+    };
+
     struct Services {
         SocialNetwork& network;
-        SaveManager& save;
+        Record record;
         Database& database;
         Analytics& analytics;
         const Local& local;

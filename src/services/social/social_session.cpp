@@ -1,6 +1,9 @@
 #include "services/social/social_session.hpp"
 
-#include "core/save_manager.hpp"
+#include "core/config/config_store.hpp"
+#include "core/record/account.hpp"
+#include "core/social/social_lists.hpp"
+#include "core/sync/database_sync.hpp"
 #include "platform/log.hpp"
 
 namespace lumora {
@@ -13,10 +16,10 @@ constexpr Millis AUTO_LOGIN_POLL = MS_PER_SECOND;
 
 } // namespace
 
-SocialSession::SocialSession(SocialNetwork& network, SaveManager& save, Analytics& analytics,
+SocialSession::SocialSession(SocialNetwork& network, Record record, Analytics& analytics,
                              Scheduler& scheduler, Log& log)
     : network_(network),
-      save_(save),
+      record_(record),
       analytics_(analytics),
       log_(log),
       autoLoginPoll_(scheduler),
@@ -28,7 +31,7 @@ void SocialSession::init() {
         return;
     }
     initialized_ = true;
-    network_.init(save_.config->socialAppId);
+    network_.init(record_.config->socialAppId);
     // Connected first, so that whoever else hears of a change already reads the new status.
     network_.loginEnded.connect(lifetime_, [this](Outcome) { publishStatus(); });
     network_.loggedOut.connect(lifetime_, [this] { publishStatus(); });
@@ -95,23 +98,23 @@ void SocialSession::autoLogin() {
     if (authenticated()) {
         stopAutoLogin();
         publishStatus();
-        save_.sync.syncUserDelay();
+        record_.sync.syncUserDelay();
         restored.emit();
     }
 }
 
 void SocialSession::publishStatus() {
-    save_.socialLists.setLoginStatus(authenticated());
+    record_.socialLists.setLoginStatus(authenticated());
 }
 
 bool SocialSession::prepare(std::string_view step) {
     if (!initialized_) {
-        analytics_.error({"SocialManager", step, "not initialized"}, {save_.account.lastLoginDate()});
+        analytics_.error({"SocialManager", step, "not initialized"}, {record_.account.lastLoginDate()});
         return false;
     }
     stopAutoLogin();
     publishStatus();
-    save_.sync.syncUserDelay();
+    record_.sync.syncUserDelay();
     return true;
 }
 
@@ -136,7 +139,7 @@ void SocialSession::endLogout(bool success, Done done) {
 }
 
 void SocialSession::warn(std::string_view step, std::string_view reason) {
-    analytics_.warning({"SocialManager", step, reason}, {save_.account.lastLoginDate()});
+    analytics_.warning({"SocialManager", step, reason}, {record_.account.lastLoginDate()});
 }
 
 } // namespace lumora

@@ -5,9 +5,12 @@
 
 namespace lumora {
 
+class Account;
 class Analytics;
+class ConfigStore;
+class DatabaseSync;
 class Log;
-class SaveManager;
+class SocialLists;
 
 /// Logs in to the social network and out of it, and notices a login that the network restores by itself.
 class SocialSession {
@@ -17,7 +20,15 @@ public:
     static constexpr Millis LOGIN_TIMEOUT_DELAY = 20'000;
     static constexpr Millis LOGOUT_TIMEOUT_DELAY = 15'000;
 
-    SocialSession(SocialNetwork& network, SaveManager& save, Analytics& analytics, Scheduler& scheduler,
+    /// The parts of the player's record that a login reads, and those to which it tells its status.
+    struct Record {
+        const ConfigStore& config;
+        const Account& account;
+        SocialLists& socialLists;
+        DatabaseSync& sync;
+    };
+
+    SocialSession(SocialNetwork& network, Record record, Analytics& analytics, Scheduler& scheduler,
                   Log& log);
 
     /// Does nothing on a device without the network.
@@ -47,7 +58,7 @@ private:
     void warn(std::string_view step, std::string_view reason);
 
     SocialNetwork& network_;
-    SaveManager& save_;
+    Record record_;
     Analytics& analytics_;
     Log& log_;
     bool initialized_ = false;

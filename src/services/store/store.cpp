@@ -1,6 +1,12 @@
 #include "services/store/store.hpp"
 
-#include "core/save_manager.hpp"
+#include "core/config/config_store.hpp"
+#include "core/offers/sale_promotion.hpp"
+#include "core/record/boosters.hpp"
+#include "core/record/coins.hpp"
+#include "core/record/deliveries.hpp"
+#include "core/record/lives.hpp"
+#include "core/sync/database_sync.hpp"
 #include "mobile/purchases.hpp"
 #include "platform/arithmetic.hpp"
 #include "platform/log.hpp"
@@ -16,7 +22,7 @@ constexpr int COIN_RETRIES = 5;
 Store::Store(Services services)
     : Node("Store"),
       services_(std::move(services)),
-      catalogue_(services_.save.config, services_.prices, services_.analytics) {
+      catalogue_(services_.record.config, services_.prices, services_.analytics) {
     setVisible(false);
     setTouchable(false);
 }
@@ -24,13 +30,13 @@ Store::Store(Services services)
 void Store::init() {
     services_.purchases.initIAPStore(
         lifetime(), [this](const Purchase& purchase) { return onPurchaseAndroidSuccess(purchase); });
-    dispatch(StoreProductsLoaded{services_.save.config->productsVersion});
+    dispatch(StoreProductsLoaded{services_.record.config->productsVersion});
 }
 
 void Store::getStoreCoins(ProductsCallback callback) {
     const auto answer = [this](const ProductsCallback& caller) {
         if (caller) {
-            caller(std::vector(services_.save.config->products));
+            caller(std::vector(services_.record.config->products));
         }
     };
     if (catalogue_.pricesMerged()) {
@@ -52,7 +58,7 @@ void Store::getStoreCoins(ProductsCallback callback) {
 }
 
 void Store::purchaseProduct(ProductId id, int additionalData, int forceQuantity) {
-    services_.save.sync.syncUserDelay();
+    services_.record.sync.syncUserDelay();
     if (id < PRODUCT_COIN) {
         buyWithCoins(id, additionalData, forceQuantity);
     } else {
@@ -61,7 +67,7 @@ void Store::purchaseProduct(ProductId id, int additionalData, int forceQuantity)
 }
 
 void Store::useBoosters(ProductId id, BoosterUse fromLocation, bool freeUse) {
-    Boosters& boosters = services_.save.boosters;
+    Boosters& boosters = services_.record.boosters;
     if (!freeUse) {
         boosters.add(id, -1);
     }
@@ -81,7 +87,7 @@ void Store::buyWithCoins(ProductId id, int additional, int forceQuantity) {
     const CoinPurchase purchase{*product, quantity, toInt(static_cast<double>(price) * quantity), additional};
     report("BUY_BOOSTER", purchase);
     dispatch(StoreConnectionStart{});
-    services_.save.coins.getCoins(lifetime().guard(
+    services_.record.coins.getCoins(lifetime().guard(
         [this, purchase](int balance, bool confirmed) { onBalance(purchase, balance, confirmed); }));
 }
 
@@ -96,10 +102,10 @@ void Store::onBalance(const CoinPurchase& purchase, int balance, bool confirmed)
     }
     // The last life may have come back while the player was deciding.
     const bool needless =
-        purchase.product.id == STORE_HEART_ID && services_.save.lives.state().heart >= LIVES_MAX;
+        purchase.product.id == STORE_HEART_ID && services_.record.lives.state().heart >= LIVES_MAX;
     const auto spent = [this, purchase](int left, bool success) { onSpent(purchase, left, success); };
-    services_.save.coins.changeCoins(needless ? 0 : -purchase.cost, COIN_RETRIES, lifetime().guard(spent),
-                                     false);
+    services_.record.coins.changeCoins(needless ? 0 : -purchase.cost, COIN_RETRIES, lifetime().guard(spent),
+                                       false);
 }
 
 void Store::onSpent(const CoinPurchase& purchase, int balance, bool confirmed) {
@@ -107,7 +113,7 @@ void Store::onSpent(const CoinPurchase& purchase, int balance, bool confirmed) {
         report("BUY_BOOSTER_FAIL", purchase, "changeCoins fail", balance);
         return dispatch(StoreConnectionError{});
     }
-    services_.save.deliveries.giveItem({purchase.product.id, purchase.quantity});
+    services_.record.deliveries.giveItem({purchase.product.id, purchase.quantity});
     report("BUY_BOOSTER_SUCCESS", purchase, purchase.product.localStringId, balance);
     dispatch(StoreUpdateState{purchase.product.id, purchase.quantity, purchase.additional});
 }
@@ -130,8 +136,8 @@ bool Store::onPurchaseAndroidSuccess(const Purchase& purchase) {
         return false;
     }
     // Asked first, because a sale that is only for those who have never paid ends with this purchase.
-    const bool onSale = services_.save.salePromotion.salePromotionData().productLocalId == pack->id;
-    if (!services_.save.deliveries.deliverOrder(purchase.orderId, *pack)) {
+    const bool onSale = services_.record.salePromotion.salePromotionData().productLocalId == pack->id;
+    if (!services_.record.deliveries.deliverOrder(purchase.orderId, *pack)) {
         return false;
     }
     services_.disableAds();
@@ -149,10 +155,10 @@ void Store::addFreeProduct(const FreeBonusGetData& gift) {
     services_.analytics.event("FREE_BONUS", numbers, {known.title});
 
     if (gift.id < PRODUCT_COIN) {
-        services_.save.deliveries.giveItem({gift.id, gift.qty});
+        services_.record.deliveries.giveItem({gift.id, gift.qty});
         return dispatch(StoreAddFreeProduct{{gift.id, gift.qty, PurchaseError::FreeProduct}});
     }
-    services_.save.deliveries.giveCoins(gift.qty, known.bonus);
+    services_.record.deliveries.giveCoins(gift.qty, known.bonus);
     sendCoins([=, this](int balance) {
         dispatch(StoreAddFreeProduct{{gift.id, gift.qty, PurchaseError::FreeProduct, product}});
         services_.analytics.event("FREE_BONUS_SUCCESS", numbers, {known.title, "", "", balance});
@@ -161,7 +167,7 @@ void Store::addFreeProduct(const FreeBonusGetData& gift) {
 
 void Store::sendCoins(std::function<void(int balance)> done) {
     dispatch(StoreConnectionStart{});
-    services_.save.coins.sendBooked(
+    services_.record.coins.sendBooked(
         COIN_RETRIES, lifetime().guard([done = std::move(done)](int balance, bool) { done(balance); }));
 }
 

@@ -9,10 +9,16 @@
 
 namespace lumora {
 
+class Boosters;
+class Coins;
+class ConfigStore;
+class DatabaseSync;
+class Deliveries;
 class LevelFacts;
+class Lives;
 class Log;
 class Purchases;
-class SaveManager;
+class SalePromotion;
 struct Purchase;
 
 /// A gift that the player has taken.
@@ -31,8 +37,20 @@ enum class BoosterUse { Unknown = 0, BeforeLevelOrContinue = 1, OnBoard = 2 };
 /// it.
 class Store : public Node {
 public:
+    /// The parts of the player's record that a sale reads, pays from and delivers into; the configuration
+    /// takes the platform's prices.
+    struct Record {
+        ConfigStore& config;
+        DatabaseSync& sync;
+        Coins& coins;
+        Boosters& boosters;
+        Lives& lives;
+        Deliveries& deliveries;
+        const SalePromotion& salePromotion;
+    };
+
     struct Services {
-        SaveManager& save;
+        Record record;
         Purchases& purchases;
         ProductPrices& prices;
         const LevelFacts& levels;
