@@ -8,9 +8,9 @@ import random
 
 from ..kit.material import EMBER, LEAF, Material, shine, solid
 from ..kit.svg import (alpha, at, between, circle, clip, group, heading, inner_edge, line, linear, path, polygon,
-                       radial, ring, rounded, smooth, sparkle)
+                       radial, ring, rounded, smooth, sparkle, straight)
 from .canvas import centred
-from .ground import FROST_LINE, ice_sheen
+from .ground import CHIPPED_SHEET, FROST_LINE, ice_sheen
 from .materials import DARK_WOOD, HONEY, ICE, ROPE, crack, leaf, rivet, rod, square
 
 LAYERS = range(1, 6)
@@ -53,12 +53,14 @@ def _badges(layers, badge):
 
 
 def ice_block(layers):
+    """Each layer frosts the gem over further; the last is a thin sheet that has lost its corners."""
     edge = 8 + 5 * layers
-    outer, inner = square(108, 18), square(108 - edge, 10)
+    outer, inner = (straight(CHIPPED_SHEET) if layers == 1 else square(108, 18)), square(108 - edge, 10)
     far, near = 108, 108 - edge
     bevels = "".join(at(0, 0, polygon(((-far, -far), (far, -far), (near, -near), (-near, -near)), colour), turn=turn)
                      for turn, colour in ((0, ICE.highlight), (90, ICE.body), (180, ICE.dark), (270, ICE.light)))
-    frost = path(outer, radial(alpha(ICE.body, 0.1 + 0.06 * layers), alpha(ICE.light, 0.4 + 0.11 * layers), radius=0.6))
+    frost = path(outer, radial(alpha(ICE.body, 0.14 * (layers - 1)), alpha(ICE.light, 0.16 + 0.16 * layers),
+                               radius=0.6))
     cracks = "".join(crack(x, y, turn, 92, FROST_LINE, seed, 4) for seed, (x, y, turn) in
                      enumerate(((100, -70, 150), (-104, 30, -20), (-50, -104, 70), (104, 50, 190))[:5 - layers]))
     icicle = polygon(((-12, 0), (12, 0), (0, 30)), linear("#fff", ICE.body), alpha(ICE.rim, 0.5), 2)
@@ -66,14 +68,16 @@ def ice_block(layers):
                       for x, length in ((-56, 8), (-32, 5), (30, 4), (54, 7)) if layers > 2)
     badge = solid(rounded([(0, -22), (16, 0), (0, 22), (-16, 0)], 3),
                   Material("#a0e4ff", "#48a8f8", "#2c74e0", "#1c3c98"), rim=2.5, bevel=3)
-    return (frost + clip(outer, ice_sheen(0.3), icicles, group(bevels, opacity=0.9), cracks) + line(inner, "#fffd", 2.5)
+    rim = line(inner, "#fffd", 2.5) if layers > 1 else ""
+    return (frost + clip(outer, ice_sheen(0.3), icicles, group(bevels, opacity=0.9), cracks) + rim
             + line(outer, ICE.rim, 5) + _badges(layers, badge) + sparkle(-near, -near, 22))
 
 
 def honey(layers):
     outer = smooth([(-96, -98), (0, -107), (96, -98), (106, 0), (98, 97), (0, 107), (-98, 97), (-106, 0)], tension=0.75)
-    body = path(outer, radial(alpha(HONEY.light, 0.08 + 0.06 * layers), alpha(HONEY.body, 0.36 + 0.08 * layers),
-                              HONEY.body, radius=0.58))
+    # Thin and clear at the last layer, thick enough to hide the gem at the fifth.
+    body = path(outer, radial(alpha(HONEY.light, 0.13 * (layers - 1)), alpha(HONEY.body, 0.1 + 0.14 * layers),
+                              HONEY.body, radius=1 - 0.1 * layers))
     top, drips = -104 + 9 * layers, "M-114-114"
     for x, length in ((-82, 0.9), (-42, 0.4), (0, 0.15), (42, 0.55), (82, 1.1)):
         tip = top + length * (14 + 13 * layers)

@@ -40,8 +40,8 @@ CHIPPED_SHEET = [(-78, -104), (-20, -106), (-8, -92), (10, -106), (70, -104), (1
 
 
 def ice_slab(layers):
-    """Thin, cracked and chipped, then a thick block with a white bevelled frame, then packed snow under flakes:
-    the edges tell, as a gem hides the middle."""
+    """Thin, cracked and chipped, then a thick blue block with a pale bevelled frame, then white packed snow under
+    flakes: the edges tell, as a gem hides the middle."""
     data = square(109, 20)
     if layers == 1:
         sheet = straight(CHIPPED_SHEET)
@@ -52,8 +52,8 @@ def ice_slab(layers):
                      paint=linear("#7cc4f0cc", "#4c9ce0cc", end=(0.6, 1)), rim=2, bevel=3)
     if layers == 2:
         pane = square(80, 12)
-        frame = path(data + pane, linear("#ffffff", "#d8f4ff", "#a8dcfc", end=(0.6, 1)), fill_rule="evenodd")
-        detail = (path(pane, linear("#9cd8f8", "#c8f0ff", end=(0.6, 1))) + frozen_facets(6) + frame
+        frame = path(data + pane, linear("#eefaff", "#b4e2fc", "#84c4f4", end=(0.6, 1)), fill_rule="evenodd")
+        detail = (path(pane, linear("#74bef0", "#a8dcfa", end=(0.6, 1))) + frozen_facets(6) + frame
                   + inner_edge(pane, ICE.dark, 4, 5) + line(pane, "#5ca8e4", 4) + ice_sheen(0.45))
         return solid(data, ICE._replace(rim="#3c7cc8"), detail=detail,
                      paint=linear("#f4feff", "#c4ecfc", "#98d0f8", end=(0.6, 1)), rim=3, bevel=8)

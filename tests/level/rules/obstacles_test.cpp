@@ -61,6 +61,14 @@ TEST(IceLevel, BreaksUnderGemsButNotUnderObstacles) {
     EXPECT_DOUBLE_EQ(play.progress(), 3.0 / 8);
 }
 
+TEST(IceLevel, TheHammerOnAGemBreaksOneLayerUnderIt) {
+    TestPlay play("gameMode = 1", "1 2 1 2", "[floor] / 2 1");
+    play.use(Booster::Hammer, Cell{0, 0});
+    EXPECT_EQ(play.board().at({0, 0}).ice, 1);
+    EXPECT_EQ(play.goal().counter, 0) << "only a cell cleared of its ice counts";
+    EXPECT_EQ(play.score(), 20 + 1000);
+}
+
 TEST(FallingLevel, ItemsCountAtTheBottomAndTheNextComesATurnLater) {
     TestPlay play(setupOf("gameMode = 2; fallingCount = [1, 0, 2]",
                           "F1 D . . . 1 1 2 1 / 1 1 2 1 . x x x x / . . . . . 3 3 4 3 / spawners = 5"));
