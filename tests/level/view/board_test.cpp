@@ -249,8 +249,9 @@ TEST_F(Board, PointsThatLandTogetherAreStackedSoThatEachReads) {
     expectApart(shown);
 }
 
-/// The goal of lava shows the kind that the board holds the more of.
-TEST_F(Board, TheLavaGoalShowsTheBoardsKindOfLava) {
+/// The goal of lava shows the kind that the board holds the more of; a guardian's goal shows that very
+/// guardian, of its kind and in its colouring.
+TEST_F(Board, TheGoalIconShowsTheBoardsKindOfLavaAndItsOwnGuardian) {
     const auto shows = [this](const Node& node, const Texture& wanted, const auto& self) -> bool {
         const auto* image = dynamic_cast<const Image*>(&node);
         if (image != nullptr && image->texture().page() == wanted.page() &&
@@ -261,10 +262,17 @@ TEST_F(Board, TheLavaGoalShowsTheBoardsKindOfLava) {
         return std::ranges::any_of(node.children(),
                                    [&](const auto& child) { return self(*child, wanted, self); });
     };
-    for (const auto& [board, shown, hidden] :
-         {std::tuple{"1 2 3 1 2/3 1 2 3 1/LA LA LB 2 3", "level_mode_icon4_fast", "level_mode_icon4"},
-          {"1 2 3 1 2/3 1 2 3 1/LB LB LA 2 3", "level_mode_icon4", "level_mode_icon4_fast"}}) {
-        open("gameMode = 4/moveLimit = 9", board);
+    constexpr std::string_view LAVA = "gameMode = 4/moveLimit = 9";
+    constexpr std::string_view BOSS = "gameMode = 9/moveLimit = 9/bossLife = 10";
+    constexpr std::string_view BOSS_BOARD = "1 2 X X 3/3 1 X X 2/2 3 1 2 1/";
+    for (const auto& [record, board, shown, hidden] :
+         {std::tuple{LAVA, std::string{"1 2 3 1 2/3 1 2 3 1/LA LA LB 2 3"}, "level_mode_icon4_fast",
+                     "level_mode_icon4"},
+          {LAVA, "1 2 3 1 2/3 1 2 3 1/LB LB LA 2 3", "level_mode_icon4", "level_mode_icon4_fast"},
+          {BOSS, fmt::format("{}boss = 1002 2", BOSS_BOARD), "level_mode_icon9_2_2", "level_mode_icon9_2_0"},
+          {BOSS, fmt::format("{}boss = 1001 3", BOSS_BOARD), "level_mode_icon9_1_3",
+           "level_mode_icon9_0_3"}}) {
+        open(std::string{record}, board);
         EXPECT_TRUE(shows(t->root, t->images.getTexture(shown), shows)) << board;
         EXPECT_FALSE(shows(t->root, t->images.getTexture(hidden), shows)) << board;
     }
