@@ -90,12 +90,11 @@ def trophy():
             + at(0, -34, solid(rounded(ring(10, 31, inner=15), 3), RUBY, 3, 3)) + sparkle(-40, -58, 22))
 
 
-def guardian_portrait(kind):
-    """The head of the level's own guardian, calm, with its crest behind it, in its first colouring."""
-    colours = kind.COLOURINGS[0]
+def guardian_portrait(kind, colours):
+    """The head of the level's own guardian, calm, with its crest behind it, in its own colouring."""
     crest = "".join(at(turn * 1.4, 10 + abs(turn) * 0.5, kind.crest(colours), 0.9, turn * 0.85)
                     for turn in (-50, 50, -20, 20))
-    return at(0, 20, at(0, -70, crest) + kind.head(colours) + at(0, -20, kind.face("calm")), 0.54)
+    return at(0, 24, at(0, -70, crest) + kind.head(colours) + at(0, -20, kind.face("calm")), 0.5)
 
 
 def guardian_head():
@@ -137,12 +136,13 @@ def goal_icons():
         "7_1": totem(1),
         "7_2": totem(2),
         "7_3": totem(3),
-        # Each kind of guardian in the order of its figure's code.
-        "9_0": guardian_portrait(stone),
-        "9_1": guardian_portrait(plant),
-        "9_2": guardian_portrait(fire),
         10: water_drop()
     }
+    # Each kind of guardian in the order of its figure's code, then each of its colourings, so that the goal shows
+    # the very figure that stands on the board.
+    for code, kind in enumerate((stone, plant, fire)):
+        for number, colours in enumerate(kind.COLOURINGS):
+            icons[f"9_{code}_{number}"] = guardian_portrait(kind, colours)
     return icons
 
 

@@ -35,10 +35,13 @@ _BAN = "#f0306a"
 
 
 def switched_off(shapes, strokes="", width=14):
-    """A whole face of grey slate over the button's colour, the sign faded into it and struck out in red,
+    """A whole button of grey slate over the button's colour, the sign faded into it and struck out in red,
     so that a switched-off toggle reads as off at a glance, beside the lit ones."""
+    # The round button's lip and rim too, in a darker slate, so that no ring of the button's colour is left.
+    lip = oval(0, 2, 116, 115)
     face = oval(0, -4, 110, 106)
-    slate = (path(face, linear(*_SLATE[:3]), _SLATE[3], 5) + inner_edge(face, "#ffffff", 3, 6, 3, 0.35)
+    slate = (line(lip, _SLATE[3], 13) + path(lip, linear(_SLATE[2], _SLATE[3]))
+             + path(face, linear(*_SLATE[:3]), _SLATE[3], 5) + inner_edge(face, "#ffffff", 3, 6, 3, 0.35)
              + inner_edge(face, "#000000", -3, -6, 4, 0.3))
     faded = at(0, 0, sign(shapes, strokes, width), opacity=0.45)
     stroke = "M-62-62L62 62"
@@ -67,8 +70,8 @@ def glyph(character):
 
 def pictures():
     for name, body in options_signs().items():
-        # The switched-off faces cover the whole face of the round button.
-        size = 232 if name.endswith("_off") else 160
+        # The switched-off faces cover the whole round button, its rim included.
+        size = 252 if name.endswith("_off") else 160
         yield centred(f"options_{name}", size, size, body, MAP_SHEET)
     yield centred("dialogs_close", 80, 80, at(0, -1, sign(CROSS, edge=6), 0.62), MAP_SHEET)
     chevron = rounded([(-20, -54), (56, 0), (-20, 54), (-40, 36), (-6, 0), (-40, -36)], 10)

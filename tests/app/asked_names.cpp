@@ -55,7 +55,7 @@ constexpr Family FAMILIES[] = {
     {"FIELD_TRIM_SUFFIX", "{angle_in,angle_out,border}_32_trim"},
     {"LEVEL_MODE_ICON_PREFIX",
      "level_mode_icon{0,1,2,3,4,5,10} level_mode_icon4_fast level_mode_icon7_{1..3} "
-     "level_mode_icon6_{1..7} level_mode_icon9_{0..2}"},
+     "level_mode_icon6_{1..7} level_mode_icon9_{0..2}_{0..4}"},
     {"UI_FONTIMAGE0_PREFIX", "font_0_{0..9}"},
     {"FONT2_TEXTURES_PREFIX", "font_2_{0..9} font_2_exc"},
     {"DIALOG_TEXTINFO_PREFIX", "dialog_text_border_{blue,green,red}"},

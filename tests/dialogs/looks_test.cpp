@@ -122,11 +122,15 @@ TEST(DialogPictures, SwitchedOffTogglesAreGreyWhereTheOthersAreGreen) {
             const Rect button = game.find(name)->stageBounds();
             // Left of the sign, on the face, clear of the red stroke.
             const auto [red, green, blue] = colourAt(shot, button.centre() - Point{button.width * 0.3, 0});
+            // On the rim, below the face.
+            const auto rim = colourAt(shot, button.centre() + Point{0, button.height * 0.39});
             if (on) {
                 EXPECT_GT(green, red + 60) << name;
+                EXPECT_GT(rim[1], rim[0] + 30) << name << "'s rim";
             } else {
                 EXPECT_LT(std::abs(green - red), 40) << name << " reads as grey";
                 EXPECT_LT(green, 150) << name;
+                EXPECT_LT(std::abs(rim[1] - rim[0]), 30) << name << "'s rim reads as grey";
             }
         }
     }

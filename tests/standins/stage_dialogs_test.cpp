@@ -1,6 +1,9 @@
 #include "display/text_field.hpp"
 #include "platform/arithmetic.hpp"
+#include "platform/storage/memory_storage.hpp"
+#include "standins/device/desktop_launchers.hpp"
 #include "standins/device/stage_dialogs.hpp"
+#include "standins/device/test_billing.hpp"
 #include "support/test_stage.hpp"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,23 @@ protected:
         }
     }
 
+    /// Fails where the card is a flat white box: its rim is gold and its body pale, as the game's dialogs
+    /// are, its title is in the game's script and what it says in the plain face.
+    void expectInTheGamesColours(std::string_view scene, std::string_view body) {
+        SCOPED_TRACE(scene);
+        shoot(std::string(scene));
+        EXPECT_EQ(field("title").font(), screen.images.font());
+        const bool text = dynamic_cast<TextField*>(findBelow(screen.stage.topLayer(), body)) != nullptr;
+        EXPECT_EQ((text ? field(body) : caption(body)).font(), screen.images.plainFont());
+        const Bitmap picture = screen.shoot();
+        const auto [red, green, blue] = colourAt(picture, {-14, 400});
+        EXPECT_GT(red, 200);
+        EXPECT_LT(blue, 120) << "a gold rim, as the game's dialogs have";
+        for (const int channel : colourAt(picture, {40, 600})) {
+            EXPECT_GT(channel, 225) << "a pale body, for dark text";
+        }
+    }
+
     const bool russian = std::string_view(GetParam()) == "ru";
     TestStage screen{{.groups = std::vector{assets::ASSETS_START}}};
     const StandInTexts& texts = StandInTexts::in(GetParam());
@@ -71,19 +91,9 @@ TEST_P(StandInSheets, ReadInTheGamesColoursWithAPlainBodyAndTheDevicesOwnWords) 
     }
     dialogs.showAlert("Store Error", "The purchase has failed. No money was taken from your account.", gloss);
     screen.run(500);
-    shoot("alert");
-    EXPECT_EQ(field("message").font(), screen.images.plainFont());
-    EXPECT_EQ(field("title").font(), screen.images.font());
+    expectInTheGamesColours("alert", "message");
     EXPECT_EQ(caption("yes").text(), russian ? "ОК" : "OK");
     EXPECT_EQ(findBelow(screen.stage.topLayer(), "messageGloss") != nullptr, russian);
-
-    const Bitmap picture = screen.shoot();
-    const auto [red, green, blue] = colourAt(picture, {-14, 400});
-    EXPECT_GT(red, 200);
-    EXPECT_LT(blue, 120) << "a gold rim, as the game's dialogs have";
-    for (const int channel : colourAt(picture, {40, 600})) {
-        EXPECT_GT(channel, 225) << "a pale body, for dark text";
-    }
     EXPECT_TRUE(dialogs.dismiss());
 
     Picker picker{.title = "Send Email", .entries = {"Select your problem", "Purchases"}};
@@ -92,10 +102,29 @@ TEST_P(StandInSheets, ReadInTheGamesColoursWithAPlainBodyAndTheDevicesOwnWords) 
     }
     dialogs.pick(lifetime, picker, [](auto) {});
     screen.run(500);
-    shoot("picker");
-    EXPECT_EQ(caption("entry1").font(), screen.images.plainFont());
+    expectInTheGamesColours("picker", "entry1");
     EXPECT_EQ(caption("entry1").text(), russian ? "Purchases  ·  Покупки" : "Purchases");
     EXPECT_EQ(findBelow(screen.stage.topLayer(), "titleGloss") != nullptr, russian);
+    EXPECT_TRUE(dialogs.dismiss());
+
+    RecordingDesktop desktop;
+    DesktopLaunchers launchers{desktop, dialogs, texts, screen.time.scheduler, ""};
+    launchers.open(std::string(LinkOpener::PRIVACY_NOTICE));
+    screen.run(500);
+    expectInTheGamesColours("privacy", "message");
+    EXPECT_EQ(field("title").text(), texts.privacy);
+    EXPECT_TRUE(dialogs.dismiss());
+
+    MemoryStorage storage;
+    TestBilling billing{[] {
+                            return std::vector<TestProduct>{{"coins", "Handful of Coins", 0.99}};
+                        },
+                        OwnedItems{storage, screen.time.wallClock}, dialogs, screen.time.scheduler,
+                        GetParam()};
+    billing.purchase("coins");
+    screen.run(500);
+    expectInTheGamesColours("purchase", "message");
+    EXPECT_EQ(caption("yes").text(), texts.buy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StandInSheets, testing::Values("en", "ru"));

@@ -45,7 +45,11 @@ constexpr TextStyle MESSAGE_GLOSS{.size = 58, .colour = MUTED_VIOLET, .balance =
 constexpr TextStyle CAPTION{.size = 80, .wrap = false};
 constexpr TextStyle ENTRY{.size = 58, .wrap = false};
 
-constexpr double SHADE_ALPHA = 0.6;
+// The game's own dialogs dim what lies behind them so, and the bands beside the stage with it.
+constexpr Rgb SHADE = 0x400050;
+constexpr double SHADE_ALPHA = 0.5;
+/// Of the stage's size, all round it, so that the dimming reaches the window's edges however wide it is.
+constexpr double SHADE_REACH = 2;
 constexpr double OPENING_SECONDS = 0.22;
 constexpr double OPENING_SCALE = 0.85;
 constexpr double ENTRY_PRESSED_SCALE = 0.97;
@@ -64,10 +68,12 @@ Sheet::Sheet(std::string_view name, Size stage, Fonts fonts)
       fonts_(std::move(fonts)),
       cardShape_(roundedShape(CARD_RADIUS)),
       buttonShape_(roundedShape(BUTTON_RADIUS)),
-      shade_(add<Quad>(stage.width, stage.height, BLACK)),
+      shade_(add<Quad>(stage.width * (1 + 2 * SHADE_REACH), stage.height * (1 + 2 * SHADE_REACH), SHADE)),
       card_(add().add("card")),
       backing_(card_.add()) {
     card_.parent()->setMatrix(Viewport::fitting(stage).toStage());
+    shade_.setPosition(-stage.width * SHADE_REACH, -stage.height * SHADE_REACH);
+    shade_.setBackdrop(true);
     if (!fonts_.plain) {
         fonts_.plain = fonts_.script;
     }

@@ -266,8 +266,9 @@ TEST_F(Board, AHoleThatTheBoardClosesRoundReadsAsAShaft) {
     EXPECT_GT(below, above + 90);
 }
 
-/// The goal of lava shows the kind that the board holds the more of, and that of totems the material that
-/// most of the level's totems are made of.
+/// The goal of lava shows the kind that the board holds the more of, that of totems the material that most of
+/// the level's totems are made of, and a guardian's goal that very guardian, of its kind and in its
+/// colouring.
 TEST_F(Board, TheGoalShowsTheBoardsOwnKind) {
     const auto shows = [this](const Node& node, const Texture& wanted, const auto& self) -> bool {
         const auto* image = dynamic_cast<const Image*>(&node);
@@ -292,6 +293,14 @@ TEST_F(Board, TheGoalShowsTheBoardsOwnKind) {
          "level_mode_icon7_1",
          {"level_mode_icon7_2", "level_mode_icon7_3"}},
         {"gameMode = 7", "1 2 3 1 2/3 T3 2 3 1/T3 2 T2 1 3", "level_mode_icon7_3", {"level_mode_icon7_2"}},
+        {"gameMode = 9/bossLife = 10",
+         "1 2 X X 3/3 1 X X 2/2 3 1 2 1/boss = 1002 2",
+         "level_mode_icon9_2_2",
+         {"level_mode_icon9_2_0"}},
+        {"gameMode = 9/bossLife = 10",
+         "1 2 X X 3/3 1 X X 2/2 3 1 2 1/boss = 1001 3",
+         "level_mode_icon9_1_3",
+         {"level_mode_icon9_0_3"}},
     };
     for (const auto& [record, board, shown, hidden] : cases) {
         open(record + "/moveLimit = 9", board);

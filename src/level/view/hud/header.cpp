@@ -33,6 +33,9 @@ constexpr double GOAL_ICON_SCALE = 0.85;
 /// Of an icon's width.
 constexpr double GOAL_ICON_STEP = 0.55;
 constexpr double GOAL_TEXT_MARGIN = 22;
+/// Between the last icon and the goal's text, so that a long count shrinks before it touches a horn or a
+/// crest.
+constexpr double GOAL_TEXT_GAP = 16;
 constexpr double GOAL_FONT_SIZE = 90;
 constexpr int GOAL_BURST_FRAMES = 30;
 
@@ -164,7 +167,7 @@ void Header::buildGoal(double right) {
     for (Point place = GOAL_ICON + Point{right, 0}; const std::string& name : goalIcons()) {
         const Image& icon = ui_.picture(*this, name, place, GOAL_ICON_SCALE);
         place.x += icon.width() * GOAL_ICON_STEP;
-        textLeft = icon.bounds().right();
+        textLeft = icon.bounds().right() + GOAL_TEXT_GAP;
     }
     const Rect area{textLeft, well.y, well.right() - GOAL_TEXT_MARGIN - textLeft, well.height};
     targetText_ = &addText(*this, "target", area, {.size = GOAL_FONT_SIZE});
@@ -175,8 +178,10 @@ std::vector<std::string> Header::goalIcons() const {
     const std::string icon =
         fmt::format("{}{}", assets::LEVEL_MODE_ICON_PREFIX, static_cast<int>(params.gameMode));
     if (params.gameMode == GameMode::Boss) {
+        // The guardian's own kind and colouring, as it stands on the board.
         const auto& boss = play_.board().plan().boss;
-        return {fmt::format("{}_{}", icon, boss ? boss->type % layout_code::BOSS : 0)};
+        return {boss ? fmt::format("{}_{}_{}", icon, boss->type % layout_code::BOSS, boss->detail)
+                     : fmt::format("{}_0_0", icon)};
     }
     if (params.gameMode == GameMode::Guards) {
         return {fmt::format("{}_{}", icon, commonestTotemLayers())};
