@@ -136,6 +136,36 @@ TEST(DialogPictures, SwitchedOffTogglesAreGreyWhereTheOthersAreGreen) {
     }
 }
 
+TEST(DialogPictures, TheWonStarsGlitterInAColourThatShowsOnThePaleFrame) {
+    DialogStage game;
+    const LevelId level{1};
+    game.dialogs.win.show({.levelId = level, .score = 1.0 * game.levels.levelData(level).score[2]});
+    // The third star's entrance has burnt out, and a glitter began 150 ms ago.
+    game.stage.run(3200);
+    saveShot(game, "win_glitter");
+    Node& sparks = *game.find("sparks");
+    ASSERT_FALSE(sparks.children().empty());
+    const Bitmap shot = game.stage.shoot();
+    sparks.setVisible(false);
+    const Bitmap bare = game.stage.shoot();
+    int clearest = 0;
+    int overFrame = 0;
+    for (const auto& spark : sparks.children()) {
+        const Point centre = spark->stageBounds().centre();
+        const auto under = colourAt(bare, centre);
+        if (std::ranges::min(under) < 170) {
+            continue;
+        }
+        ++overFrame;
+        const auto over = colourAt(shot, centre);
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            clearest = std::max(clearest, std::abs(over[channel] - under[channel]));
+        }
+    }
+    ASSERT_GT(overFrame, 0);
+    EXPECT_GT(clearest, 60);
+}
+
 TEST(DialogPictures, ADailyTaskBarIsGreenOnlyOnceSomethingIsDone) {
     DialogStage game;
     // Nothing done, some done, and a task done in one go, which counts nothing until then.

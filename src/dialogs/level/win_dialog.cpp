@@ -23,8 +23,10 @@ constexpr double BUTTONS_Y = 840;
 
 constexpr Millis PAUSE_AFTER_STARS = 500;
 /// Once the stars are in, they go on glittering with small bursts, lighter and shorter than their entrance.
+/// They are laid on in plain gold rather than brightened in: a brightening vanishes on the pale frame around
+/// the stars.
 constexpr Millis GLITTER_PERIOD = 600;
-constexpr Rgb GLITTER_COLOUR = 0xFFF4C0;
+constexpr Rgb GLITTER_COLOUR = 0xFFBE2E;
 constexpr double GLITTER_ALPHA = 0.7;
 constexpr double GLITTER_RATE = 0.5;
 constexpr double GLITTER_SCALE = 0.5;
@@ -77,7 +79,7 @@ void WinDialog::addStars(DialogPage& page, int earned) {
 }
 
 void WinDialog::softenForGlitter(ParticleEmitter& emitter) {
-    emitter.bl = Blend::Screen;
+    emitter.bl = Blend::Normal;
     emitter.setColor(GLITTER_COLOUR);
     emitter.ca1 = GLITTER_ALPHA;
     emitter.frq = GLITTER_RATE;
