@@ -1,6 +1,7 @@
 #include "display/renderer.hpp"
 
 #include "platform/arithmetic.hpp"
+#include "platform/image/bitmap_ops.hpp"
 #include "platform/startup_error.hpp"
 
 #include <GLES2/gl2.h>
@@ -654,7 +655,7 @@ void Renderer::bind(const std::shared_ptr<TexturePage>& page) {
 
 void Renderer::upload(TexturePage& page) const {
     const std::optional<Bitmap> whole = page.takePending();
-    const std::vector<Bitmap> levels = page.takeMipmaps();
+    std::vector<Bitmap> levels = page.takeMipmaps();
     const std::vector<TexturePage::Patch> patches = page.takePatches();
     if (!whole && patches.empty()) {
         return;
@@ -663,6 +664,12 @@ void Renderer::upload(TexturePage& page) const {
     const bool powerOfTwo = std::has_single_bit(static_cast<unsigned>(page.width())) &&
                             std::has_single_bit(static_cast<unsigned>(page.height()));
     const bool mipmaps = page.options().mipmaps && (powerOfTwo || mipmapsAnySize_);
+    // A picture made by the game itself, such as a soft shape, comes without its levels; they are halved here
+    // as a loaded picture's are. Without a graphics card the driver's first making of levels costs a tenth of
+    // a second, which would fall on whichever frame first shows such a picture.
+    if (mipmaps && whole && patches.empty() && levels.empty()) {
+        levels = mipmapsOf(*whole);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -1,6 +1,8 @@
 #include "app/game.hpp"
 #include "dialogs/level/level_events.hpp"
 #include "dialogs/modal_dialog.hpp"
+#include "display/camera.hpp"
+#include "display/frame_damage.hpp"
 #include "flow/application.hpp"
 #include "platform/audio/silent_audio.hpp"
 #include "platform/cosmetic_random.hpp"
@@ -163,6 +165,52 @@ TEST_F(WholeGame, ProgressThatCannotBeSavedIsToldOnceOnTheMapAndNeverInALevel) {
             run(LONG_ENOUGH);
         }
     }
+}
+
+/// Over the kept copy of the last frame only what changed is drawn again. On the game's own screens, with
+/// their pictures, text and idle motion, such a frame must come out as the same frame drawn whole. (The
+/// title screen's turning light changes nearly all of it, so that its frames are always drawn whole.)
+TEST_F(WholeGame, FramesDrawnAgainOnlyWhereTheyChangedShowWhatWholeOnesShow) {
+    constexpr int FRAMES = 6;
+    // Drawn whole straight to the screen, a blend may round a shade or two differently.
+    constexpr int ROUNDING = 2;
+    const PixelSize size{768, 1024};
+    Camera camera(size);
+    // Drawing nothing makes the renderer forget the kept copy, so that the next frame is drawn whole.
+    Stage nothing({static_cast<double>(size.width), static_cast<double>(size.height)}, time.faults);
+    const auto compare = [&](const char* screen) {
+        int partial = 0;
+        FrameDamage damage;
+        DrawList list;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            std::ignore = camera.shoot(game->stage());
+            game->stage().paint(list);
+            std::ignore = damage.next(list);
+            run(test::VirtualTime::TURN);
+            game->stage().paint(list);
+            const std::vector<Rect>* areas = damage.next(list);
+            partial += areas != nullptr && !areas->empty() ? 1 : 0;
+            const Bitmap kept = camera.shoot(game->stage());
+            std::ignore = camera.shoot(nothing);
+            const Bitmap whole = camera.shoot(game->stage());
+            const auto apart = std::ranges::mismatch(
+                kept.bytes(), whole.bytes(), [](int a, int b) { return std::abs(a - b) <= ROUNDING; });
+            ASSERT_TRUE(apart.in1 == kept.bytes().end())
+                << screen << ", frame " << frame << ": pixel " << (apart.in1 - kept.bytes().begin()) / 4
+                << " is " << int{*apart.in1} << " where drawn whole it is " << int{*apart.in2};
+        }
+        EXPECT_GT(partial, 0) << screen << ": no frame was drawn only in part";
+    };
+
+    start();
+    game->application().playLevel(LevelId{2});
+    run(LONG_ENOUGH);
+    ASSERT_TRUE(shows(game->stage(), "Level"));
+    compare("a level");
+    game->application().notify(LossDialogHide{});
+    run(LONG_ENOUGH);
+    ASSERT_TRUE(shows(game->stage(), "MainMap"));
+    compare("the map");
 }
 
 } // namespace

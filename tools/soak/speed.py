@@ -163,7 +163,8 @@ def report_frames(what, game, action):
     frames = sorted(game.frames)
     in_time = sum(length <= FRAME_MS for length in frames) / len(frames)
     print(f"{what}: {len(frames)} frames, median {statistics.median(frames):.1f} ms, "
-          f"99th percentile {frames[len(frames) * 99 // 100]:.1f} ms, {in_time:.1%} within {FRAME_MS:.1f} ms")
+          f"99th percentile {frames[len(frames) * 99 // 100]:.1f} ms, longest {frames[-1]:.1f} ms, "
+          f"{in_time:.1%} within {FRAME_MS:.1f} ms")
 
 
 def install(build, folder):
