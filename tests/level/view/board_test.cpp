@@ -269,16 +269,6 @@ TEST_F(Board, AHoleThatTheBoardClosesRoundReadsAsAShaft) {
 /// The goal of lava shows the kind that the board holds the more of, and that of totems the material that
 /// most of the level's totems are made of.
 TEST_F(Board, TheGoalShowsTheBoardsOwnKind) {
-    const auto shows = [this](const Node& node, const Texture& wanted, const auto& self) -> bool {
-        const auto* image = dynamic_cast<const Image*>(&node);
-        if (image != nullptr && image->texture().page() == wanted.page() &&
-            image->texture().coordinates().left == wanted.coordinates().left &&
-            image->texture().coordinates().top == wanted.coordinates().top) {
-            return true;
-        }
-        return std::ranges::any_of(node.children(),
-                                   [&](const auto& child) { return self(*child, wanted, self); });
-    };
     const struct {
         std::string record;
         std::string board;
@@ -295,9 +285,9 @@ TEST_F(Board, TheGoalShowsTheBoardsOwnKind) {
     };
     for (const auto& [record, board, shown, hidden] : cases) {
         open(record + "/moveLimit = 9", board);
-        EXPECT_TRUE(shows(t->root, t->images.getTexture(shown), shows)) << board;
+        EXPECT_TRUE(showsPicture(t->root, t->images.getTexture(shown))) << board;
         for (const std::string& other : hidden) {
-            EXPECT_FALSE(shows(t->root, t->images.getTexture(other), shows)) << board << " " << other;
+            EXPECT_FALSE(showsPicture(t->root, t->images.getTexture(other))) << board << " " << other;
         }
     }
 }
