@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/level_id.hpp"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -89,7 +91,7 @@ struct LevelData {
     std::optional<int> boostersStartCount;
     std::optional<int> boostersFieldCount;
     /// The main level whose win opens this bonus level.
-    std::optional<int> levelChestOpen;
+    std::optional<LevelId> levelChestOpen;
 
     std::optional<double> aiBoosterVerticalK;
     std::optional<double> aiBoosterHorizontalK;

@@ -40,7 +40,7 @@ using Optional = std::optional<Type> LevelData::*;
 using Member =
     std::variant<GameMode LevelData::*, int LevelData::*, bool LevelData::*, std::array<int, 3> LevelData::*,
                  Optional<int>, Optional<double>, Optional<ProgressCurve>, Optional<std::vector<int>>,
-                 Optional<CountRange>, Optional<std::array<int, 8>>>;
+                 Optional<CountRange>, Optional<std::array<int, 8>>, Optional<LevelId>>;
 
 struct Field {
     std::string_view name;
@@ -127,6 +127,13 @@ public:
         return result == FieldResult::Set && !fits ? FieldResult::WrongType : result;
     }
 
+    FieldResult read(const FieldValue& value, LevelId& level) const {
+        int number = 0;
+        const FieldResult result = read(value, number);
+        level = LevelId{number};
+        return result;
+    }
+
     FieldResult read(const FieldValue& value, GameMode& mode) const {
         constexpr int UNUSED_MODE = 8;
         int number = 0;
@@ -195,6 +202,10 @@ std::optional<FieldValue> valueOf(bool flag) {
 
 std::optional<FieldValue> valueOf(const ProgressCurve& curve) {
     return curve.size() == 1 ? FieldValue(curve.front()) : FieldValue(curve);
+}
+
+std::optional<FieldValue> valueOf(LevelId level) {
+    return static_cast<double>(level.value());
 }
 
 template <typename Type>

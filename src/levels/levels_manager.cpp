@@ -70,7 +70,7 @@ LevelsManager::LevelsManager(LevelSet levels, Scores& scores, const ConfigStore&
 }
 
 void LevelsManager::setLastSelectedLevel(LevelId id) {
-    lastSelectedLevel_ = std::max(FIRST_LEVEL, std::min(id, LevelId{levelsTotal()}));
+    lastSelectedLevel_ = std::max(FIRST_LEVEL, std::min(id, lastMainLevel()));
 }
 
 const LevelData& LevelsManager::levelData(LevelId id) const {
@@ -104,17 +104,17 @@ const StatsData* LevelsManager::stats(LevelId id) const {
 
 LevelId LevelsManager::getNewNextLevel(LevelKind kind) const {
     scores_.setLevel(level_);
-    for (LevelId id = FIRST_LEVEL; id <= LevelId{levelsTotal()}; ++id) {
+    for (LevelId id = FIRST_LEVEL; id <= lastMainLevel(); ++id) {
         if (scores_.score(id) == 0 && isOfKind(levelData(id), kind)) {
             return id;
         }
     }
-    return LevelId{levelsTotal()} + (kind == LevelKind::Boss ? LEVELS_BETWEEN_BOSSES : 1);
+    return lastMainLevel() + (kind == LevelKind::Boss ? LEVELS_BETWEEN_BOSSES : 1);
 }
 
 LevelId LevelsManager::lastCompletedLevel() const {
     LevelId last = NO_LEVEL;
-    while (last < LevelId{levelsTotal()} && scores_.score(last + 1) > 0) {
+    while (last < lastMainLevel() && scores_.score(last + 1) > 0) {
         ++last;
     }
     return last;

@@ -31,6 +31,8 @@ public:
     void setLastSelectedLevel(LevelId id);
 
     [[nodiscard]] int levelsTotal() const { return shipped_.mainTotal(); }
+    /// The main levels run from `FIRST_LEVEL` to this one.
+    [[nodiscard]] LevelId lastMainLevel() const { return LevelId{levelsTotal()}; }
     [[nodiscard]] int bonusLevelsTotal() const { return shipped_.bonusTotal(); }
 
     /// The next merge changes it: whoever plays a level takes a copy.

@@ -203,16 +203,6 @@ TEST_F(LevelDialogs, TheContinueOfferStaysUntilItIsForcedOrGivenUp) {
 
 /// The offer shows what it gives: time where the clock ran out, moves where they did or a bomb went off.
 TEST_F(LevelDialogs, TheContinueOfferShowsMovesOrTime) {
-    const auto shows = [](const Node& node, const Texture& wanted, const auto& self) -> bool {
-        const auto* image = dynamic_cast<const Image*>(&node);
-        if (image != nullptr && image->texture().page() == wanted.page() &&
-            image->texture().coordinates().left == wanted.coordinates().left &&
-            image->texture().coordinates().top == wanted.coordinates().top) {
-            return true;
-        }
-        return std::ranges::any_of(node.children(),
-                                   [&](const auto& child) { return self(*child, wanted, self); });
-    };
     using enum rules::LossReason;
     for (const auto& [reason, shown, other] : {std::tuple{MovesEnd, "booster_0_moves", "booster_0"},
                                                {TimesEnd, "booster_0", "booster_0_moves"},
@@ -220,8 +210,8 @@ TEST_F(LevelDialogs, TheContinueOfferShowsMovesOrTime) {
         dialogs.lossWithBuy.show({.levelId = LevelId{3}, .reason = reason});
         stage.run(1100);
         const Node& button = *find("continue");
-        EXPECT_TRUE(shows(button, stage.images.getTexture(shown), shows)) << shown;
-        EXPECT_FALSE(shows(button, stage.images.getTexture(other), shows)) << other;
+        EXPECT_TRUE(showsPicture(button, stage.images.getTexture(shown))) << shown;
+        EXPECT_FALSE(showsPicture(button, stage.images.getTexture(other))) << other;
         dialogs.lossWithBuy.hideForced();
         settle();
     }

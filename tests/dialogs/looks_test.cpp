@@ -217,19 +217,6 @@ long linesOf(const TextField& field, const BitmapFont& font) {
     return std::lround(layout.bounds.height / (font.lineHeight() * layout.size / font.size()));
 }
 
-const TextField* fieldSaying(const Node& node, std::string_view text) {
-    if (const auto* field = dynamic_cast<const TextField*>(&node);
-        field != nullptr && field->text() == text) {
-        return field;
-    }
-    for (const auto& child : node.children()) {
-        if (const TextField* found = fieldSaying(*child, text)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 TEST_P(DialogLooks, EveryLevelsGoalTakesAtMostTwoLines) {
     // About two thirds of the text's own size: short of that, a goal would rather take a third line.
     constexpr double SMALLEST_GOAL = 48;

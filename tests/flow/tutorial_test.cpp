@@ -135,19 +135,6 @@ TEST_F(Lessons, AStepThatCannotBeShownBlocksNothing) {
     }
 }
 
-const TextField* fieldSaying(const Node& node, std::string_view text) {
-    if (const auto* field = dynamic_cast<const TextField*>(&node);
-        field != nullptr && field->text() == text) {
-        return field;
-    }
-    for (const auto& child : node.children()) {
-        if (const TextField* found = fieldSaying(*child, text)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 /// A lesson says one thing at a time: its plate holds it in two lines at most, at three quarters of the
 /// lessons' own size or more. A line that the text itself begins comes on top.
 TEST_F(Lessons, EveryShippedLessonFitsItsPlateInTwoLines) {
@@ -168,7 +155,7 @@ TEST_F(Lessons, EveryShippedLessonFitsItsPlateInTwoLines) {
                                        Tutorial::Setup{LEVEL, {step}, root, fullBar});
                 tutorial->show();
                 for (const TutorialPanel& panel : step.panels) {
-                    const TextField* field = fieldSaying(*tutorial, language->local.text(panel.textId));
+                    const TextField* field = test::fieldSaying(*tutorial, language->local.text(panel.textId));
                     ASSERT_NE(field, nullptr) << panel.textId;
                     const TextLayout& layout = field->layout();
                     const long lines =

@@ -156,7 +156,7 @@ TEST_F(Census, TimeLevelsAndBossesHaveTheirPlannedLimits) {
                 ElementsAre(30, 35, 42, 50, 120, 48, 32, 40, 20, 35, 60, 35, 44, 54, 33, 40, 45));
     EXPECT_THAT(each("bossLife", [](const LevelData& data) { return *data.bossLife; }),
                 ElementsAre(85, 60, 55, 40, 45, 165, 80, 80, 70, 120, 165, 100, 180, 100, 100, 100, 100));
-    EXPECT_THAT(each("levelChestOpen", [](const LevelData& data) { return *data.levelChestOpen; }),
+    EXPECT_THAT(each("levelChestOpen", [](const LevelData& data) { return data.levelChestOpen->value(); }),
                 ElementsAre(10, 20, 40, 60, 80, 100, 120, 160, 220, 280, 20));
     EXPECT_THAT(each("boostersFieldCount", [](const LevelData& data) { return *data.boostersFieldCount; }),
                 ElementsAre(0, 0, 0, 0, 0, 1, 2, 3, 3, 3));

@@ -1,6 +1,8 @@
 #include "support/test_stage.hpp"
 
 #include "display/camera.hpp"
+#include "display/image.hpp"
+#include "display/text_field.hpp"
 #include "platform/arithmetic.hpp"
 #include "platform/image/image_codec.hpp"
 #include "resources/catalogue/sound_names.hpp"
@@ -77,6 +79,30 @@ void TestStage::screenshot(const std::filesystem::path& file) {
     if (!savePng(shoot(), file)) {
         throw std::runtime_error("cannot write " + file.string());
     }
+}
+
+const TextField* fieldSaying(const Node& node, std::string_view text) {
+    if (const auto* field = dynamic_cast<const TextField*>(&node);
+        field != nullptr && field->text() == text) {
+        return field;
+    }
+    for (const auto& child : node.children()) {
+        if (const TextField* found = fieldSaying(*child, text)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool showsPicture(const Node& node, const Texture& picture) {
+    const auto* image = dynamic_cast<const Image*>(&node);
+    if (image != nullptr && image->texture().page() == picture.page() &&
+        image->texture().coordinates().left == picture.coordinates().left &&
+        image->texture().coordinates().top == picture.coordinates().top) {
+        return true;
+    }
+    return std::ranges::any_of(node.children(),
+                               [&](const auto& child) { return showsPicture(*child, picture); });
 }
 
 } // namespace lumora::test

@@ -16,6 +16,8 @@
 
 namespace lumora {
 class Camera;
+class TextField;
+class Texture;
 } // namespace lumora
 
 namespace lumora::test {
@@ -73,5 +75,10 @@ public:
 private:
     std::unique_ptr<Camera> camera_;
 };
+
+/// The first text field at or under `node` that says `text`, or null.
+[[nodiscard]] const TextField* fieldSaying(const Node& node, std::string_view text);
+/// Whether an image at or under `node` shows that part of a page.
+[[nodiscard]] bool showsPicture(const Node& node, const Texture& picture);
 
 } // namespace lumora::test

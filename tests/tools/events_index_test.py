@@ -11,9 +11,16 @@ ROOT = Path(__file__).resolve().parents[2]
 MAKER = ROOT / "tools" / "events" / "events_index.py"
 
 EVENTS = """
-    struct DoorOpened {
+    struct DoorOpened : Visit {
         static constexpr std::string_view NAME = "DoorOpened";
         int door = 0;
+    };
+"""
+
+# Sorted after the events' header, as a base from another folder may be.
+VISIT = """
+    struct Visit {
+        std::string guest;
     };
 """
 
@@ -40,13 +47,13 @@ class EventsIndexTest(unittest.TestCase):
             root = Path(folder)
             (root / "src").mkdir()
             (root / "docs").mkdir()
-            files = {"door_events.hpp": EVENTS, "door.cpp": SENDER}
+            files = {"door_events.hpp": EVENTS, "door.cpp": SENDER, "visit.hpp": VISIT}
             for name, text in files.items():
                 (root / "src" / name).write_text(textwrap.dedent(text))
             self.assertEqual(index(root, "--write").returncode, 0)
             written = (root / "docs" / "EVENTS.md").read_text()
             self.assertIn("| `DoorOpened` |", written)
-            self.assertIn("`door` (int)", written)
+            self.assertIn("`guest` (std::string)<br>`door` (int)", written, "its base's members, then its own")
             self.assertIn("[door](../src/door.cpp) | — |", written, "sent from the door, heard nowhere")
 
             changes = {

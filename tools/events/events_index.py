@@ -88,14 +88,16 @@ def carried(body: str) -> list[str]:
 
 
 def declared_events(root: Path) -> dict[str, Event]:
-    structs: dict[str, str] = {}
+    sources = {path: path.read_text(encoding="utf-8") for path in sorted((root / "src").rglob("*.[ch]pp"))}
+    # An event may carry the members of a struct declared in any other file, before or after its own.
+    structs = {
+        match.group(2): body_of(text, match.end()) for text in sources.values() for match in DECLARATION.finditer(text)
+    }
     events = {}
-    for path in sorted((root / "src").rglob("*.[ch]pp")):
-        text = path.read_text(encoding="utf-8")
+    for path, text in sources.items():
         for match in DECLARATION.finditer(text):
             indent, name, base = match.groups()
             body = body_of(text, match.end())
-            structs[name] = body
             constant = NAME_CONSTANT.search(body)
             if not constant:
                 continue

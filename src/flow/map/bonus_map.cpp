@@ -74,7 +74,7 @@ RoadCourse BonusMap::caveCourse() const {
 }
 
 bool BonusMap::live(int chest) const {
-    const LevelId key{services().levels.levelData(LevelId{-chest}).levelChestOpen.value_or(0)};
+    const LevelId key = services().levels.levelData(LevelId{-chest}).levelChestOpen.value_or(NO_LEVEL);
     return key != NO_LEVEL && services().record.scores.score(key) > 0;
 }
 

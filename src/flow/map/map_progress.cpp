@@ -6,15 +6,15 @@
 namespace lumora {
 
 std::vector<LevelState> levelStates(MapPart part, const LevelsManager& levels, const Scores& scores) {
-    const LevelId total{levels.levelsTotal()};
+    const LevelId last = levels.lastMainLevel();
     std::vector<LevelState> states;
     bool previousWon = true;
     for (LevelId level = part.first(); level <= part.last(); ++level) {
-        const bool defined = level <= total;
+        const bool defined = level <= last;
         const int score = defined ? scores.score(level) : 0;
         const bool won = score > 0;
         states.push_back({.level = level,
-                          .open = won || (previousWon && level <= total + 1),
+                          .open = won || (previousWon && level <= last + 1),
                           .stars = won ? levels.levelData(level).stars(score) : 0,
                           .defined = defined});
         previousWon = won;

@@ -54,7 +54,7 @@ void LevelRoad::askToLeaveLevel() {
 
 void LevelRoad::menuPlay() {
     const LevelsManager& levels = services_.levels;
-    services_.routes.showMainMapAt(std::min(levels.lastCompletedLevel() + 1, LevelId{levels.levelsTotal()}));
+    services_.routes.showMainMapAt(std::min(levels.lastCompletedLevel() + 1, levels.lastMainLevel()));
 }
 
 void LevelRoad::mainMapSelectLevel(LevelId level) {
@@ -63,7 +63,7 @@ void LevelRoad::mainMapSelectLevel(LevelId level) {
     if (!canAfford(level)) {
         services_.analytics.event("LEVEL_START_FAIL", {level.value()});
         services_.shops.livesEndedDialogShow();
-    } else if (level > LevelId{services_.levels.levelsTotal()}) {
+    } else if (level > services_.levels.lastMainLevel()) {
         services_.routes.comingSoonShow();
     } else {
         services_.dialogs.start.show(level);
@@ -99,7 +99,7 @@ void LevelRoad::mainMapOpened(const Errand& errand) {
         return;
     }
     const LevelId next = *errand.startLevel;
-    if (next <= LevelId{services_.levels.levelsTotal()} &&
+    if (next <= services_.levels.lastMainLevel() &&
         MapPart{services_.screens.mainMap.part()}.contains(next)) {
         services_.dialogs.start.show(next);
     }

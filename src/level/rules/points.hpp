@@ -40,7 +40,8 @@ inline constexpr std::array SPECIALS{
     SpecialPoints{SubType::Repainter, 1500},
 };
 
-/// What a special adds on its own cell when it fires, beside `GEM`; 0 for what is no special.
+/// What a special adds on its own cell when it fires, beside `GEM`; 0 for a kind without an entry, which
+/// never fires.
 [[nodiscard]] constexpr int special(SubType type) {
     const auto* found = std::ranges::find(SPECIALS, type, &SpecialPoints::special);
     return found == SPECIALS.end() ? 0 : found->points;

@@ -64,7 +64,7 @@ void CaveInt::updateState() {
 
 void CaveInt::updateState(LevelId level, const LevelsManager& levels, Cave& cave) {
     for (int number = 1; number <= levels.bonusLevelsTotal(); ++number) {
-        if (levels.levelData(LevelId{-number}).levelChestOpen == level.value()) {
+        if (levels.levelData(LevelId{-number}).levelChestOpen == level) {
             cave.setNewChestVisible(true);
         }
     }

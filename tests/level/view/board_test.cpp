@@ -270,16 +270,6 @@ TEST_F(Board, AHoleThatTheBoardClosesRoundReadsAsAShaft) {
 /// the level's totems are made of, and a guardian's goal that very guardian, of its kind and in its
 /// colouring.
 TEST_F(Board, TheGoalShowsTheBoardsOwnKind) {
-    const auto shows = [this](const Node& node, const Texture& wanted, const auto& self) -> bool {
-        const auto* image = dynamic_cast<const Image*>(&node);
-        if (image != nullptr && image->texture().page() == wanted.page() &&
-            image->texture().coordinates().left == wanted.coordinates().left &&
-            image->texture().coordinates().top == wanted.coordinates().top) {
-            return true;
-        }
-        return std::ranges::any_of(node.children(),
-                                   [&](const auto& child) { return self(*child, wanted, self); });
-    };
     const struct {
         std::string record;
         std::string board;
@@ -304,9 +294,9 @@ TEST_F(Board, TheGoalShowsTheBoardsOwnKind) {
     };
     for (const auto& [record, board, shown, hidden] : cases) {
         open(record + "/moveLimit = 9", board);
-        EXPECT_TRUE(shows(t->root, t->images.getTexture(shown), shows)) << board;
+        EXPECT_TRUE(showsPicture(t->root, t->images.getTexture(shown))) << board;
         for (const std::string& other : hidden) {
-            EXPECT_FALSE(shows(t->root, t->images.getTexture(other), shows)) << board << " " << other;
+            EXPECT_FALSE(showsPicture(t->root, t->images.getTexture(other))) << board << " " << other;
         }
     }
 }
