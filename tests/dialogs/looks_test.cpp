@@ -106,9 +106,10 @@ void setShown(const std::vector<Node*>& nodes, bool shown) {
     }
 }
 
-TEST_P(DialogLooks, TheShopsRibbonsRunUnderThePriceButtonsAndReadInFullSize) {
-    // Over two thirds of the ribbon's own size, which the longest of the times left needs.
-    constexpr double SMALLEST_RIBBON_TEXT = 48;
+TEST_P(DialogLooks, TheShopsRibbonsRunUnderThePriceButtonsAndRead) {
+    // Over half the ribbon's own size: the longest word that a ribbon is given, the Russian for a sale, needs
+    // that much room in the ribbon's given width.
+    constexpr double SMALLEST_RIBBON_TEXT = 36;
     // The buttons' soft rims may blend with what lies under them.
     constexpr int RIM = 2;
     DialogStage game(GetParam());
