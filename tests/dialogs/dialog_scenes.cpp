@@ -93,6 +93,24 @@ void addShopScenes(Scenes& scenes) {
                   saleOf(game, ProductId{22}, "", 30 * MS_PER_HOUR),
                   {productOf(game, ProductId{24})}});
          }},
+        {"shop_every_ribbon",
+         [](Game& game) {
+             std::vector<Product> products = pricedProducts(game);
+             int ribbon = 0;
+             for (Product& product : products) {
+                 product.promoIcon = product.type == Product::TYPE_COIN_PACK ? ++ribbon : 0;
+             }
+             game.dialogs.storeCoin.show({products});
+         }},
+        {"offers_plain",
+         [](Game& game) {
+             const Product plain{.id = ProductId{30}, .type = 3, .qty = 500, .price = "$5.99", .valid = true};
+             Product reduced = plain;
+             reduced.id = ProductId{31};
+             reduced.oldPrice = "$7.99";
+             reduced.discount = 25;
+             game.dialogs.specialOffers.show({{plain, reduced}});
+         }},
         {"sale",
          [](Game& game) {
              showSale(game, ProductId{22}, "A bag of coins at half the price!", 3 * MS_PER_DAY);

@@ -13,12 +13,17 @@ namespace {
 /// In design units; about 10 points on a phone.
 constexpr double SMALLEST_TEXT = 38;
 
+/// The size of a text as drawn, in the screen's design units.
+double shownSize(const TextField& field, const Node& screen) {
+    const Point step = field.toStage({0, 1}) - field.toStage({0, 0});
+    return field.layout().size * std::hypot(step.x, step.y) /
+           (screen.toStage({0, 1}) - screen.toStage({0, 0})).y;
+}
+
 void expectLegible(const Node& node, const Node& screen, const std::string& scene) {
     if (const auto* field = dynamic_cast<const TextField*>(&node);
         field != nullptr && !field->text().empty()) {
-        const Point step = field->toStage({0, 1}) - field->toStage({0, 0});
-        const double scale = std::hypot(step.x, step.y) / (screen.toStage({0, 1}) - screen.toStage({0, 0})).y;
-        EXPECT_GE(field->layout().size * scale, SMALLEST_TEXT) << scene << ": " << field->text();
+        EXPECT_GE(shownSize(*field, screen), SMALLEST_TEXT) << scene << ": " << field->text();
     }
     for (const auto& child : node.children()) {
         expectLegible(*child, screen, scene);
@@ -67,6 +72,89 @@ std::array<int, 3> colourAt(const Bitmap& shot, Point onStage) {
 void saveShot(DialogStage& game, const std::string& scene) {
     if (const char* folder = std::getenv("LUMORA_DIALOG_SHOTS")) {
         game.stage.screenshot(fmt::format("{}/{}.png", folder, scene));
+    }
+}
+
+/// The shown nodes under `node` whose names pass `test`.
+std::vector<Node*> nodesNamed(Node& node, const std::function<bool(std::string_view)>& test) {
+    std::vector<Node*> found;
+    if (test(node.name())) {
+        found.push_back(&node);
+    }
+    for (const auto& child : node.children()) {
+        std::ranges::copy(nodesNamed(*child, test), std::back_inserter(found));
+    }
+    return found;
+}
+
+/// Whether each pixel changes clearly from one shot to the other.
+std::vector<bool> changes(const Bitmap& shot, const Bitmap& other) {
+    constexpr int CLEAR_CHANGE = 40;
+    std::vector<bool> changed(shot.bytes().size() / Bitmap::CHANNELS);
+    for (std::size_t pixel = 0; pixel < changed.size(); ++pixel) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            const std::size_t at = pixel * Bitmap::CHANNELS + channel;
+            changed[pixel] = changed[pixel] || std::abs(shot.bytes()[at] - other.bytes()[at]) > CLEAR_CHANGE;
+        }
+    }
+    return changed;
+}
+
+void setShown(const std::vector<Node*>& nodes, bool shown) {
+    for (Node* node : nodes) {
+        node->setVisible(shown);
+    }
+}
+
+TEST_P(DialogLooks, TheShopsRibbonsRunUnderThePriceButtonsAndRead) {
+    // Over half the ribbon's own size: the longest word that a ribbon is given, the Russian for a sale, needs
+    // that much room in the ribbon's given width.
+    constexpr double SMALLEST_RIBBON_TEXT = 36;
+    // The buttons' soft rims may blend with what lies under them.
+    constexpr int RIM = 2;
+    DialogStage game(GetParam());
+    const auto& shown = game.collect<ModalDialogShow>();
+    for (const DialogScene& scene : allDialogScenes()) {
+        if (!scene.name.starts_with("shop") && !scene.name.starts_with("offers")) {
+            continue;
+        }
+        scene.open(game);
+        game.settle();
+        const auto ribbons = nodesNamed(game.layer, [](std::string_view name) { return name == "ribbon"; });
+        const auto buttons =
+            nodesNamed(game.layer, [](std::string_view name) { return name.starts_with("buy"); });
+        ASSERT_FALSE(ribbons.empty()) << scene.name;
+        const Bitmap shot = game.stage.shoot();
+        setShown(ribbons, false);
+        const Bitmap withoutRibbons = game.stage.shoot();
+        setShown(buttons, false);
+        // What shows of the ribbons, and what the buttons draw.
+        const std::vector<bool> ribbon = changes(shot, withoutRibbons);
+        const std::vector<bool> button = changes(withoutRibbons, game.stage.shoot());
+        setShown(ribbons, true);
+        setShown(buttons, true);
+        const auto buttonAt = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < shot.width() && y < shot.height() &&
+                   button[static_cast<std::size_t>(y * shot.width() + x)];
+        };
+        int over = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                over += ribbon[static_cast<std::size_t>(y * shot.width() + x)] &&
+                        buttonAt(x - RIM, y - RIM) && buttonAt(x + RIM, y - RIM) &&
+                        buttonAt(x - RIM, y + RIM) && buttonAt(x + RIM, y + RIM);
+            }
+        }
+        EXPECT_EQ(over, 0) << scene.name << ": pixels of a ribbon over a price button";
+        for (Node* trim : ribbons) {
+            for (Node* node : nodesNamed(*trim, [](std::string_view) { return true; })) {
+                if (const auto* field = dynamic_cast<const TextField*>(node)) {
+                    EXPECT_GE(shownSize(*field, game.stage.root), SMALLEST_RIBBON_TEXT)
+                        << scene.name << ": " << field->text();
+                }
+            }
+        }
+        shown.back().dialog->hide();
     }
 }
 

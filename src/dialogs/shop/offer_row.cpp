@@ -10,15 +10,16 @@ namespace {
 constexpr ProductId COIN_HEAP = PRODUCT_COIN + 3;
 constexpr double HEAP_SCALE = 0.76;
 
-constexpr double BUTTON_X = OfferRow::WIDTH - 252;
+/// The price button's right edge stands 40 inside the row's.
+constexpr double BUTTON_X = OfferRow::WIDTH - 40 - PRICE_BUTTON_WIDTH * PRICE_BUTTON_SCALE / 2;
 
 constexpr double PLAIN_HEIGHT = 240;
 constexpr Point PLAIN_HEAP{140, 116};
 constexpr double PLAIN_HEAP_SCALE = 0.8;
 constexpr Rect PLAIN_QUANTITY{240, 50, 200, 140};
-constexpr Point PLAIN_RIBBON{780, 116};
-constexpr double RIBBON_SHIFT_FOR_BADGE = 195;
-constexpr Point PLAIN_BADGE{OfferRow::WIDTH - 570, 118};
+constexpr Point PLAIN_RIBBON{780, PLAIN_HEIGHT / 2};
+constexpr double RIBBON_SHIFT_FOR_BADGE = 150;
+constexpr Point PLAIN_BADGE{OfferRow::WIDTH - 500, 118};
 
 constexpr double BUNDLE_HEIGHT = 440;
 constexpr double BAND_ROOM = 50;
@@ -98,7 +99,8 @@ double OfferRow::addPlain(const OfferTerms& offer, Ribbon ribbon, const OfferClo
             look.tint = assets::UI_COLOR_DISCOUNT_TITLEBACK;
         }
         addRibbon(kit_, *this, look,
-                  PLAIN_RIBBON - Point{offer.discount != 0 ? RIBBON_SHIFT_FOR_BADGE : 0, 0});
+                  PLAIN_RIBBON - Point{offer.discount != 0 ? RIBBON_SHIFT_FOR_BADGE : 0, 0},
+                  {0, 0, WIDTH, PLAIN_HEIGHT});
     }
     return PLAIN_HEIGHT / 2 + 4;
 }

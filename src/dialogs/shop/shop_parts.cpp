@@ -8,8 +8,10 @@ namespace lumora {
 namespace {
 
 constexpr double RIBBON_WIDTH = 386;
-constexpr double RIBBON_SCALE = 0.77;
-constexpr double RIBBON_TILT = radians(-36);
+constexpr double RIBBON_TILT = radians(-45);
+// The inside of a row frame's gilded rim, from the row's box.
+constexpr Point RIM_TOP_LEFT{10, 12};
+constexpr Point RIM_BOTTOM_RIGHT{10, 11};
 
 constexpr double BADGE_SCALE = 0.62;
 constexpr Size BADGE_TEXT{160, 100};
@@ -20,9 +22,6 @@ constexpr Point BAND_MARGIN{50, 8};
 constexpr double PULSE_SCALE = 0.95;
 constexpr double PULSE_SECONDS = 0.4;
 
-constexpr double PRICE_BUTTON_WIDTH = 768;
-constexpr double PRICE_BUTTON_SCALE = 0.5;
-
 } // namespace
 
 RibbonLook RibbonLook::of(const Local& local, Ribbon ribbon) {
@@ -30,10 +29,15 @@ RibbonLook RibbonLook::of(const Local& local, Ribbon ribbon) {
     return {local.text(strings::DIALOG_STORE_ICONTEXTS[index]), assets::UI_COLOR_STOREICONS[index]};
 }
 
-void addRibbon(const UiKit& kit, Node& parent, const RibbonLook& look, Point centre) {
-    auto& ribbon = parent.add<ProductIconLine>(kit, look.text, look.tint, RIBBON_WIDTH);
+void addRibbon(const UiKit& kit, Node& parent, const RibbonLook& look, Point centre, const Rect& row) {
+    Node& trim = parent.add();
+    trim.setName("ribbon");
+    trim.setTouchable(false);
+    trim.setClip(Rect{row.x + RIM_TOP_LEFT.x, row.y + RIM_TOP_LEFT.y,
+                      row.width - RIM_TOP_LEFT.x - RIM_BOTTOM_RIGHT.x,
+                      row.height - RIM_TOP_LEFT.y - RIM_BOTTOM_RIGHT.y});
+    auto& ribbon = trim.add<ProductIconLine>(kit, look.text, look.tint, RIBBON_WIDTH);
     ribbon.setPosition(centre);
-    ribbon.setScale(RIBBON_SCALE);
     ribbon.setRotation(RIBBON_TILT);
 }
 

@@ -7,6 +7,10 @@ namespace lumora {
 
 // What the shops have in common.
 
+/// A price button is the standard one, drawn at half its size.
+inline constexpr double PRICE_BUTTON_WIDTH = 768;
+inline constexpr double PRICE_BUTTON_SCALE = 0.5;
+
 struct RibbonLook {
     std::string text;
     Rgb tint = WHITE;
@@ -14,7 +18,9 @@ struct RibbonLook {
     [[nodiscard]] static RibbonLook of(const Local& local, Ribbon ribbon);
 };
 
-void addRibbon(const UiKit& kit, Node& parent, const RibbonLook& look, Point centre);
+/// A sash turned across a row, trimmed where it meets the inside of the row's frame: it tucks under the rim,
+/// and under the price button drawn after it. `row` is the row's box in the parent's space.
+void addRibbon(const UiKit& kit, Node& parent, const RibbonLook& look, Point centre, const Rect& row);
 /// The red rosette, such as "–30%".
 void addDiscountBadge(const UiKit& kit, Node& parent, int discount, Point centre);
 /// The pink band that tells how long an offer lasts.

@@ -12,18 +12,27 @@ constexpr double HEIGHT_WITH_NO_ADS_LINE = 1600;
 /// Clear of the coin counter.
 constexpr double DROP = 100;
 
-constexpr Rect FIRST_ROW = DialogPage::across(-45, {1050, 216});
-constexpr double ROW_STEP = 232;
-// From a row's top-left corner.
-constexpr Point PICTURE{112, 104};
-constexpr double PICTURE_SCALE = 0.7;
-constexpr Rect QUANTITY{212, 48, 150, 120};
+// Measured from the page's origin.
+constexpr Rect FIRST_ROW{100, -30, 1050, 240};
+/// Neighbouring frames overlap by their rims.
+constexpr double ROW_STEP = 222;
+constexpr double QUANTITY_X = 170;
+constexpr double RIBBON_X = 580;
+/// From the frame's right edge to the price button's.
+constexpr double BUTTON_INSET = 50;
+// From a row's top-left corner. The heap sits on the frame's left edge, like a seal, left of the quantity.
+constexpr Point PICTURE{-14, 118};
+constexpr double PICTURE_SCALE = 0.6;
+constexpr Rect QUANTITY{QUANTITY_X - FIRST_ROW.x, 60, 300, 120};
 constexpr TextStyle QUANTITY_STYLE{
-    .size = 84, .colour = assets::UI_COLOR_TEXT_INK, .hAlign = HAlign::Left, .wrap = false};
-constexpr Point RIBBON{470, 104};
-constexpr Point BUTTON{830, 114};
+    .size = 70, .colour = assets::UI_COLOR_TEXT_INK, .hAlign = HAlign::Left, .wrap = false};
+constexpr Point RIBBON{RIBBON_X - FIRST_ROW.x, FIRST_ROW.height / 2};
+/// A little low, for the button's shadow.
+constexpr Point BUTTON{FIRST_ROW.width - BUTTON_INSET - PRICE_BUTTON_WIDTH * PRICE_BUTTON_SCALE / 2,
+                       FIRST_ROW.height / 2 + 6};
 
-constexpr Rect NO_ADS_LINE = DialogPage::across(1134, {980, 120});
+/// Centred 110 below the end of the fifth row's step.
+constexpr Rect NO_ADS_LINE = DialogPage::across(FIRST_ROW.y + 5 * ROW_STEP + 110 - 60, {1050, 120});
 constexpr TextStyle NO_ADS_STYLE{.size = 100, .colour = assets::UI_COLOR_TEXT_INK, .wrap = false};
 
 } // namespace
@@ -53,8 +62,10 @@ void StoreCoinDialog::addRow(DialogPage& page, int position, const Product& pack
     kit().picture(row, assets::boosterIcon(PRODUCT_COIN + 1 + position), PICTURE, PICTURE_SCALE);
     kit().label(row, std::to_string(pack.qty), QUANTITY, QUANTITY_STYLE);
     if (ribbon != Ribbon::None) {
-        addRibbon(kit(), row, RibbonLook::of(kit().local, ribbon), RIBBON);
+        addRibbon(kit(), row, RibbonLook::of(kit().local, ribbon), RIBBON,
+                  {0, 0, FIRST_ROW.width, FIRST_ROW.height});
     }
+    // After the ribbon, so that the ribbon runs under it.
     Button& button = addPriceButton(kit(), row, pack, pack.price, assets::UI_COLOR_DIALOG_YES);
     button.setPosition(BUTTON);
     kit().onClick(button, [this, id = pack.id] { hideWith(StoreCoinDialogBuy{id}); });

@@ -4,7 +4,7 @@ namespace lumora {
 namespace {
 
 constexpr double HEIGHT = 100;
-constexpr double TEXT_MARGIN = 52;
+constexpr double TEXT_MARGIN = 80;
 constexpr Point TEXT_CENTRE{0, -4};
 constexpr TextStyle STYLE{.size = 70, .colour = assets::UI_COLOR_TEXT_WHITE, .wrap = false};
 
