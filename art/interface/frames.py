@@ -2,7 +2,8 @@
 
 from ..kit.material import AQUA, GOLD, LEAF, PEARL, ROSE, RUBY, SKY, VIOLET, Material, box, solid
 from ..kit.picture import Picture
-from ..kit.svg import alpha, at, circle, clip, drop_shadow, glow, inner_edge, line, linear, mirrored, path, radial, rect
+from ..kit.svg import (alpha, at, circle, clip, drop_shadow, glow, inner_edge, line, linear, mask, mirrored, path,
+                       radial, rect)
 from .ornaments import cabochon, crystal_cluster, curl, leaf, rays, rosette, sparkles, stud
 from .sheets import DIALOG_SHEET, MAP_SHEET, icon, shadowed
 
@@ -74,7 +75,36 @@ def records():
     outline = box(16, 6, 164, 232, 52)
     paint = linear("#58b8ff", (0.3, "#2c80ec"), (0.6, "#2468dc"), "#1c48b4")
     return (drop_shadow(outline, 0, 9, 4) + slab(outline, GOLD, 4.5, 4)
-            + solid(box(28, 18, 140, 208, 41), SKY, 2, 5, paint) + well(box(46, 114, 104, 80, 14), ICE))
+            + solid(box(28, 18, 140, 208, 41), SKY, 2, 5, paint) + well(box(*RECORDS_FIELD), ICE))
+
+
+# Where the field of `records` lies in its picture, how far in from its sides the list is cut, and how far
+# beyond that the ends fade.
+RECORDS_FIELD = (46, 114, 104, 80, 14)
+RECORDS_LIST_INSET = 11
+RECORDS_FADE = 120
+RECORDS_FADE_WIDTH = 184
+
+
+def records_fade(flipped):
+    """The left end of the field of `records`, or for `flipped` the right, fading out towards the middle, to lie
+    over that field where its list goes on beyond the end.
+
+    The field's inner shadow falls from the upper left, so the right end is drawn, not mirrored.
+    """
+    x, y, _, height, radius = RECORDS_FIELD
+    reach = 2 * RECORDS_FADE_WIDTH
+    edge = x + RECORDS_LIST_INSET
+    # Eased, so that no line shows where the fade ends.
+    stops = [(t, f"#ffffff{round(255 * (1 - t * t * (3 - 2 * t))):02x}") for t in (i / 8 for i in range(9))]
+    if flipped:
+        field = box(RECORDS_FADE_WIDTH - x - reach, y, reach, height, radius)
+        edge = RECORDS_FADE_WIDTH - edge
+    else:
+        field = box(x, y, reach, height, radius)
+    inwards = RECORDS_FADE if not flipped else -RECORDS_FADE
+    ramp = linear(*stops, start=(edge, 0), end=(edge + inwards, 0), absolute=True)
+    return mask(rect(0, 0, RECORDS_FADE_WIDTH, 256, 0, ramp), clip(field, well(field, ICE)))
 
 
 def records_tab():
@@ -141,6 +171,8 @@ def pictures():
         ("dialog_window_mission_side", 80, 140, text_frame_side()),
         ("dialog_window_records", 196, 256, records()),
         ("dialog_window_records_butback", 226, 208, records_tab()),
+        ("dialog_window_records_fade_left", RECORDS_FADE_WIDTH, 256, records_fade(False)),
+        ("dialog_window_records_fade_right", RECORDS_FADE_WIDTH, 256, records_fade(True)),
         ("scroll_back", 88, 154, scroll_rails()),
         ("products_back", 598, 462, product_plaque()),
         ("product_amount", 188, 176, amount_plate()),

@@ -2,6 +2,7 @@
 #include "dialogs/dialog_scenes.hpp"
 #include "display/text_field.hpp"
 #include "platform/arithmetic.hpp"
+#include "ui/kit/scroll_widget.hpp"
 
 #include <cstdlib>
 #include <map>
@@ -252,6 +253,58 @@ TEST(DialogPictures, TheWonStarsGlitterInAColourThatShowsOnThePaleFrame) {
     }
     ASSERT_GT(overFrame, 0);
     EXPECT_GT(clearest, 60);
+}
+
+TEST(DialogPictures, TheBestScoresMeltIntoTheirFieldOnlyWhereMoreLieBeyondAnEnd) {
+    // The player's own column is a flat highlight: first of four with a high score, last with a low one.
+    // Points are across the strip's window, 1086 wide; without a point to match, the probe must have faded.
+    const struct {
+        int score;
+        std::vector<double> notches;
+        double probe;
+        std::optional<double> sameAs;
+    } cases[] = {
+        {9'000'000, {}, 50, 440}, {9'000'000, {-1}, 4, {}}, {1, {-30}, 1040, 606}, {1, {-30, 1}, 1082, {}}};
+    DialogStage game;
+    for (const auto& [score, notches, probe, sameAs] : cases) {
+        game.player->scores.setScore(LevelId{9}, score);
+        game.dialogs.start.show(LevelId{9});
+        game.stage.run(1500);
+        Node* strip = game.find("RecordsInt");
+        ASSERT_NE(strip, nullptr);
+        ScrollWidget* list = nullptr;
+        for (const auto& child : strip->children()) {
+            list = list != nullptr ? list : dynamic_cast<ScrollWidget*>(child.get());
+        }
+        ASSERT_NE(list, nullptr);
+        for (const double turn : notches) {
+            game.stage.stage.wheel(list->toStage({500, 150}), {0, turn});
+            game.stage.run(2500);
+        }
+        saveShot(game, fmt::format("records_{}_{}", score, notches.size()));
+        const Bitmap shot = game.stage.shoot();
+        list->content().setVisible(false);
+        const Bitmap bare = game.stage.shoot();
+        const auto strength = [&](double across) {
+            const Point at = list->toStage({across, 150});
+            const auto over = colourAt(shot, at);
+            const auto under = colourAt(bare, at);
+            int most = 0;
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                most = std::max(most, std::abs(over[channel] - under[channel]));
+            }
+            return most;
+        };
+        const std::string scene = fmt::format("score {}, {} turns, at {}", score, notches.size(), probe);
+        if (sameAs) {
+            EXPECT_GT(strength(*sameAs), 15) << scene;
+            EXPECT_NEAR(strength(probe), strength(*sameAs), 3) << scene;
+        } else {
+            EXPECT_LT(strength(probe), 8) << scene;
+        }
+        game.dialogs.start.hide();
+        game.settle();
+    }
 }
 
 TEST(DialogPictures, ADailyTaskBarIsGreenOnlyOnceSomethingIsDone) {

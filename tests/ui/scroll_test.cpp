@@ -54,6 +54,23 @@ TEST_F(Scrolling, ShortContentStaysPinned) {
     }
 }
 
+TEST_F(Scrolling, AStripTakesTheUsualWheelAsWellAsTheSidewaysOne) {
+    auto& strip = root.add<ScrollWidget>(kit, Size{800, 1000}, ScrollWidget::Type::Horizontal);
+    strip.setContentWidth(5000);
+    // Turned towards the player or to the right, the wheel shows what lies to the right.
+    const struct {
+        Point steps;
+        double way;
+    } cases[] = {{{0, -1}, -1}, {{0, 1}, 1}, {{1, 0}, -1}, {{-1, 0}, 1}};
+    for (const auto& [steps, way] : cases) {
+        strip.setContentX(-1000);
+        screen.stage.wheel(screen.viewport.toStage().apply(Point{200, 500}), steps);
+        screen.run(1500);
+        EXPECT_GT(way * (strip.contentX() + 1000), Inertia::WHEEL_NOTCH / 2) << steps.x << " " << steps.y;
+        EXPECT_EQ(strip.contentY(), 0);
+    }
+}
+
 TEST_F(Scrolling, CancelsAPressOnlyWhenAskedTo) {
     int taps = 0;
     Button& button = kit.textButton(list.content(), "buy", "", 600, WHITE);

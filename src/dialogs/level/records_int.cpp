@@ -32,6 +32,11 @@ constexpr Rect SCORE{226, 140, 200, 100};
 constexpr Rect DIVIDER{-4, 26, 8, 240};
 constexpr double DIVIDER_ALPHA = 0.15;
 
+// The fades at the field's ends are drawn as wide as their pictures, and come in over the last stretch of
+// the list before its end.
+constexpr double FADE_WIDTH = 184;
+constexpr double FADE_IN_DISTANCE = 60;
+
 constexpr double SLIDE_DISTANCE = RECORDS_HEIGHT + 130;
 constexpr double SLIDE_SECONDS = 0.5;
 
@@ -41,6 +46,11 @@ void addDivider(const UiKit& kit, Node& layer, double left) {
     line.setSize(DIVIDER.width, DIVIDER.height);
     line.setTint(assets::UI_COLOR_BLUE);
     line.setAlpha(DIVIDER_ALPHA);
+}
+
+/// How strongly an end of the field fades, when `beyond` units of the list lie past it.
+double fadeAlpha(double beyond) {
+    return std::clamp(beyond / FADE_IN_DISTANCE, 0.0, 1.0);
 }
 
 } // namespace
@@ -89,6 +99,20 @@ void RecordsInt::addColumns(AvatarManager& avatars, const std::vector<RecordRow>
         addTexts(texts, rows[index], index + 1, left);
     }
     list.setContentWidth(left + SIDE_MARGIN);
+    addFades(list);
+}
+
+void RecordsInt::addFades(ScrollWidget& list) {
+    NineSlice& before = kit_.panel(*this, assets::DIALOG_RECORDS_FADE_LEFT, assets::DIALOG_RECORDS_FADERECT,
+                                   {PANEL.x, 0, FADE_WIDTH, RECORDS_HEIGHT});
+    NineSlice& after = kit_.panel(*this, assets::DIALOG_RECORDS_FADE_RIGHT, assets::DIALOG_RECORDS_FADERECT,
+                                  {PANEL.right() - FADE_WIDTH, 0, FADE_WIDTH, RECORDS_HEIGHT});
+    list.updateCallback = [&list, &before, &after] {
+        const double offset = list.content().x();
+        before.setAlpha(fadeAlpha(-offset));
+        after.setAlpha(fadeAlpha(list.contentWidth() - list.size().width + offset));
+    };
+    list.updateCallback();
 }
 
 void RecordsInt::addTexts(Node& layer, const RecordRow& row, std::size_t place, double left) {

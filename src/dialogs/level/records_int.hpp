@@ -6,6 +6,7 @@
 namespace lumora {
 
 class AvatarManager;
+class ScrollWidget;
 
 /// The strip of best scores under a level's dialog, with its origin at the middle of its top edge. Its button
 /// asks to log in, or once logged in to invite friends, and then calls `leave`.
@@ -19,6 +20,8 @@ public:
 
 private:
     void addColumns(AvatarManager& avatars, const std::vector<RecordRow>& rows);
+    /// Where more columns lie beyond an end of the field, they melt into it there.
+    void addFades(ScrollWidget& list);
     void addTexts(Node& layer, const RecordRow& row, std::size_t place, double left);
     void addButton(bool loggedIn, std::function<void()> leave);
 

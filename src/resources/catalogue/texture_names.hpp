@@ -128,6 +128,10 @@ inline constexpr std::string_view DIALOG_RECORDS = "dialog_window_records";
 inline constexpr Rect DIALOG_RECORDSRECT{93, 129, 10, 34};
 inline constexpr std::string_view DIALOG_RECORDS_BUTBACK = "dialog_window_records_butback";
 inline constexpr Rect DIALOG_RECORDS_BUTBACKRECT{110, 85, 6, 4};
+// The ends of the records' field, fading towards its middle; drawn as tall as the field, over it.
+inline constexpr std::string_view DIALOG_RECORDS_FADE_LEFT = "dialog_window_records_fade_left";
+inline constexpr std::string_view DIALOG_RECORDS_FADE_RIGHT = "dialog_window_records_fade_right";
+inline constexpr Rect DIALOG_RECORDS_FADERECT{80, 129, 24, 34};
 inline constexpr std::string_view DIALOG_PRODUCTLINE_BACK = "dialog_store_icon";
 inline constexpr Rect DIALOG_PRODUCTLINE_BACKRECT{160, 8, 4, 100};
 inline constexpr Point DIALOG_PRODUCTLINE_DISPTL{8, 8};
