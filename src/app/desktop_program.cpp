@@ -59,6 +59,8 @@ void DesktopProgram::run() {
             fmt::print("{} {:.2f} {}\n", clock_.now(), length.count(), game_->application().shownScreen());
             std::fflush(stdout);
         }
+        // Once, after the game's first tick, rather than in the same pause as its building.
+        renderer_.prepare();
     }
     rememberWindow();
 }
@@ -82,7 +84,6 @@ void DesktopProgram::showCurtain() {
 }
 
 void DesktopProgram::build() {
-    renderer_.prepare();
     audio_ = chooseAudio(options_.settings, scheduler_, log_);
     http_.emplace(scheduler_);
     machine_.emplace(Machine{options_.settings, log_, faults_, scheduler_, wallClock_, random_, workers_,
