@@ -6,6 +6,9 @@
 #include "platform/audio/mixer_audio.hpp"
 #include "platform/audio/silent_audio.hpp"
 #include "platform/files.hpp"
+#include "resources/assets.hpp"
+
+#include <tuple>
 
 namespace lumora {
 namespace {
@@ -24,42 +27,19 @@ std::unique_ptr<Audio> chooseAudio(const Settings& settings, Scheduler& schedule
 } // namespace
 
 DesktopProgram::DesktopProgram(const CommandLine& options)
-    : printer_(log_, options.settings),
+    : options_(options),
+      printer_(log_, options.settings),
       dataFolder_(options.dataFolder()),
       windowPlace_(WindowPlace::parse(
           SqliteStorage::peek(dataFolder_.path() / SqliteStorage::FILE_NAME, WindowPlace::STORE_NAME))),
       window_(std::string(APP_NAME), {options.size, windowPlace_, options.fullscreen}),
-      random_(CosmeticRandom::systemSeed()),
-      audio_(chooseAudio(options.settings, scheduler_, log_)),
-      machine_{options.settings,
-               log_,
-               faults_,
-               scheduler_,
-               wallClock_,
-               random_,
-               workers_,
-               *audio_,
-               http_,
-               network_,
-               desktop_,
-               ContentPaths::locate(),
-               dataFolder_.path(),
-               window_.stageSize(),
-               creationTime(dataFolder_.path())},
-      game_(machine_) {
-    if (const std::string& server = options.settings.text("database.url"); !server.empty()) {
-        probe_.emplace(network_, http_, scheduler_, server);
-    }
-    showIcon();
-    game_.services().tester.copied.connect(
-        game_.stage().lifetime(), [this](const std::string& text) { window_.setClipboardText(text); });
-    game_.services().mobile.keepAwake.connect(game_.stage().lifetime(),
-                                              [this](bool awake) { window_.setKeepAwake(awake); });
-}
+      random_(CosmeticRandom::systemSeed()) {}
 
 void DesktopProgram::run() {
-    const bool timed = machine_.settings.flag("log.frames");
-    while (!game_.finished()) {
+    showCurtain();
+    build();
+    const bool timed = machine_->settings.flag("log.frames");
+    while (!game_->finished()) {
         const std::vector<WindowEvent> events = window_.waitForEvents(pacer_.untilNextTick());
         if (window_.fullscreen() != windowPlace_.fullscreen) {
             rememberWindow();
@@ -69,29 +49,62 @@ void DesktopProgram::run() {
         stale_ |= advance(events);
         // Behind the curtain a tick that has built a screen leaves the drawing, and the uploads of the new
         // screen's pictures that come with it, to the next tick, so that no frame pays for both.
-        const bool deferring = stale_ && !deferred_ && game_.application().curtainUp() &&
+        const bool deferring = stale_ && !deferred_ && game_->application().curtainUp() &&
                                std::chrono::steady_clock::now() - start > LONG_TICK;
         deferred_ = deferring;
         const bool drawn = stale_ && !deferring && draw();
         stale_ &= !drawn && deferring;
-        if (drawn) {
-            // Loading begins once the first frame is on the screen.
-            workers_.release();
-        }
         if (timed && (drawn || deferring)) {
             const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
-            fmt::print("{} {:.2f} {}\n", clock_.now(), length.count(), game_.application().shownScreen());
+            fmt::print("{} {:.2f} {}\n", clock_.now(), length.count(), game_->application().shownScreen());
             std::fflush(stdout);
         }
+        // Once, after the game's first tick, rather than in the same pause as its building.
+        renderer_.prepare();
     }
     rememberWindow();
+}
+
+void DesktopProgram::showCurtain() {
+    const auto start = std::chrono::steady_clock::now();
+    const PixelSize size = window_.stageSize();
+    Stage curtain({static_cast<double>(size.width), static_cast<double>(size.height)}, faults_);
+    Assets::coverStage(curtain);
+    curtain.paint(frame_);
+    std::ignore = gate_.show(frame_, false);
+    renderer_.draw(frame_, window_.drawableSize(), window_.viewport());
+    window_.present();
+    // Loading begins once the first frame is on the screen.
+    workers_.release();
+    if (options_.settings.flag("log.frames")) {
+        const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
+        fmt::print("{} {:.2f} curtain\n", clock_.now(), length.count());
+        std::fflush(stdout);
+    }
+}
+
+void DesktopProgram::build() {
+    audio_ = chooseAudio(options_.settings, scheduler_, log_);
+    http_.emplace(scheduler_);
+    machine_.emplace(Machine{options_.settings, log_, faults_, scheduler_, wallClock_, random_, workers_,
+                             *audio_, *http_, network_, desktop_, ContentPaths::locate(), dataFolder_.path(),
+                             window_.stageSize(), creationTime(dataFolder_.path())});
+    game_.emplace(*machine_);
+    if (const std::string& server = options_.settings.text("database.url"); !server.empty()) {
+        probe_.emplace(network_, *http_, scheduler_, server);
+    }
+    showIcon();
+    game_->services().tester.copied.connect(
+        game_->stage().lifetime(), [this](const std::string& text) { window_.setClipboardText(text); });
+    game_->services().mobile.keepAwake.connect(game_->stage().lifetime(),
+                                               [this](bool awake) { window_.setKeepAwake(awake); });
 }
 
 void DesktopProgram::showIcon() {
     // Read on a worker, so that the first frame does not wait for it.
     workers_.run(
-        game_.stage().lifetime(),
-        [read = game_.content().store.pictureReader()] { return read(std::string(ICON)); },
+        game_->stage().lifetime(),
+        [read = game_->content().store.pictureReader()] { return read(std::string(ICON)); },
         [this](const Bitmap& icon) {
             if (icon.empty()) {
                 log_.missing("WARNING! Assets, picture '{}' not found!", ICON);
@@ -102,29 +115,29 @@ void DesktopProgram::showIcon() {
 
 void DesktopProgram::rememberWindow() {
     windowPlace_ = window_.place();
-    windowPlace_.store(game_.services().storage);
+    windowPlace_.store(game_->services().storage);
 }
 
 bool DesktopProgram::advance(const std::vector<WindowEvent>& events) {
     bool stale = false;
     for (const WindowEvent& event : events) {
-        game_.handle(event);
+        game_->handle(event);
         stale |= std::holds_alternative<ExposeEvent>(event) || std::holds_alternative<DeactivateEvent>(event);
     }
     // Pictures and sounds load one after another, each as soon as the one before has been taken in.
     workers_.collect();
-    pacer_.setRate(game_.frameRate());
+    pacer_.setRate(game_->frameRate());
     if (pacer_.takeTick()) {
         scheduler_.runDue();
-        game_.tick();
-        window_.setTextInput(game_.stage().focus() != nullptr);
-        stale |= game_.running();
+        game_->tick();
+        window_.setTextInput(game_->stage().focus() != nullptr);
+        stale |= game_->running();
     }
     return stale;
 }
 
 bool DesktopProgram::draw() {
-    game_.stage().paint(frame_);
+    game_->stage().paint(frame_);
     if (!gate_.show(frame_, std::exchange(answering_, false))) {
         return false;
     }

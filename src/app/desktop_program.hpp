@@ -19,15 +19,21 @@
 namespace lumora {
 
 /// The game on a real machine: a window, real clocks, sound and the network, and the loop that turns them.
+/// The window shows the curtain before anything else is made: the game, its stores and its sound come after
+/// the first frame, which looks as the game's own first frame would.
 class DesktopProgram {
 public:
     /// Throws `StartupError`.
     explicit DesktopProgram(const CommandLine& options);
 
-    /// Until the player leaves.
+    /// Until the player leaves. Throws `StartupError` when the game's files or its data folder cannot be
+    /// used.
     void run();
 
 private:
+    void showCurtain();
+    /// All that the first frame need not wait for.
+    void build();
     /// True when the window needs drawing again.
     bool advance(const std::vector<WindowEvent>& events);
     /// False when the frame was not worth showing.
@@ -38,6 +44,7 @@ private:
 
     static constexpr std::string_view ICON = "window_icon";
 
+    const CommandLine& options_;
     Log log_;
     LogPrinter printer_;
     DataFolder dataFolder_;
@@ -59,15 +66,15 @@ private:
     FaultBarrier faults_;
     Scheduler scheduler_{clock_, faults_};
     CosmeticRandom random_;
+    // Made by `build`, after the first frame; the sound device outlives the workers that load sounds on it.
     std::unique_ptr<Audio> audio_;
     ThreadWorkers workers_{scheduler_, faults_, &Window::wake, ThreadWorkers::Start::OnRelease};
-    CurlHttpClient http_{scheduler_};
     Reachability network_;
-    std::optional<ReachabilityProbe> probe_;
     SystemDesktop desktop_;
-
-    Machine machine_;
-    Game game_;
+    std::optional<CurlHttpClient> http_;
+    std::optional<ReachabilityProbe> probe_;
+    std::optional<Machine> machine_;
+    std::optional<Game> game_;
 };
 
 } // namespace lumora

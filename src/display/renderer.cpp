@@ -228,12 +228,7 @@ std::vector<Renderer::Tile> Renderer::bandTiles(PixelSize surface, PixelRect vie
     return tiles;
 }
 
-Renderer::Renderer(Frames frames)
-    : plainProgram_(makeProgram(PLAIN_SHADER)),
-      pictureProgram_(makeProgram(PICTURE_SHADER)),
-      softenProgram_(makeProgram(SOFTEN_SHADER)),
-      mipmapsAnySize_(hasExtension("GL_OES_texture_npot")),
-      frames_(frames) {
+Renderer::Renderer(Frames frames) : mipmapsAnySize_(hasExtension("GL_OES_texture_npot")), frames_(frames) {
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -262,8 +257,29 @@ Renderer::~Renderer() {
     }
 }
 
+void Renderer::prepare() {
+    if (plainProgram_ == 0) {
+        plainProgram_ = makeProgram(PLAIN_SHADER);
+        pictureProgram_ = makeProgram(PICTURE_SHADER);
+        softenProgram_ = makeProgram(SOFTEN_SHADER);
+    }
+}
+
 void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport) {
     freeUnusedTextures();
+    // A stage of one colour that fills the surface is only a clear, straight to the screen, so that the first
+    // frame, the curtain's, needs neither a shader nor a kept copy.
+    if (viewport == PixelRect{0, 0, surface.width, surface.height}) {
+        if (const auto sole = soleColour(list)) {
+            keptValid_ = false;
+            damage_.forget();
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor((*sole)[0], (*sole)[1], (*sole)[2], (*sole)[3]);
+            glClear(GL_COLOR_BUFFER_BIT);
+            return;
+        }
+    }
+    prepare();
     if (frames_ == Frames::Whole || !keepFrame(surface)) {
         drawWhole(list, surface, viewport);
         return;
@@ -294,18 +310,10 @@ void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport)
 
 void Renderer::drawWhole(const DrawList& list, PixelSize surface, PixelRect viewport) {
     glDisable(GL_SCISSOR_TEST);
-    // A stage of one colour that fills the surface is only a clear, so that the first frame, the curtain's,
-    // need not wait for a shader to be built.
-    const auto sole =
-        viewport == PixelRect{0, 0, surface.width, surface.height} ? soleColour(list) : std::nullopt;
-    const std::array<float, 4> ground = sole.value_or(std::array<float, 4>{0, 0, 0, 1});
-    glClearColor(ground[0], ground[1], ground[2], ground[3]);
+    glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (list.batches.empty()) {
         damage_.forget();
-        return;
-    }
-    if (sole) {
         return;
     }
 

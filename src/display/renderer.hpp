@@ -27,7 +27,6 @@ public:
         Whole,
     };
 
-    /// Throws `StartupError` when the driver refuses the shaders.
     explicit Renderer(Frames frames = Frames::Kept);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -36,6 +35,9 @@ public:
     /// Fills a frame buffer of size `surface`: the stage at `viewport`, and around it the stage's backdrop,
     /// mirrored out to the edges, softened and darkened.
     void draw(const DrawList& list, PixelSize surface, PixelRect viewport);
+    /// Builds the shaders, which the first frame drawn of more than one colour would otherwise wait for.
+    /// Throws `StartupError` when the driver refuses them.
+    void prepare();
 
 private:
     using Name = unsigned int;
@@ -75,9 +77,9 @@ private:
     void bind(const std::shared_ptr<TexturePage>& page);
     void upload(TexturePage& page) const;
 
-    Name plainProgram_;
-    Name pictureProgram_;
-    Name softenProgram_;
+    Name plainProgram_ = 0;
+    Name pictureProgram_ = 0;
+    Name softenProgram_ = 0;
     /// The two of the bands, then the one of soft light.
     std::array<Target, 3> bandTargets_{};
     Name vertexBuffer_ = 0;

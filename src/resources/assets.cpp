@@ -2,6 +2,7 @@
 
 #include "core/entry/back_key.hpp"
 #include "display/quad.hpp"
+#include "display/stage.hpp"
 #include "display/viewport.hpp"
 #include "resources/catalogue/look.hpp"
 
@@ -34,6 +35,12 @@ Assets::Assets(AssetStore& store, bool highDefinition, Scheduler& scheduler, Bac
     setPosition(DESIGN_CENTRE);
     setAlpha(0);
     setVisible(false);
+}
+
+void Assets::coverStage(Stage& stage) {
+    auto& cover =
+        stage.scene().add<Quad>(stage.size().width, stage.size().height, assets::UI_COLOR_BACKGROUND);
+    cover.setBackdrop(true);
 }
 
 void Assets::load(AssetGroup group) {

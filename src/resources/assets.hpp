@@ -7,6 +7,7 @@
 namespace lumora {
 
 class BackKey;
+class Stage;
 
 /// The loader, and the curtain that hides its work: a cover that fades in over the old screen, stays while
 /// the queued groups load, and fades out once the new screen says that it is ready. It keeps itself in
@@ -42,6 +43,10 @@ public:
     static constexpr Millis DELAY_LOADFINISH = 500;
     /// What a screen allows the curtain to clear in.
     static constexpr Millis FADE_TIME = 500 + DELAY_LOADFINISH;
+
+    /// Covers a bare stage as the curtain covers the game's first frame, before anything has loaded: what a
+    /// window shows while the game is still being built.
+    static void coverStage(Stage& stage);
 
     /// `loaderText` follows the curtain's alpha and visibility.
     Assets(AssetStore& store, bool highDefinition, Scheduler& scheduler, BackKey& backKey,

@@ -10,6 +10,7 @@
 #include "platform/settings.hpp"
 #include "platform/sqlite/sqlite_storage.hpp"
 #include "platform/workers.hpp"
+#include "resources/assets.hpp"
 #include "standins/device/desktop.hpp"
 #include "support/fake_http.hpp"
 #include "support/paths.hpp"
@@ -170,6 +171,21 @@ TEST_F(WholeGame, ProgressThatCannotBeSavedIsToldOnceOnTheMapAndNeverInALevel) {
 /// Over the kept copy of the last frame only what changed is drawn again. On the game's own screens, with
 /// their pictures, text and idle motion, such a frame must come out as the same frame drawn whole. (The
 /// title screen's turning light changes nearly all of it, so that its frames are always drawn whole.)
+TEST_F(WholeGame, TheCurtainShownBeforeTheGameIsBuiltIsTheGamesFirstFrame) {
+    const PixelSize stage = machine.stage;
+    Camera camera({stage.width * 2, stage.height});
+    Stage curtain({static_cast<double>(stage.width), static_cast<double>(stage.height)}, time.faults);
+    Assets::coverStage(curtain);
+    game.emplace(machine);
+    game->tick();
+    // The same stage alone in the window, and with bands beside it.
+    for (const PixelSize window : {stage, PixelSize{stage.width * 2, stage.height}}) {
+        const Bitmap before = camera.shoot(curtain, window);
+        EXPECT_TRUE(std::ranges::equal(before.bytes(), camera.shoot(game->stage(), window).bytes()))
+            << window.width << " by " << window.height;
+    }
+}
+
 TEST_F(WholeGame, FramesDrawnAgainOnlyWhereTheyChangedShowWhatWholeOnesShow) {
     constexpr int FRAMES = 6;
     // Drawn whole straight to the screen, a blend may round a shade or two differently.

@@ -12,6 +12,7 @@
 #include "support/virtual_time.hpp"
 
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <future>
@@ -238,6 +239,7 @@ TEST_F(AudioTest, TheMixerKeepsFewEffectsDecodedAndDecodesAgainWhatItLetGoOf) {
     for (const auto& clip : clips) {
         EXPECT_TRUE(audio.play(clip, {}));
     }
+    audio.awaitDecoding();
     // Beyond the room, only what is sounding stays.
     const auto bytesOfOne = static_cast<std::size_t>(clips.front()->lengthMs() * 44.1) * 4;
     EXPECT_GT(audio.decodedBytes(), MixerAudio::DECODED_BYTES / 2);
@@ -245,6 +247,31 @@ TEST_F(AudioTest, TheMixerKeepsFewEffectsDecodedAndDecodesAgainWhatItLetGoOf) {
     for (const auto& clip : clips) {
         EXPECT_TRUE(audio.play(clip, {}));
     }
+}
+
+TEST_F(AudioTest, AnEffectDecodedOffTheMainThreadSoundsUnlessStoppedFirst) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudio audio(time.scheduler);
+    const auto heard = audio.load(file, AudioKind::Effect);
+    const auto stopped = audio.load(file, AudioKind::Effect);
+    const auto once = audio.load(file, AudioKind::Effect);
+    // Asked for twice before it is decoded, it sounds twice.
+    const auto first = audio.play(heard, {.plays = Playback::FOREVER});
+    const auto second = audio.play(heard, {.plays = Playback::FOREVER});
+    EXPECT_TRUE(audio.play(stopped, {.plays = Playback::FOREVER}));
+    audio.awaitDecoding();
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    const auto bytesOfOne = static_cast<std::size_t>(heard->lengthMs() * 44.1) * 4;
+    EXPECT_EQ(audio.decodedBytes(), 2 * bytesOfOne);
+
+    bool completed = false;
+    auto channel = audio.play(once, {});
+    channel->completed.connect(life, [&] { completed = true; });
+    for (int turn = 0; turn < 1000 && !completed; ++turn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        time.run(1);
+    }
+    EXPECT_TRUE(completed);
 }
 
 TEST_F(AudioTest, AnMp3IsAsLongAsWhatWasEncoded) {

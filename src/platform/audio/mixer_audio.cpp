@@ -32,8 +32,12 @@ Chunk decodeEffect(std::string_view file) {
 /// size.
 struct MixerAudio::Clip final : AudioClip {
     std::string file;
-    /// Made and let go of again by the main thread alone.
+    /// Under the mixer's `chunks_`: the decoder sets it, and the main thread alone lets go of it.
     mutable Chunk effect{nullptr, &Mix_FreeChunk};
+    /// Counted among the decoded; a decoding that ends after it was let go of is thrown away.
+    mutable bool kept = false;
+    /// Once decoded.
+    std::size_t bytes = 0;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, &Mix_FreeMusic};
     double length = 0;
 
@@ -43,17 +47,22 @@ struct MixerAudio::Clip final : AudioClip {
 class MixerAudio::Channel final : public TimedChannel {
 public:
     Channel(MixerAudio& mixer, int voice, const std::shared_ptr<const AudioClip>& clip,
-            const Playback& playback)
+            const Playback& playback, std::shared_ptr<Start> start)
         : TimedChannel(mixer.scheduler_, clip, playback.plays),
           clip_(clip.get()),
           mixer_(mixer),
           voice_(voice),
-          volume_(playback.volume) {
+          volume_(playback.volume),
+          start_(std::move(start)) {
         mixer_.voices_[voice_] = this;
         applyVolume();
     }
 
     ~Channel() override {
+        if (start_) {
+            const std::scoped_lock lock(mixer_.chunks_);
+            start_->stopped = true;
+        }
         if (!holdsVoice()) {
             return;
         }
@@ -90,12 +99,19 @@ private:
     [[nodiscard]] bool holdsVoice() const { return mixer_.voices_[voice_] == this; }
 
     [[nodiscard]] bool stillSounding() const override {
-        return holdsVoice() && (isMusic() ? Mix_PlayingMusic() : Mix_Playing(voice_)) != 0;
+        return holdsVoice() && (waiting() || (isMusic() ? Mix_PlayingMusic() : Mix_Playing(voice_)) != 0);
+    }
+
+    [[nodiscard]] bool waiting() const {
+        const std::scoped_lock lock(mixer_.chunks_);
+        return start_ && start_->waiting;
     }
 
     MixerAudio& mixer_;
     int voice_;
     double volume_;
+    /// Null when it started at once.
+    std::shared_ptr<Start> start_;
 };
 
 MixerAudio::MixerAudio(Scheduler& scheduler) : scheduler_(scheduler) {
@@ -108,9 +124,16 @@ MixerAudio::MixerAudio(Scheduler& scheduler) : scheduler_(scheduler) {
         throw std::runtime_error(reason);
     }
     Mix_AllocateChannels(EFFECT_VOICES);
+    decoder_ = std::thread([this] { decodeWhenAsked(); });
 }
 
 MixerAudio::~MixerAudio() {
+    {
+        const std::scoped_lock lock(asked_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    decoder_.join();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -129,28 +152,44 @@ std::shared_ptr<const AudioClip> MixerAudio::load(const std::filesystem::path& f
     }
     // Decoded once here, off the main thread, to learn that it decodes and how long it plays.
     const Chunk effect = decodeEffect(clip->file);
-    clip->length = effect ? effect->alen / BYTES_PER_MS : 0;
+    clip->bytes = effect ? effect->alen : 0;
+    clip->length = static_cast<double>(clip->bytes) / BYTES_PER_MS;
     return effect ? clip : nullptr;
 }
 
 std::unique_ptr<AudioChannel> MixerAudio::play(std::shared_ptr<const AudioClip> clip,
                                                const Playback& playback) {
     const auto sound = std::dynamic_pointer_cast<const Clip>(clip);
-    if (sound == nullptr || (!sound->music && !decoded(sound))) {
+    if (sound == nullptr) {
         return nullptr;
     }
     const auto voice = sound->music ? MUSIC_VOICE : freeEffectVoice();
     if (!voice) {
         return nullptr;
     }
+    const bool ready = sound->music || keep(sound);
 
-    auto channel = std::make_unique<Channel>(*this, *voice, std::move(clip), playback);
     // The mixer counts plays of music, but repeats of an effect.
     const bool forever = playback.plays == Playback::FOREVER;
     const int plays = std::max(playback.plays, 1);
-    const int result = sound->music ? Mix_PlayMusic(sound->music.get(), forever ? -1 : plays)
-                                    : Mix_PlayChannel(*voice, sound->effect.get(), forever ? -1 : plays - 1);
-    return result >= 0 ? std::move(channel) : nullptr;
+    if (sound->music) {
+        auto channel = std::make_unique<Channel>(*this, *voice, std::move(clip), playback, nullptr);
+        return Mix_PlayMusic(sound->music.get(), forever ? -1 : plays) >= 0 ? std::move(channel) : nullptr;
+    }
+    const int repeats = forever ? -1 : plays - 1;
+    if (ready) {
+        auto channel = std::make_unique<Channel>(*this, *voice, std::move(clip), playback, nullptr);
+        const std::scoped_lock lock(chunks_);
+        return Mix_PlayChannel(*voice, sound->effect.get(), repeats) >= 0 ? std::move(channel) : nullptr;
+    }
+    auto start = std::make_shared<Start>();
+    auto channel = std::make_unique<Channel>(*this, *voice, std::move(clip), playback, start);
+    {
+        const std::scoped_lock lock(asked_);
+        queue_.push_back({sound, std::move(start), *voice, repeats});
+    }
+    changed_.notify_all();
+    return channel;
 }
 
 void MixerAudio::setMasterVolume(double volume) {
@@ -162,45 +201,87 @@ void MixerAudio::setMasterVolume(double volume) {
     }
 }
 
-bool MixerAudio::decoded(const std::shared_ptr<const Clip>& clip) {
+bool MixerAudio::keep(const std::shared_ptr<const Clip>& clip) {
     std::erase_if(decoded_, [&clip](const std::weak_ptr<const Clip>& held) {
         return held.expired() || held.lock() == clip;
     });
-    if (!clip->effect) {
-        const std::scoped_lock lock(loading_);
-        clip->effect = decodeEffect(clip->file);
-    }
-    if (!clip->effect) {
-        return false;
-    }
     decoded_.push_back(clip);
-    // The longest ago played go first, but none that is sounding.
+    const std::scoped_lock lock(chunks_);
+    clip->kept = true;
+    // The longest ago played go first, but none that is sounding, or waiting to.
     std::size_t held = 0;
     for (const std::weak_ptr<const Clip>& entry : std::views::reverse(decoded_)) {
         const auto other = entry.lock();
         if (!other) {
             continue;
         }
-        held += other->effect->alen;
+        held += other->bytes;
         if (held > DECODED_BYTES && !sounding(*other)) {
-            held -= other->effect->alen;
+            held -= other->bytes;
             other->effect.reset();
+            other->kept = false;
         }
     }
     std::erase_if(decoded_, [](const std::weak_ptr<const Clip>& entry) {
         const auto other = entry.lock();
-        return !other || !other->effect;
+        return !other || !other->kept;
     });
-    return true;
+    return clip->effect != nullptr;
 }
 
 std::size_t MixerAudio::decodedBytes() const {
+    const std::scoped_lock lock(chunks_);
     std::size_t bytes = 0;
     for (const auto& held : decoded_) {
         const auto clip = held.lock();
         bytes += clip && clip->effect ? clip->effect->alen : 0;
     }
     return bytes;
+}
+
+void MixerAudio::awaitDecoding() {
+    std::unique_lock lock(asked_);
+    changed_.wait(lock, [this] { return queue_.empty() && !decodingOne_; });
+}
+
+void MixerAudio::decodeWhenAsked() {
+    std::unique_lock lock(asked_);
+    while (true) {
+        changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+        if (closing_) {
+            return;
+        }
+        const Decoding next = std::move(queue_.front());
+        queue_.pop_front();
+        decodingOne_ = true;
+        lock.unlock();
+        decode(next);
+        lock.lock();
+        decodingOne_ = false;
+        changed_.notify_all();
+    }
+}
+
+void MixerAudio::decode(const Decoding& decoding) {
+    const Clip& clip = *decoding.clip;
+    bool decoded = false;
+    {
+        const std::scoped_lock lock(chunks_);
+        decoded = clip.effect != nullptr;
+    }
+    Chunk effect{nullptr, &Mix_FreeChunk};
+    if (!decoded) {
+        const std::scoped_lock lock(loading_);
+        effect = decodeEffect(clip.file);
+    }
+    const std::scoped_lock lock(chunks_);
+    if (!clip.effect && clip.kept) {
+        clip.effect = std::move(effect);
+    }
+    if (!decoding.start->stopped && clip.effect) {
+        Mix_PlayChannel(decoding.voice, clip.effect.get(), decoding.repeats);
+    }
+    decoding.start->waiting = false;
 }
 
 bool MixerAudio::sounding(const Clip& clip) const {
