@@ -12,16 +12,10 @@ LIGHTNING = Material("#ffffff", "#fff27a", "#ffb81c", "#7a3a0c")
 
 
 def more_play():
-    """More moves or more time, whichever the level counts."""
-    return (turning_arrow(GOLD, 100, 340, 78, 26) + at(0, 4, stopwatch(), 0.6, -8) + at(56, 60, plus_badge(), 0.74))
-
-
-def more_moves():
-    """More moves, for a level that counts them: the header's sign of moves inside the arrow of going on."""
-    arrow = rounded([(-34, -33), (8, -33), (8, -48), (44, -21), (8, 6), (8, -9), (-34, -9)], 4)
-    opposite = rounded([(34, 33), (-8, 33), (-8, 48), (-44, 21), (-8, -6), (-8, 9), (34, 9)], 4)
-    sign = solid(opposite, AQUA, 4, 4) + solid(arrow, GOLD, 4, 4)
-    return turning_arrow(GOLD, 100, 340, 78, 26) + at(-2, 2, sign, 1.05) + at(56, 60, plus_badge(), 0.74)
+    """Play on, with more moves or more time, whichever the level counts: a play sign inside the arrow of going on."""
+    triangle = rounded([(-30, -50), (54, 0), (-30, 50)], 14)
+    play = solid(triangle, LEAF, 5, 7, detail=line("M-18-30L24-6", "#ffffffa0", 8))
+    return turning_arrow(GOLD, 100, 340, 78, 26) + at(2, -2, play) + at(56, 60, plus_badge(), 0.74)
 
 
 def shuffle():
@@ -134,4 +128,3 @@ def pictures():
     }
     for number, body in boosters.items():
         yield icon(f"booster_{number}", 400, 400, at(0, 0, body, 1.78))
-    yield icon("booster_0_moves", 400, 400, at(0, 0, more_moves(), 1.78))

@@ -176,15 +176,23 @@ TEST_F(LevelDialogs, TheContinueOfferStaysUntilItIsForcedOrGivenUp) {
     const auto& offers = collect<LossWithBuyDialogShow>();
     const auto& choices = collect<LossWithBuyDialogAgreesBuy>();
     const auto& defeats = collect<LossWithBuyDialogHide>();
-    for (const int owned : {0, 1}) {
+    // One booster plays on whatever ran out, faded while it is still to be bought.
+    using enum rules::LossReason;
+    const Texture& icon = stage.images.getTexture("booster_0");
+    for (const auto& [owned, reason] : {std::pair{0, MovesEnd}, {1, TimesEnd}, {2, BombExploded}}) {
         player->boosters.setBustersField(ProductId{0}, owned);
-        dialogs.lossWithBuy.show({.levelId = LevelId{3}});
+        dialogs.lossWithBuy.show({.levelId = LevelId{3}, .reason = reason});
         stage.run(1100);
+        const Image* shown = findPicture(*find("continue"), icon);
+        ASSERT_NE(shown, nullptr) << owned;
+        EXPECT_EQ(shown->alpha(), owned > 0 ? 1 : 0.5);
         tap("continue");
-        EXPECT_EQ(choices.at(owned).mode, owned > 0 ? ContinueMode::UseOwned : ContinueMode::Buy);
+        EXPECT_EQ(choices.back().mode, owned > 0 ? ContinueMode::UseOwned : ContinueMode::Buy);
         EXPECT_TRUE(dialogs.lossWithBuy.takesInput());
         dialogs.lossWithBuy.hideForced();
+        settle();
     }
+    EXPECT_EQ(choices.size(), 3U);
     EXPECT_TRUE(defeats.empty());
     stage.sounds.soundsStop();
 
@@ -199,22 +207,6 @@ TEST_F(LevelDialogs, TheContinueOfferStaysUntilItIsForcedOrGivenUp) {
     settle();
     ASSERT_EQ(defeats.size(), 1U);
     EXPECT_EQ(defeats[0].result.levelId, LevelId{5});
-}
-
-/// The offer shows what it gives: time where the clock ran out, moves where they did or a bomb went off.
-TEST_F(LevelDialogs, TheContinueOfferShowsMovesOrTime) {
-    using enum rules::LossReason;
-    for (const auto& [reason, shown, other] : {std::tuple{MovesEnd, "booster_0_moves", "booster_0"},
-                                               {TimesEnd, "booster_0", "booster_0_moves"},
-                                               {BombExploded, "booster_0_moves", "booster_0"}}) {
-        dialogs.lossWithBuy.show({.levelId = LevelId{3}, .reason = reason});
-        stage.run(1100);
-        const Node& button = *find("continue");
-        EXPECT_TRUE(showsPicture(button, stage.images.getTexture(shown))) << shown;
-        EXPECT_FALSE(showsPicture(button, stage.images.getTexture(other))) << other;
-        dialogs.lossWithBuy.hideForced();
-        settle();
-    }
 }
 
 TEST_F(LevelDialogs, OutcomesComeBeforeTheClosing) {

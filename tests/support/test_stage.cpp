@@ -94,15 +94,23 @@ const TextField* fieldSaying(const Node& node, std::string_view text) {
     return nullptr;
 }
 
-bool showsPicture(const Node& node, const Texture& picture) {
+const Image* findPicture(const Node& node, const Texture& picture) {
     const auto* image = dynamic_cast<const Image*>(&node);
     if (image != nullptr && image->texture().page() == picture.page() &&
         image->texture().coordinates().left == picture.coordinates().left &&
         image->texture().coordinates().top == picture.coordinates().top) {
-        return true;
+        return image;
     }
-    return std::ranges::any_of(node.children(),
-                               [&](const auto& child) { return showsPicture(*child, picture); });
+    for (const auto& child : node.children()) {
+        if (const Image* found = findPicture(*child, picture)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool showsPicture(const Node& node, const Texture& picture) {
+    return findPicture(node, picture) != nullptr;
 }
 
 } // namespace lumora::test

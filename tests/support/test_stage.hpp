@@ -78,6 +78,8 @@ private:
 
 /// The first text field at or under `node` that says `text`, or null.
 [[nodiscard]] const TextField* fieldSaying(const Node& node, std::string_view text);
+/// The first image at or under `node` that shows that part of a page, or null.
+[[nodiscard]] const Image* findPicture(const Node& node, const Texture& picture);
 /// Whether an image at or under `node` shows that part of a page.
 [[nodiscard]] bool showsPicture(const Node& node, const Texture& picture);
 

@@ -31,12 +31,6 @@ constexpr double COIN_SCALE = 0.6;
 constexpr double GAP_BEFORE_COIN = 30;
 constexpr double GAP_AFTER_COIN = 10;
 
-/// The continue gives time where the clock ran out, and moves otherwise: a bomb's countdown is of moves too.
-std::string continueIcon(rules::LossReason reason) {
-    return reason == rules::LossReason::TimesEnd ? assets::boosterIcon(LossWithBuyDialog::BOOST_CONTINUE)
-                                                 : std::string(assets::CONTINUE_MOVES_ICON);
-}
-
 void addPriceLine(const UiKit& kit, Node& face, std::string_view caption, int price) {
     Node& line = face.add();
     const double left = kit.snugLabel(line, caption, CAPTION.height, CAPTION_STYLE).width() + GAP_BEFORE_COIN;
@@ -90,7 +84,7 @@ void LossWithBuyDialog::addOffer(DialogPage& page) {
     // The faded booster would otherwise take the button's green.
     addDisc(face, BOOSTER, BOOSTER_BACK_RADIUS);
     kit()
-        .picture(face, continueIcon(result_.reason), BOOSTER, BOOSTER_SCALE)
+        .picture(face, assets::boosterIcon(BOOST_CONTINUE), BOOSTER, BOOSTER_SCALE)
         .setAlpha(owned > 0 ? 1 : UNOWNED_ALPHA);
     auto& badge = face.add<DigitalBoostInt>(kit(), std::to_string(owned), true);
     badge.setPosition(BADGE);

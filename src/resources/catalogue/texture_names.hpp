@@ -199,8 +199,6 @@ inline constexpr std::string_view DIALOG_LOSS_HEROES_ANIM = "AnimHeroLoss";
 inline constexpr std::string_view BOOSTER_BUTTON = "button_boost";
 /// Over a booster slot that later levels open.
 inline constexpr std::string_view BOOSTER_SLOT_LOCKED = "booster_slot_locked";
-/// The continue booster where it gives moves; its own icon shows the stopwatch.
-inline constexpr std::string_view CONTINUE_MOVES_ICON = "booster_0_moves";
 inline constexpr std::string_view BOOSTERS_PLUS = "booster_field_plus";
 inline constexpr std::string_view BOOSTERS_BACK_COUNT = "booster_field_back_plus";
 inline constexpr std::string_view BOOSTERS_YES_PUSH = "dialogs_sign_success";
