@@ -1,5 +1,7 @@
 #include "core/application_events.hpp"
 #include "dialogs/dialog_scenes.hpp"
+#include "display/button.hpp"
+#include "display/image.hpp"
 #include "display/text_field.hpp"
 #include "platform/arithmetic.hpp"
 #include "ui/kit/scroll_widget.hpp"
@@ -157,6 +159,60 @@ TEST_P(DialogLooks, TheShopsRibbonsRunUnderThePriceButtonsAndRead) {
         }
         shown.back().dialog->hide();
     }
+}
+
+TEST(DialogPictures, AnOffersPricesStandEitherSideOfItsButtonsMiddleAndTheOldOneIsStruckThrough) {
+    DialogStage game;
+    const auto& shown = game.collect<ModalDialogShow>();
+    int struck = 0;
+    for (const DialogScene& scene : allDialogScenes()) {
+        if (!scene.name.starts_with("offers")) {
+            continue;
+        }
+        scene.open(game);
+        game.settle();
+        for (Node* node :
+             nodesNamed(game.layer, [](std::string_view name) { return name.starts_with("buy"); })) {
+            auto& button = dynamic_cast<Button&>(*node);
+            const Node& row = *button.parent();
+            const double middle = button.boundsIn(row).centre().y;
+            // The face is drawn at the button's scale.
+            const double scale = button.boundsIn(row).width / button.size().width;
+            const TextField* oldPrice = nullptr;
+            const Image* strike = nullptr;
+            for (const auto& child : button.face().children()) {
+                const auto* text = dynamic_cast<const TextField*>(child.get());
+                if (text != nullptr && text->tint() == WHITE) {
+                    if (oldPrice != nullptr) {
+                        EXPECT_NEAR(text->boundsIn(row).centre().y - middle, 30, 0.5) << scene.name;
+                        EXPECT_NEAR(text->layout().size * scale, 80, 0.5) << scene.name;
+                    }
+                } else if (text != nullptr) {
+                    oldPrice = text;
+                    EXPECT_NEAR(text->boundsIn(row).centre().y - middle, -30, 0.5) << scene.name;
+                    EXPECT_NEAR(text->layout().size * scale, 70, 0.5) << scene.name;
+                } else if (const auto* image = dynamic_cast<const Image*>(child.get())) {
+                    strike = image;
+                }
+            }
+            if (oldPrice == nullptr) {
+                continue;
+            }
+            ASSERT_NE(strike, nullptr) << scene.name;
+            ++struck;
+            // Across the figures' ink, not merely their line.
+            Rect ink = oldPrice->layout().glyphs.front().area;
+            for (const auto& placed : oldPrice->layout().glyphs) {
+                ink = ink.united(placed.area);
+            }
+            const Rect line = strike->boundsIn(*oldPrice);
+            EXPECT_NEAR(line.centre().y, ink.centre().y, 1) << scene.name;
+            EXPECT_NEAR(line.height * scale, 10, 0.5) << scene.name;
+            EXPECT_NEAR((line.width - oldPrice->textBounds().width) * scale, 50, 0.5) << scene.name;
+        }
+        shown.back().dialog->hide();
+    }
+    EXPECT_GE(struck, 4);
 }
 
 TEST(DialogPictures, SlotsThatLaterLevelsOpenShowAPadlock) {

@@ -26,21 +26,25 @@ constexpr double BAND_ROOM = 50;
 constexpr Rect BAND{30, -10, 1000, 124};
 // On a bundle's plaque.
 constexpr Rect TITLE{110, 24, 860, 100};
-constexpr Point BUNDLE_BADGE{BUTTON_X, 72};
+constexpr Point BUNDLE_BADGE{BUTTON_X, 120};
 constexpr double ITEMS_Y = 215;
 constexpr double EXTRA_SCALE = 0.45;
 constexpr double QUANTITIES_Y = 345;
 constexpr Size QUANTITY{200, 110};
 
 constexpr double BUTTON_HEIGHT = 380;
-constexpr double BUTTON_DROP_FOR_BADGE = 58;
-// On the button's face, which is drawn at half size.
-constexpr Rect SOLE_PRICE = centredOn({384, 172}, {620, 190});
-constexpr Rect NEW_PRICE = centredOn({384, 236}, {620, 170});
-constexpr Point OLD_PRICE{384, 106};
-constexpr TextStyle OLD_PRICE_STYLE{.size = 120, .colour = assets::UI_COLOR_TEXT_BLACK, .wrap = false};
-constexpr double OLD_PRICE_ALPHA = 0.9;
-constexpr Size STRIKE{50, 6};
+constexpr double BUTTON_DROP_FOR_DISCOUNT = 40;
+// On the button's face, which is drawn at half size: each length there is twice the row's.
+constexpr double FACE = 1 / PRICE_BUTTON_SCALE;
+constexpr Point FACE_CENTRE{PRICE_BUTTON_WIDTH / 2, BUTTON_HEIGHT / 2};
+constexpr Rect SOLE_PRICE = centredOn(FACE_CENTRE - Point{0, 18}, {620, 190});
+constexpr Rect NEW_PRICE = centredOn(FACE_CENTRE + Point{0, 30 * FACE}, {620, 230});
+constexpr double NEW_PRICE_SIZE = 80 * FACE;
+constexpr Point OLD_PRICE = FACE_CENTRE - Point{0, 30 * FACE};
+constexpr TextStyle OLD_PRICE_STYLE{.size = 70 * FACE, .colour = assets::UI_COLOR_TEXT_BLACK, .wrap = false};
+constexpr double OLD_PRICE_ALPHA = 0.65;
+constexpr Size STRIKE{50 * FACE, 10 * FACE};
+constexpr double STRIKE_ALPHA = 0.95;
 
 struct ItemsLayout {
     double first;
@@ -60,14 +64,28 @@ ItemsLayout itemsLayout(std::size_t count) {
     }
 }
 
+double figuresMiddle(const TextField& text) {
+    const auto& glyphs = text.layout().glyphs;
+    if (glyphs.empty()) {
+        return text.height() / 2;
+    }
+    Rect ink = glyphs.front().area;
+    for (const auto& placed : glyphs) {
+        ink = ink.united(placed.area);
+    }
+    return ink.centre().y;
+}
+
 void addOldPrice(const UiKit& kit, Node& face, std::string_view price) {
     TextField& text = kit.label(face, price, centredOn(OLD_PRICE, NEW_PRICE.size()), OLD_PRICE_STYLE);
     text.setAlpha(OLD_PRICE_ALPHA);
     Image& strike = kit.images.uiImage(face, assets::HLINE);
     strike.setSize(text.textBounds().width + STRIKE.width, STRIKE.height);
     strike.centrePivot();
-    strike.setPosition(OLD_PRICE);
+    // Through the middle of the figures, which do not stand at the middle of their line.
+    strike.setPosition({OLD_PRICE.x, text.y() + figuresMiddle(text)});
     strike.setTint(assets::UI_COLOR_TEXT_BLACK);
+    strike.setAlpha(STRIKE_ALPHA);
 }
 
 } // namespace
@@ -123,7 +141,8 @@ double OfferRow::addBundle(const OfferTerms& offer, const OfferClock& clock) {
     if (offer.discount > 0) {
         addDiscountBadge(kit_, body, offer.discount, BUNDLE_BADGE);
     }
-    return body.y() + BUNDLE_HEIGHT / 2 + (offer.discount > 0 ? BUTTON_DROP_FOR_BADGE : 0);
+    // The offer's own discount lowers the button, also on the sale's row, whose badge shows the sale's.
+    return body.y() + BUNDLE_HEIGHT / 2 + (offer.product.discount > 0 ? BUTTON_DROP_FOR_DISCOUNT : 0);
 }
 
 void OfferRow::addItems(Node& body, const Product& bundle) {
@@ -151,7 +170,8 @@ Button& OfferRow::addPrices(const OfferTerms& offer) {
     if (reduced) {
         addOldPrice(kit_, button.face(), offer.oldPrice);
     }
-    kit_.label(button.face(), offer.price, reduced ? NEW_PRICE : SOLE_PRICE, {.size = 160, .wrap = false});
+    kit_.label(button.face(), offer.price, reduced ? NEW_PRICE : SOLE_PRICE,
+               {.size = NEW_PRICE_SIZE, .wrap = false});
     return button;
 }
 

@@ -13,7 +13,7 @@ constexpr double RIBBON_TILT = radians(-45);
 constexpr Point RIM_TOP_LEFT{10, 12};
 constexpr Point RIM_BOTTOM_RIGHT{10, 11};
 
-constexpr double BADGE_SCALE = 0.62;
+constexpr double BADGE_SCALE = 0.7;
 constexpr Size BADGE_TEXT{160, 100};
 
 constexpr double BAND_SCALE = 0.75;
