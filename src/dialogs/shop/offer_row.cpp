@@ -32,7 +32,8 @@ constexpr Rect TITLE{170, 20, OfferRow::WIDTH - 660, 100};
 constexpr Rect BAND_TITLE{TITLE.x - 116, TITLE.y - 10, TITLE.width + 156, TITLE.height};
 constexpr TextStyle TITLE_STYLE{.size = 80, .colour = assets::UI_COLOR_MAGENTALIGHT, .wrap = false};
 constexpr Point BUNDLE_BADGE{BUTTON_X, 120};
-constexpr double ITEMS_Y = 215;
+/// High enough that the heap clears its quantity.
+constexpr double ITEMS_Y = 192;
 constexpr double EXTRA_SCALE = 0.45;
 constexpr double MAIN_ITEM_DROP = 6;
 constexpr double QUANTITIES_Y = BUNDLE_HEIGHT - 75;
