@@ -189,4 +189,4 @@ def pictures():
     ]
     for drawing in drawings:
         yield Picture(*drawing, MAP_SHEET)
-    yield icon("discount_label", 360, 360, discount_seal(), DIALOG_SHEET)
+    yield icon("discount_label", 320, 320, at(0, 0, discount_seal(), 0.88), DIALOG_SHEET)

@@ -8,28 +8,35 @@ namespace lumora {
 namespace {
 
 constexpr ProductId COIN_HEAP = PRODUCT_COIN + 3;
-constexpr double HEAP_SCALE = 0.76;
+constexpr double HEAP_SCALE = 1.1;
 
 /// The price button's right edge stands 40 inside the row's.
 constexpr double BUTTON_X = OfferRow::WIDTH - 40 - PRICE_BUTTON_WIDTH * PRICE_BUTTON_SCALE / 2;
 
 constexpr double PLAIN_HEIGHT = 240;
-constexpr Point PLAIN_HEAP{140, 116};
-constexpr double PLAIN_HEAP_SCALE = 0.8;
-constexpr Rect PLAIN_QUANTITY{240, 50, 200, 140};
+constexpr Point PLAIN_HEAP{136, PLAIN_HEIGHT / 2};
+/// A faint plate under the heap, inside the frame's rim.
+constexpr Rect PLAIN_PLATE{18, 22, 236, 196};
+constexpr double PLAIN_PLATE_ALPHA = 0.175;
+constexpr Rect PLAIN_QUANTITY = centredOn({350, PLAIN_HEIGHT / 2}, {200, 140});
 constexpr Point PLAIN_RIBBON{780, PLAIN_HEIGHT / 2};
 constexpr double RIBBON_SHIFT_FOR_BADGE = 150;
 constexpr Point PLAIN_BADGE{OfferRow::WIDTH - 500, 118};
 
 constexpr double BUNDLE_HEIGHT = 440;
 constexpr double BAND_ROOM = 50;
-constexpr Rect BAND{30, -10, 1000, 124};
-// On a bundle's plaque.
-constexpr Rect TITLE{110, 24, 860, 100};
+constexpr double BAND_SCALE = 0.75;
+constexpr Rect BAND{30, -10, (OfferRow::WIDTH - 60) * BAND_SCALE, 124};
+constexpr Rect TITLE{170, 20, OfferRow::WIDTH - 660, 100};
+/// On a band the title has room to either side.
+constexpr Rect BAND_TITLE{TITLE.x - 116, TITLE.y - 10, TITLE.width + 156, TITLE.height};
+constexpr TextStyle TITLE_STYLE{.size = 80, .colour = assets::UI_COLOR_MAGENTALIGHT, .wrap = false};
 constexpr Point BUNDLE_BADGE{BUTTON_X, 120};
-constexpr double ITEMS_Y = 215;
+/// High enough that the heap clears its quantity.
+constexpr double ITEMS_Y = 192;
 constexpr double EXTRA_SCALE = 0.45;
-constexpr double QUANTITIES_Y = 345;
+constexpr double MAIN_ITEM_DROP = 6;
+constexpr double QUANTITIES_Y = BUNDLE_HEIGHT - 75;
 constexpr Size QUANTITY{200, 110};
 
 constexpr double BUTTON_HEIGHT = 380;
@@ -52,12 +59,13 @@ struct ItemsLayout {
     double scale;
     double mainFontSize;
     double extraFontSize;
+    double lift = 0;
 };
 
 ItemsLayout itemsLayout(std::size_t count) {
     constexpr double SPAN = 660;
     switch (count) {
-    case 2: return {385, 330, 1.15, 100, 100};
+    case 2: return {385, 330, 1.15, 100, 100, 6};
     case 3: return {286, 264, 1.1, 100, 80};
     case 4: return {550 - 1.5 * SPAN / 3.25, SPAN / 3.25, 1, 100, 80};
     default: return {220, SPAN / static_cast<double>(count - 1), 1, 90, 70};
@@ -102,7 +110,9 @@ OfferRow::OfferRow(const UiKit& kit, const OfferTerms& offer, Ribbon ribbon, con
 double OfferRow::addPlain(const OfferTerms& offer, Ribbon ribbon, const OfferClock& clock) {
     height_ = PLAIN_HEIGHT;
     add<FrameBig>(kit_, Size{WIDTH, PLAIN_HEIGHT}, false);
-    kit_.picture(*this, assets::boosterIcon(COIN_HEAP), PLAIN_HEAP, PLAIN_HEAP_SCALE);
+    kit_.panel(*this, assets::DIALOG_PRODUCTS_BACK, assets::DIALOG_PRODUCTS_BACK_RECT, PLAIN_PLATE)
+        .setAlpha(PLAIN_PLATE_ALPHA);
+    kit_.picture(*this, assets::boosterIcon(COIN_HEAP), PLAIN_HEAP, HEAP_SCALE);
     kit_.label(*this, std::to_string(offer.product.qty), PLAIN_QUANTITY,
                {.size = 100, .colour = assets::UI_COLOR_TEXT_INK});
     if (offer.discount != 0) {
@@ -134,9 +144,10 @@ double OfferRow::addBundle(const OfferTerms& offer, const OfferClock& clock) {
     addItems(body, offer.product);
     if (offer.runsOut()) {
         const std::string left = timeLeftText(clock, offer.left, Wording::Full);
-        addTimeBand(kit_, *this, left.empty() ? title : left, BAND);
+        addTimeBand(kit_, *this, BAND);
+        kit_.label(*this, left.empty() ? title : left, BAND_TITLE, TITLE_STYLE);
     } else {
-        kit_.label(body, title, TITLE, {.size = 80, .colour = assets::UI_COLOR_MAGENTALIGHT, .wrap = false});
+        kit_.label(*this, title, TITLE, TITLE_STYLE);
     }
     if (offer.discount > 0) {
         addDiscountBadge(kit_, body, offer.discount, BUNDLE_BADGE);
@@ -155,10 +166,11 @@ void OfferRow::addItems(Node& body, const Product& bundle) {
     for (std::size_t index = 0; index < items.size(); ++index) {
         const bool main = index == 0;
         const double x = nearest(layout.first + layout.step * static_cast<double>(index));
-        kit_.picture(icons, assets::boosterIcon(items[index].id), {x, ITEMS_Y},
+        kit_.picture(icons, assets::boosterIcon(items[index].id),
+                     {x, ITEMS_Y - layout.lift + (main ? MAIN_ITEM_DROP : 0)},
                      layout.scale * (main ? HEAP_SCALE : EXTRA_SCALE));
         kit_.label(quantities, std::to_string(items[index].qty), centredOn({x, QUANTITIES_Y}, QUANTITY),
-                   {.size = main ? layout.mainFontSize : layout.extraFontSize});
+                   {.size = main ? layout.mainFontSize : layout.extraFontSize, .vAlign = VAlign::Top});
     }
 }
 

@@ -21,13 +21,13 @@ constexpr double BUTTONS_ABOVE_FOOT = 460;
 /// A single product stands between its prices; a bundle has them in a line under it.
 constexpr Point SINGLE_PRODUCT{CENTRE_X, 220};
 constexpr double SINGLE_PRODUCT_SCALE = 0.86;
-constexpr double PRICES_BESIDE_SPREAD = 425;
+constexpr double PRICES_BESIDE_SPREAD = 430;
 constexpr double PRICES_BESIDE_Y = 195;
-constexpr Point BADGE_BESIDE{780, 30};
+constexpr Point BADGE_BESIDE{856, 30};
 constexpr Size HEADER_BESIDE{260, 180};
 constexpr Size HEADER_UNDER{400, 90};
 constexpr double PRICES_UNDER_SPREAD = 270;
-constexpr double SPREAD_FOR_BADGE = 75;
+constexpr double SPREAD_FOR_BADGE = 50;
 constexpr double PRICES_UNDER_Y = 560;
 constexpr double PRICES_UNDER_ROOM = 202;
 

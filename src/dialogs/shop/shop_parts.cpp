@@ -50,11 +50,15 @@ void addDiscountBadge(const UiKit& kit, Node& parent, int discount, Point centre
               {.size = 80, .wrap = false});
 }
 
-void addTimeBand(const UiKit& kit, Node& parent, std::string_view text, const Rect& area) {
+void addTimeBand(const UiKit& kit, Node& parent, const Rect& area) {
     NineSlice& band = kit.panel(parent, assets::DIALOG_PRODUCTS_AMOUNT, assets::DIALOG_PRODUCTS_AMOUNTRECT,
                                 {area.x, area.y, area.width / BAND_SCALE, area.height / BAND_SCALE});
     band.setScale(BAND_SCALE);
     band.setTint(assets::UI_COLOR_DISCOUNT_TITLEBACK);
+}
+
+void addTimeBand(const UiKit& kit, Node& parent, std::string_view text, const Rect& area) {
+    addTimeBand(kit, parent, area);
     kit.label(parent, text,
               {area.x + BAND_MARGIN.x, area.y, area.width - 2 * BAND_MARGIN.x, area.height - BAND_MARGIN.y},
               {.size = 80, .colour = assets::UI_COLOR_MAGENTALIGHT, .wrap = false});

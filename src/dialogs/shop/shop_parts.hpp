@@ -25,6 +25,8 @@ void addRibbon(const UiKit& kit, Node& parent, const RibbonLook& look, Point cen
 void addDiscountBadge(const UiKit& kit, Node& parent, int discount, Point centre);
 /// The pink band that tells how long an offer lasts.
 void addTimeBand(const UiKit& kit, Node& parent, std::string_view text, const Rect& area);
+/// The band alone, for a text laid over it by its owner.
+void addTimeBand(const UiKit& kit, Node& parent, const Rect& area);
 /// The pulsing promise that any purchase removes the adverts.
 void addNoAdsLine(const UiKit& kit, Node& parent, const Rect& area, const TextStyle& style);
 /// Named "buy" and the product's id. It cannot be pressed until the platform's store has confirmed the
