@@ -644,6 +644,12 @@ void Renderer::freeUnusedTextures() {
     });
 }
 
+void Renderer::prepare(const std::shared_ptr<TexturePage>& page) {
+    if (page->fresh()) {
+        bind(page);
+    }
+}
+
 void Renderer::bind(const std::shared_ptr<TexturePage>& page) {
     const auto [entry, isNew] = textures_.try_emplace(page, 0);
     if (isNew) {

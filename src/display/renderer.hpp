@@ -36,6 +36,11 @@ public:
     /// Fills a frame buffer of size `surface`: the stage at `viewport`, and around it the stage's backdrop,
     /// mirrored out to the edges, softened and darkened.
     void draw(const DrawList& list, PixelSize surface, PixelRect viewport);
+    /// Frees the textures of pages that are gone, evicted or released, as `draw` does first: between frames,
+    /// to let go of a hidden screen's pictures before new ones are decoded.
+    void freeUnusedTextures();
+    /// Hands the page's waiting pixels to the driver now rather than at its first draw, and lets them go.
+    void prepare(const std::shared_ptr<TexturePage>& page);
 
 private:
     using Name = unsigned int;
@@ -71,7 +76,6 @@ private:
     /// Whether the kept frame is there, of that size; false when the driver cannot keep one.
     bool keepFrame(PixelSize surface);
     void showFrame(PixelSize surface);
-    void freeUnusedTextures();
     void bind(const std::shared_ptr<TexturePage>& page);
     void upload(TexturePage& page) const;
 
