@@ -243,6 +243,9 @@ Renderer::Renderer(Frames frames)
         glEnableVertexAttribArray(attribute);
     }
     glDisable(GL_DITHER);
+    // Every program is made: what the driver keeps for compiling more, some megabytes without a graphics
+    // card, would be held for nothing.
+    glReleaseShaderCompiler();
 }
 
 Renderer::~Renderer() {
