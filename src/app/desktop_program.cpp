@@ -94,6 +94,12 @@ void DesktopProgram::build() {
         probe_.emplace(network_, *http_, scheduler_, server);
     }
     showIcon();
+    // A hidden screen's pictures are freed before the next screen's are read, and each of those goes to the
+    // driver as soon as it is loaded, before the next is read.
+    AssetStore& store = game_->content().store;
+    store.madeRoom.connect(game_->stage().lifetime(), [this] { renderer_.freeUnusedTextures(); });
+    store.pictureKept.connect(game_->stage().lifetime(),
+                              [this](const std::shared_ptr<TexturePage>& page) { renderer_.prepare(page); });
     game_->services().tester.copied.connect(
         game_->stage().lifetime(), [this](const std::string& text) { window_.setClipboardText(text); });
     game_->services().mobile.keepAwake.connect(game_->stage().lifetime(),

@@ -262,6 +262,9 @@ void Renderer::prepare() {
         plainProgram_ = makeProgram(PLAIN_SHADER);
         pictureProgram_ = makeProgram(PICTURE_SHADER);
         softenProgram_ = makeProgram(SOFTEN_SHADER);
+        // Every program is made: what the driver keeps for compiling more, some megabytes without a graphics
+        // card, would be held for nothing.
+        glReleaseShaderCompiler();
     }
 }
 
@@ -650,6 +653,12 @@ void Renderer::freeUnusedTextures() {
         }
         return unused;
     });
+}
+
+void Renderer::prepare(const std::shared_ptr<TexturePage>& page) {
+    if (page->fresh()) {
+        bind(page);
+    }
 }
 
 void Renderer::bind(const std::shared_ptr<TexturePage>& page) {

@@ -38,6 +38,11 @@ public:
     /// Builds the shaders, which the first frame drawn of more than one colour would otherwise wait for.
     /// Throws `StartupError` when the driver refuses them.
     void prepare();
+    /// Frees the textures of pages that are gone, evicted or released, as `draw` does first: between frames,
+    /// to let go of a hidden screen's pictures before new ones are decoded.
+    void freeUnusedTextures();
+    /// Hands the page's waiting pixels to the driver now rather than at its first draw, and lets them go.
+    void prepare(const std::shared_ptr<TexturePage>& page);
 
 private:
     using Name = unsigned int;
@@ -73,7 +78,6 @@ private:
     /// Whether the kept frame is there, of that size; false when the driver cannot keep one.
     bool keepFrame(PixelSize surface);
     void showFrame(PixelSize surface);
-    void freeUnusedTextures();
     void bind(const std::shared_ptr<TexturePage>& page);
     void upload(TexturePage& page) const;
 

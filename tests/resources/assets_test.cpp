@@ -157,11 +157,17 @@ TEST_F(AssetsTest, AnEarlyHideDoesNotCutTheLoadShort) {
     EXPECT_FALSE(curtain.visible());
 }
 
-TEST_F(AssetsTest, TheStoreDecodesTwoFilesAtATime) {
-    curtain.load(ASSETS_MAP_MAIN0);
-    curtain.loadStart({.fastStart = true});
-    time.run(2 * test::VirtualTime::TURN);
-    EXPECT_THAT(loaded(), ElementsAre("map_back0", "map_back1"));
+TEST_F(AssetsTest, TheStoreReadsAPictureOnlyOnceTheOneBeforeIsKept) {
+    // No other picture waits decoded while one is handed on, to be taken in by the renderer.
+    int kept = 0;
+    store.pictureKept.connect(lifetime, [&](const std::shared_ptr<TexturePage>& page) {
+        EXPECT_TRUE(page->fresh());
+        EXPECT_TRUE(store.idle());
+        ++kept;
+    });
+    loadNow(ASSETS_MENU, ASSETS_MAP_MAIN0);
+    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(loaded().size(), 10);
 }
 
 TEST_F(AssetsTest, ReleasedFilesGoOnlyWhenAndAsFarAsTheBudgetAsks) {
@@ -185,8 +191,11 @@ TEST_F(AssetsTest, TheFirstMapEvictsTheMenuAfterItIsHiddenAndLoadsOverBudget) {
 
     curtain.unload(ASSETS_MAIN);
     curtain.unload(ASSETS_MENU);
+    // Told before anything of the map is read, so that the menu's pictures can be freed first.
+    bool toldInTime = false;
+    store.madeRoom.connect(lifetime, [&] { toldInTime = logo.page()->evicted() && store.idle(); });
     loadNow(ASSETS_MAP_MAIN0);
-    EXPECT_TRUE(logo.page()->evicted());
+    EXPECT_TRUE(toldInTime);
     EXPECT_FALSE(store.textures().getTexture("in_menu_template_md"));
     EXPECT_TRUE(store.textures().getTexture("in_interface_template_a_md"));
     EXPECT_EQ(loaded().size(), 8);

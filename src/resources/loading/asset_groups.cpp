@@ -63,6 +63,7 @@ void AssetGroups::beginLoading() {
         }
     }
     evict(currentMemory() - MEMORY_MAX);
+    store_.madeRoom.emit();
     for (const Slot* slot : arriving) {
         if (slot->residence == Residence::Loaded) {
             store_.enqueue(slot->entry.file);

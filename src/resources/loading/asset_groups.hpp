@@ -26,7 +26,7 @@ public:
     void load(const LevelData& level);
     void unload(const LevelData& level);
 
-    /// Makes room, and hands what is queued to the store.
+    /// Makes room, says so, and hands what is queued to the store.
     void beginLoading();
     /// Whether the store is still at work, and whether a file has failed since the load began.
     [[nodiscard]] bool busy() const;

@@ -6,6 +6,8 @@
 #include "platform/workers.hpp"
 #include "resources/catalogue/look.hpp"
 
+#include <algorithm>
+
 namespace lumora {
 namespace {
 
@@ -89,18 +91,30 @@ std::function<Bitmap(const std::string&)> AssetStore::pictureReader() const {
 }
 
 void AssetStore::loadNext() {
-    if (queue_.empty() || loading_ >= FILES_AT_A_TIME) {
+    // While a picture is read, a sound further on may be.
+    const auto next = std::ranges::find_if(
+        queue_, [this](const AssetFile& file) { return file.isSound() || !readingPicture_; });
+    if (next == queue_.end() || loading_ >= FILES_AT_A_TIME) {
         return;
     }
-    const AssetFile file = std::move(queue_.front());
-    queue_.pop_front();
+    const AssetFile file = std::move(*next);
+    queue_.erase(next);
     ++loading_;
+    readingPicture_ |= !file.isSound();
     workers_.run(
         lifetime_, [file, folder = folder_, &audio = audio_] { return Decoded::from(file, folder, audio); },
         [this, file](Decoded decoded) {
             --loading_;
+            readingPicture_ &= file.isSound();
+            bool kept = false;
+            try {
+                kept = keep(file, std::move(decoded));
+            } catch (...) {
+                loadNext();
+                throw;
+            }
             loadNext();
-            if (!keep(file, std::move(decoded))) {
+            if (!kept) {
                 const auto description = file.descriptionPath();
                 log_.warning("ERROR! Assets, {}{} is missing or damaged", file.path(),
                              description ? " or " + *description : "");
@@ -123,6 +137,7 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
     }
     const Texture texture = Texture::fromBitmap(std::move(*decoded.pixels), file.options);
     texture.page()->setMipmaps(std::move(decoded.mipmaps));
+    pictureKept.emit(texture.page());
     if (file.kind == AssetFile::Kind::Font) {
         // The description measures the sheet as it is on the disk.
         const double describedScale = file.options.scale * (file.halved ? 2 : 1);

@@ -14,7 +14,9 @@ namespace lumora {
 
 class Workers;
 
-/// Everything that is loaded, and the queue that fills it. Files are decoded off the main thread.
+/// Everything that is loaded, and the queue that fills it. Files are decoded off the main thread, two at a
+/// time, but only one of them a picture: a picture is read once the one before has been kept, and a renderer
+/// that hears `pictureKept` takes its pixels then, so that no two of them wait in main memory at once.
 class AssetStore {
 public:
     static constexpr int FILES_AT_A_TIME = 2;
@@ -37,6 +39,11 @@ public:
 
     /// A file was missing or damaged, and nothing of it was kept.
     Signal<AssetFile> failed;
+    /// A picture's pixels are in main memory, until a renderer takes them.
+    Signal<std::shared_ptr<TexturePage>> pictureKept;
+    /// Pictures have been let go of, just before a load begins: a renderer that frees them now keeps them
+    /// from taking memory beside the new ones.
+    Signal<> madeRoom;
 
 private:
     struct Decoded;
@@ -54,6 +61,7 @@ private:
     SoundBank sounds_;
     std::deque<AssetFile> queue_;
     int loading_ = 0;
+    bool readingPicture_ = false;
     Lifetime lifetime_;
 };
 
