@@ -27,7 +27,7 @@ public:
     explicit DesktopProgram(const CommandLine& options);
 
     /// Until the player leaves. Throws `StartupError` when the game's files or its data folder cannot be
-    /// used.
+    /// used, or when the graphics driver refuses the game's shaders.
     void run();
 
 private:

@@ -258,10 +258,13 @@ Renderer::~Renderer() {
 }
 
 void Renderer::prepare() {
-    if (plainProgram_ == 0) {
-        plainProgram_ = makeProgram(PLAIN_SHADER);
-        pictureProgram_ = makeProgram(PICTURE_SHADER);
+    if (softenProgram_ == 0) {
+        // All three or none: a refusal of the last leaves none set, to be asked again.
+        const GLuint plain = makeProgram(PLAIN_SHADER);
+        const GLuint picture = makeProgram(PICTURE_SHADER);
         softenProgram_ = makeProgram(SOFTEN_SHADER);
+        plainProgram_ = plain;
+        pictureProgram_ = picture;
         // Every program is made: what the driver keeps for compiling more, some megabytes without a graphics
         // card, would be held for nothing.
         glReleaseShaderCompiler();

@@ -32,7 +32,8 @@ Chunk decodeEffect(std::string_view file) {
 /// size.
 struct MixerAudio::Clip final : AudioClip {
     std::string file;
-    /// Under the mixer's `chunks_`: the decoder sets it, and the main thread alone lets go of it.
+    /// Under the mixer's `chunks_`: the decoder sets it, and whichever thread holds the clip last lets go of
+    /// it.
     mutable Chunk effect{nullptr, &Mix_FreeChunk};
     /// Counted among the decoded; a decoding that ends after it was let go of is thrown away.
     mutable bool kept = false;
@@ -131,6 +132,8 @@ MixerAudio::~MixerAudio() {
     {
         const std::scoped_lock lock(asked_);
         closing_ = true;
+        // What is still asked for is let go of here, while the mixer is open.
+        queue_.clear();
     }
     changed_.notify_all();
     decoder_.join();
