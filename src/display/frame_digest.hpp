@@ -2,7 +2,6 @@
 
 #include "display/draw_list.hpp"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -32,9 +31,9 @@ std::uint64_t mixValue(std::uint64_t digest, const T& value) {
     return mix(digest, std::as_bytes(std::span(&value, 1)));
 }
 
-/// What a batch's quads share: their page, blend and scissor.
+/// What a batch's quads share: their page's pixels, blend and scissor.
 inline std::uint64_t ofBatch(const DrawList::Batch& batch) {
-    std::uint64_t digest = mixValue(OFFSET, std::bit_cast<std::uintptr_t>(batch.page.get()));
+    std::uint64_t digest = mixValue(OFFSET, batch.page ? batch.page->generation() : std::uint64_t{0});
     digest = mixValue(digest, batch.blend);
     digest = mixValue(digest, batch.soft);
     for (const double edge : {batch.scissor.x, batch.scissor.y, batch.scissor.width, batch.scissor.height}) {

@@ -2,15 +2,30 @@
 
 #include "platform/image/bitmap_ops.hpp"
 
+#include <atomic>
 #include <utility>
 
 namespace lumora {
 
+namespace {
+
+// Pages are made on the workers too.
+std::uint64_t nextGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+} // namespace
+
 TexturePage::TexturePage(Bitmap pixels, Options options)
-    : width_(pixels.width()), height_(pixels.height()), options_(options), pending_(std::move(pixels)) {}
+    : width_(pixels.width()),
+      height_(pixels.height()),
+      options_(options),
+      pending_(std::move(pixels)),
+      generation_(nextGeneration()) {}
 
 TexturePage::TexturePage(PixelSize size, Options options)
-    : width_(size.width), height_(size.height), options_(options) {}
+    : width_(size.width), height_(size.height), options_(options), generation_(nextGeneration()) {}
 
 void TexturePage::upload(Bitmap pixels) {
     if (!evicted_) {
@@ -18,6 +33,7 @@ void TexturePage::upload(Bitmap pixels) {
         mipmaps_.clear();
         patches_.clear();
         released_ = false;
+        generation_ = nextGeneration();
     }
 }
 
@@ -25,8 +41,10 @@ void TexturePage::upload(Patch patch) {
     if (pending_) {
         copyInto(*pending_, patch.pixels, patch.x, patch.y);
         mipmaps_.clear();
+        generation_ = nextGeneration();
     } else if (!evicted_ && !released_) {
         patches_.push_back(std::move(patch));
+        generation_ = nextGeneration();
     }
 }
 
@@ -42,6 +60,7 @@ std::vector<Bitmap> TexturePage::takeMipmaps() {
 
 void TexturePage::evict() {
     evicted_ = true;
+    generation_ = nextGeneration();
     pending_.reset();
     mipmaps_.clear();
     patches_.clear();
@@ -49,6 +68,7 @@ void TexturePage::evict() {
 
 void TexturePage::release() {
     released_ = true;
+    generation_ = nextGeneration();
     pending_.reset();
     mipmaps_.clear();
     patches_.clear();

@@ -4,6 +4,7 @@
 #include "platform/bitmap.hpp"
 #include "platform/pixel_size.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     [[nodiscard]] bool released() const { return released_; }
     /// Whether it holds pixels that a renderer has not seen yet.
     [[nodiscard]] bool fresh() const { return pending_.has_value() || !patches_.empty(); }
+    /// Tells this page's pixels apart from every other page's and from its own before each change, even
+    /// when the renderer takes them in before they are drawn, or a new page comes where a freed one was.
+    [[nodiscard]] std::uint64_t generation() const { return generation_; }
 
     /// The smaller levels, made ahead of time so that the renderer need not make them; they go with the
     /// pending pixels.
@@ -68,6 +72,7 @@ private:
     std::vector<Patch> patches_;
     bool evicted_ = false;
     bool released_ = false;
+    std::uint64_t generation_;
 };
 
 /// A rectangle of a page, measured in design units. It is a cheap value; an empty one has no size and

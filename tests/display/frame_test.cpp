@@ -62,6 +62,13 @@ TEST(FrameGate, ShowsEveryChangeButIdleOnesAtOnceAndIdleOnesAtAFractionOfTheRate
         {"a change of colour", [](Scene& scene) { scene.steady.setTint(0x102030); }, false, true},
         {"new pixels for a picture",
          [](Scene& scene) { scene.picture.texture().page()->upload(Bitmap(8, 8)); }, false, true},
+        {"new pixels that the renderer took in before the frame",
+         [](Scene& scene) {
+             const auto& page = scene.picture.texture().page();
+             page->upload(Bitmap(8, 8));
+             std::ignore = page->takePending();
+         },
+         false, true},
         {"an idle node that starts to travel",
          [](Scene& scene) {
              scene.idle.setIdling(false);
