@@ -1,5 +1,6 @@
 # Fails when a file under ROOT/FOLDER includes a header of a folder that USES does not name. A folder of SEPARATE
-# is a library of its own: naming the folder above it is not enough to use it.
+# is a library of its own: naming the folder above it is not enough to use it. ROOMS, when given, are the folders
+# just below FOLDER from the top down: a file in one of them may include only its own and those after it.
 set(allowed ${FOLDER} ${USES})
 set(forbidden ${SEPARATE})
 list(REMOVE_ITEM forbidden ${allowed})
@@ -25,6 +26,24 @@ foreach(file IN LISTS files)
                            "(see src/CMakeLists.txt)")
         set(failed TRUE)
     endforeach()
+    if(ROOMS AND file MATCHES "^${FOLDER}/([a-z_]+)/")
+        set(room ${CMAKE_MATCH_1})
+        list(FIND ROOMS ${room} at)
+        if(at EQUAL -1)
+            message(SEND_ERROR "src/${file}: ${FOLDER}/${room}/ is not among the rooms of ${FOLDER}/ "
+                               "(see src/CMakeLists.txt)")
+            set(failed TRUE)
+        elseif(at GREATER 0)
+            list(SUBLIST ROOMS 0 ${at} above)
+            list(JOIN above "|" above)
+            file(STRINGS ${ROOT}/${file} upward REGEX "^#include \"${FOLDER}/(${above})/")
+            foreach(line IN LISTS upward)
+                message(SEND_ERROR "src/${file}: ${line} points up, out of ${FOLDER}/${room}/ "
+                                   "(see src/CMakeLists.txt)")
+                set(failed TRUE)
+            endforeach()
+        endif()
+    endif()
 endforeach()
 
 if(NOT failed)

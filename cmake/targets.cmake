@@ -1,10 +1,11 @@
-# lumora_library(FOLDER [USES folder...] [LINKS library...])
+# lumora_library(FOLDER [USES folder...] [ROOMS folder...] [LINKS library...])
 #
 # Makes a library of every source under src/FOLDER, less the folders below it that LUMORA_SEPARATE_FOLDERS names
 # as libraries of their own. USES names the folders whose headers it may include; they must have been declared
-# already, so a cycle cannot be written down.
+# already, so a cycle cannot be written down. ROOMS orders the folders within it the same way, from the top
+# down.
 function(lumora_library folder)
-    cmake_parse_arguments(ARG "" "" "USES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "USES;ROOMS;LINKS" ${ARGN})
     string(REPLACE "/" "_" name "lumora_${folder}")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.hpp)
@@ -20,7 +21,8 @@ function(lumora_library folder)
     add_custom_command(
         OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_CURRENT_SOURCE_DIR} -DFOLDER=${folder} "-DUSES=${ARG_USES}"
-                "-DSEPARATE=${LUMORA_SEPARATE_FOLDERS}" -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
+                "-DROOMS=${ARG_ROOMS}" "-DSEPARATE=${LUMORA_SEPARATE_FOLDERS}" -DSTAMP=${stamp}
+                -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
         DEPENDS ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
         COMMENT "Checking that the includes of ${folder}/ point one way"
         VERBATIM)

@@ -23,6 +23,8 @@ struct ApplicationBuyDialogShow {
     std::string location;
 };
 
+/// The game's clock stops, and with it the board, the map's glide and the widgets' timed fetches: a dialog
+/// has opened, a cut scene is playing, or the game has gone to the background.
 struct ApplicationPause {
     static constexpr std::string_view NAME = "ApplicationPause";
 };
@@ -32,21 +34,27 @@ struct ApplicationResume {
     static constexpr std::string_view NAME = "ApplicationResume";
 };
 
+/// The game is back in the foreground; the level lays itself out again and the social network's time-outs
+/// count again.
 struct ApplicationActivate {
     static constexpr std::string_view NAME = "ApplicationActivate";
 };
 
+/// The game is going to the background, its sound already muted: a level being played opens its pause
+/// window.
 struct ApplicationDeactivate {
     static constexpr std::string_view NAME = "ApplicationDeactivate";
 };
 
-/// The stage's size in pixels.
+/// The stage has its size, in pixels. Nothing answers: what is laid out reads the visible edges as it lays
+/// itself out.
 struct ApplicationResize {
     static constexpr std::string_view NAME = "ApplicationResize";
     double width = 0;
     double height = 0;
 };
 
+/// The device has gone on or off line. Nothing answers: each request asks the network when it is made.
 struct ApplicationInternetChanged {
     static constexpr std::string_view NAME = "ApplicationInternetChanged";
     bool internetStatus = false;
@@ -63,18 +71,22 @@ struct ApplicationAdsFinished {
     static constexpr std::string_view NAME = "ApplicationAdsFinished";
 };
 
+/// The booster bar is choosing a target, and the options button is disabled meanwhile.
 struct ApplicationOptionsButtonHide {
     static constexpr std::string_view NAME = "ApplicationOptionsButtonHide";
 };
 
+/// The booster bar has closed, and the options button is enabled again.
 struct ApplicationOptionsButtonShow {
     static constexpr std::string_view NAME = "ApplicationOptionsButtonShow";
 };
 
+/// The options panel has opened. It opens only where there is no booster bar, so that nothing answers.
 struct ApplicationBoostButtonHide {
     static constexpr std::string_view NAME = "ApplicationBoostButtonHide";
 };
 
+/// The options panel has closed; nothing answers, as for its opening.
 struct ApplicationBoostButtonShow {
     static constexpr std::string_view NAME = "ApplicationBoostButtonShow";
 };
@@ -85,6 +97,7 @@ struct ApplicationStoreUpdated {
     ProductId trade;
 };
 
+/// The balance of coins may have changed: the coin widget shows it again from the record.
 struct ApplicationStoreCoinsUpdated {
     static constexpr std::string_view NAME = "ApplicationStoreCoinsUpdated";
 };
@@ -107,6 +120,7 @@ struct ApplicationUpdateStartBooster {
     ProductId boosterID;
 };
 
+/// The player has logged in or out of the social network: the messages button counts afresh.
 struct ApplicationSocialStatusChanged {
     static constexpr std::string_view NAME = "ApplicationSocialStatusChanged";
 };

@@ -334,11 +334,7 @@ void Renderer::drawWhole(const DrawList& list, PixelSize surface, PixelRect view
 
 /// Within an area of the stage, that area is cleared and drawn again alone.
 void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect viewport, const Rect* within) {
-    glViewport(viewport.x, surface.height - viewport.y - viewport.height, viewport.width, viewport.height);
-    place(list.stageSize, {1, 1, 0, 0});
-    const Matrix toSurface =
-        Matrix::placing({static_cast<double>(viewport.x), static_cast<double>(viewport.y)},
-                        {viewport.width / list.stageSize.width, viewport.height / list.stageSize.height});
+    const Matrix toSurface = aimStage(list.stageSize, viewport, surface.height);
     Rect area{0, 0, static_cast<double>(surface.width), static_cast<double>(surface.height)};
     if (within != nullptr) {
         const Rect onSurface = toSurface.apply(*within);
@@ -355,10 +351,8 @@ void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect view
                 std::find_if(list.batches.begin() + static_cast<std::ptrdiff_t>(at), list.batches.end(),
                              [](const DrawList::Batch& batch) { return !batch.soft; }) -
                 list.batches.begin());
-            drawSoft(list, at, end, surface, viewport, area);
-            glViewport(viewport.x, surface.height - viewport.y - viewport.height, viewport.width,
-                       viewport.height);
-            place(list.stageSize, {1, 1, 0, 0});
+            drawSoft(list, {at, end}, toSurface, surface, viewport, area);
+            aimStage(list.stageSize, viewport, surface.height);
             at = end;
             continue;
         }
@@ -378,13 +372,10 @@ void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect view
 
 /// Soft batches only lay light over what stands, so that they can be drawn over nothing, small, and the
 /// result laid over the frame: premultiplied blending gives the same sum either way.
-void Renderer::drawSoft(const DrawList& list, std::size_t first, std::size_t end, PixelSize surface,
+void Renderer::drawSoft(const DrawList& list, BatchRange soft, const Matrix& toSurface, PixelSize surface,
                         PixelRect viewport, const Rect& area) {
-    const Matrix toSurface =
-        Matrix::placing({static_cast<double>(viewport.x), static_cast<double>(viewport.y)},
-                        {viewport.width / list.stageSize.width, viewport.height / list.stageSize.height});
     Rect bounds;
-    for (std::size_t at = first; at < end; ++at) {
+    for (std::size_t at = soft.first; at < soft.end; ++at) {
         const DrawList::Batch& batch = list.batches[at];
         for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const DrawList::Corners& c = list.quads[quad];
@@ -413,12 +404,8 @@ void Renderer::drawSoft(const DrawList& list, std::size_t first, std::size_t end
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    glViewport(place.x, small.height - place.y - place.height, place.width, place.height);
-    this->place(list.stageSize, {1, 1, 0, 0});
-    const Matrix toSmall =
-        Matrix::placing({static_cast<double>(place.x), static_cast<double>(place.y)},
-                        {place.width / list.stageSize.width, place.height / list.stageSize.height});
-    for (std::size_t at = first; at < end; ++at) {
+    const Matrix toSmall = aimStage(list.stageSize, place, small.height);
+    for (std::size_t at = soft.first; at < soft.end; ++at) {
         // Out to whole small pixels, so that nothing at the scissor's edge is lost.
         const Rect scissor = toSmall.apply(list.batches[at].scissor);
         const double left = std::floor(scissor.x);
@@ -445,6 +432,13 @@ void Renderer::drawSoft(const DrawList& list, std::size_t first, std::size_t end
     drawQuads(0, 1);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(DrawList::Corners)),
                  list.quads.data(), GL_STREAM_DRAW);
+}
+
+Matrix Renderer::aimStage(Size stage, PixelRect area, int surfaceHeight) const {
+    glViewport(area.x, surfaceHeight - area.y - area.height, area.width, area.height);
+    place(stage, {1, 1, 0, 0});
+    return Matrix::placing({static_cast<double>(area.x), static_cast<double>(area.y)},
+                           {area.width / stage.width, area.height / stage.height});
 }
 
 void Renderer::drawBands(const DrawList& list, PixelSize surface, PixelRect viewport,

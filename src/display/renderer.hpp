@@ -55,9 +55,17 @@ private:
     [[nodiscard]] static std::vector<Tile> bandTiles(PixelSize surface, PixelRect viewport);
     void drawWhole(const DrawList& list, PixelSize surface, PixelRect viewport);
     void drawStage(const DrawList& list, PixelSize surface, PixelRect viewport, const Rect* within = nullptr);
-    /// The soft batches from `first` up to `end`, drawn small and laid over the surface within `area`.
-    void drawSoft(const DrawList& list, std::size_t first, std::size_t end, PixelSize surface,
+    /// The batches from `first` up to `end`.
+    struct BatchRange {
+        std::size_t first;
+        std::size_t end;
+    };
+    /// The soft batches, drawn small and laid over the surface within `area`.
+    void drawSoft(const DrawList& list, BatchRange soft, const Matrix& toSurface, PixelSize surface,
                   PixelRect viewport, const Rect& area);
+    /// Sends the stage's quads to `area` of a surface `surfaceHeight` pixels high, and gives the matrix from
+    /// the stage to that surface's pixels.
+    Matrix aimStage(Size stage, PixelRect area, int surfaceHeight) const;
     void drawBands(const DrawList& list, PixelSize surface, PixelRect viewport,
                    const std::vector<Tile>& tiles);
     /// A picture of that size to draw into, kept from frame to frame.

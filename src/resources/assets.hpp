@@ -26,6 +26,7 @@ public:
         static constexpr std::string_view NAME = "AssetsLoadingComplete";
         LoadingResult result = LOADING_SUCCESS;
     };
+    /// The curtain has faded out, and the back key works again. Nothing answers: the screen is already shown.
     struct LoadingFinish {
         static constexpr std::string_view NAME = "AssetsLoadingHide";
     };

@@ -53,6 +53,14 @@ TEST_F(ShopDialogs, TheWheelScrollsTheOffersAndLetsGoOfThePriceUnderIt) {
     stage.stage.wheel(stage.root.toStage(start), {0, 3});
     stage.run(1500);
     EXPECT_EQ(place(), start);
+
+    // A touchpad's slight turn leaves the price under the pointer, and lets go of it all the same.
+    stage.stage.pointerDown(stage.root.toStage(start));
+    stage.stage.wheel(stage.root.toStage(start), {0, -0.05});
+    stage.run(1500);
+    EXPECT_NE(place(), start);
+    stage.stage.pointerUp(stage.root.toStage(start));
+    EXPECT_EQ(heard, Names{});
 }
 
 TEST_F(ShopDialogs, AnExpiredSaleOpensNothing) {

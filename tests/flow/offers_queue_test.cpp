@@ -74,7 +74,7 @@ TEST_F(OffersQueueTest, TheSaleComesOnceInARunAndRestsAfterItsPurchase) {
     player.mobile.sale.emplace().product = player->config->products.back().localStringId;
     EXPECT_EQ(take(), OfferType::SalePromotion);
 
-    queue.noteSaleBought();
+    queue.noteBought(player->salePromotion.salePromotionData().productLocalId);
     queue.noteShown(OfferType::SalePromotion);
     time.wallClock.skip(13 * MS_PER_HOUR - 1);
     OffersQueue nextRun(record(), player.network, time.wallClock);
@@ -82,6 +82,19 @@ TEST_F(OffersQueueTest, TheSaleComesOnceInARunAndRestsAfterItsPurchase) {
 
     time.wallClock.skip(1);
     EXPECT_EQ(take(), std::nullopt);
+    EXPECT_EQ(nextRun.takeDueOffer(false), OfferType::SalePromotion);
+}
+
+TEST_F(OffersQueueTest, AnyOtherPackLeavesTheSaleToItsUsualRest) {
+    configure({{OfferType::SalePromotion, LevelId{1}, 0, 60}});
+    player.mobile.sale.emplace().product = player->config->products.back().localStringId;
+    EXPECT_EQ(take(), OfferType::SalePromotion);
+
+    const ProductId other = player->config->products.front().id;
+    ASSERT_NE(other, player->salePromotion.salePromotionData().productLocalId);
+    queue.noteBought(other);
+    time.wallClock.skip(60 * MS_PER_MINUTE);
+    OffersQueue nextRun(record(), player.network, time.wallClock);
     EXPECT_EQ(nextRun.takeDueOffer(false), OfferType::SalePromotion);
 }
 

@@ -2,7 +2,9 @@
 """Writes docs/EVENTS.md, the index of the game's named events, or checks that it is still true.
 
 An event is a struct with a `NAME` constant (see `display/events.hpp`). For each one the index says where it is
-declared, what it carries, which files send it and which listen for it. A file listens where it writes
+declared, what it means (the `///` comment above its struct), what it carries, which files send it and which
+listen for it. Every event must say what it means, and one that no file listens for must say why, in the words
+"nothing answers"; an event that is heard must not say them. A file listens where it writes
 `on<Event>`, `once<Event>`, `onAny<..., Event>` or `relay<Event, ...>`; it sends wherever else it names the
 event's type, as in `dispatch(Event{...})`, `hideWith(Event{})` or `send<Event>(...)`. A handler's parameter,
 `const Event&`, is neither: a sender names the type where it makes the event.
@@ -30,14 +32,19 @@ ENUM = re.compile(r"^\s*enum class (\w+)\s*\{([^}]*)\}")
 
 HEADER = """# Events
 
-Every named event of the game: where it is declared, what it carries, who sends it and who listens. A node
-`dispatch`es an event up through its parents, `broadcast`s it down to every node below, or `notify`s itself alone;
-a listener hears it with `on<Event>`, for as long as both it and the node live (see `display/node.hpp`).
+Every named event of the game: where it is declared, what it means, what it carries, who sends it and who
+listens. A node `dispatch`es an event up through its parents, `broadcast`s it down to every node below, or
+`notify`s itself alone; a listener hears it with `on<Event>`, for as long as both it and the node live (see
+`display/node.hpp`).
 
 This page is made by `tools/events/events_index.py --write`, and a test fails when the sources and the page
-disagree: wiring an event in a new place means running it again. "—" under "Heard in" means that nothing in the
-game answers the event: it is sent for tests, for `lumora-drive`, or because the game's design names it.
+disagree: wiring an event in a new place means running it again. The meaning is the `///` comment above the
+event's struct, and the test fails as well when an event has none. "—" under "Heard in" means that nothing in the
+game answers the event, and its meaning then says why: it is sent for tests, for `lumora-drive`, or because the
+game's design names it.
 """
+
+SILENCE = "nothing answers"
 
 
 @dataclass
@@ -167,6 +174,20 @@ def index_text(events: dict[str, Event]) -> str:
     return "\n".join(lines)
 
 
+def faults(events: dict[str, Event]) -> list[str]:
+    """What the index cannot say truly: a meaning that is missing, or one that is wrong about the listeners."""
+    found = []
+    for event in sorted(events.values(), key=lambda e: e.type):
+        says_silence = SILENCE in event.summary.lower()
+        if not event.summary:
+            found.append(f"{event.type} ({event.header}): say what it means in a /// comment above its struct")
+        elif not event.listeners and not says_silence:
+            found.append(f'{event.type} ({event.header}): nothing listens; say why ("{SILENCE}"), or remove it')
+        elif event.listeners and says_silence:
+            found.append(f'{event.type} ({event.header}): it is heard, but its meaning says "{SILENCE}"')
+    return found
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     mode = parser.add_mutually_exclusive_group(required=True)
@@ -179,12 +200,15 @@ def main() -> int:
     find_wiring(arguments.root, events)
     text = index_text(events)
     index = arguments.root / "docs" / "EVENTS.md"
+    wrong = faults(events)
+    for fault in wrong:
+        print(fault)
     if arguments.write:
         index.write_text(text, encoding="utf-8")
-        return 0
+        return 1 if wrong else 0
     current = index.read_text(encoding="utf-8") if index.exists() else ""
     if current == text:
-        return 0
+        return 1 if wrong else 0
     sys.stdout.writelines(difflib.unified_diff(current.splitlines(True), text.splitlines(True), str(index), "sources"))
     print("\nThe events' wiring changed: run tools/events/events_index.py --write and read what it changed.")
     return 1

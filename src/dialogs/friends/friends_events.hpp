@@ -21,10 +21,12 @@ struct AskMyFriendDialogAskInviteFriend {
     static constexpr std::string_view NAME = "AskMyFriendDialogAskInviteFriend";
 };
 
+/// Bubbles from every showing of the friends list. Nothing answers: the dialog stack hears `ModalDialogShow`.
 struct AskMyFriendDialogShow {
     static constexpr std::string_view NAME = "AskMyFriendDialogShow";
 };
 
+/// Bubbles from every closing of the friends list, after a request too; nothing answers.
 struct AskMyFriendDialogHide {
     static constexpr std::string_view NAME = "AskMyFriendDialogHide";
 };
@@ -42,30 +44,37 @@ struct MessagesDialogOffline {
     static constexpr std::string_view NAME = "MessagesDialogOffline";
 };
 
+/// The inbox's prompt to log in to the social network has been tapped.
 struct MessagesDialogConnectClick {
     static constexpr std::string_view NAME = "MessagesDialogConnectClick";
 };
 
+/// Bubbles from every showing of the inbox; nothing answers.
 struct MessagesDialogShow {
     static constexpr std::string_view NAME = "MessagesDialogShow";
 };
 
+/// Bubbles from every closing of the inbox; nothing answers.
 struct MessagesDialogHide {
     static constexpr std::string_view NAME = "MessagesDialogHide";
 };
 
+/// The news of a login, or of its failure, has closed: the moment for the prize of linking an account.
 struct ConnectionDialogHide {
     static constexpr std::string_view NAME = "ConnectionDialogHide";
 };
 
+/// The offer to link an account to the social network has been taken; it closes with this.
 struct FbConnectDialogConnectClick {
     static constexpr std::string_view NAME = "FbConnectDialogConnectClick";
 };
 
+/// Bubbles from every showing of the offer to link an account; nothing answers.
 struct FbConnectDialogShow {
     static constexpr std::string_view NAME = "FbConnectDialogShow";
 };
 
+/// Bubbles from every closing of the offer to link an account, taken or not; nothing answers.
 struct FbConnectDialogHide {
     static constexpr std::string_view NAME = "FbConnectDialogHide";
 };

@@ -6,10 +6,12 @@ namespace lumora {
 
 class Assets;
 
+/// The help pages' link to the privacy policy, which opens in the browser.
 struct HelpDialogPrivacyPolicy {
     static constexpr std::string_view NAME = "HelpDialogPrivacyPolicy";
 };
 
+/// The help pages' button that writes to support, with the player's id.
 struct HelpDialogContactSupport {
     static constexpr std::string_view NAME = "HelpDialogContactSupport";
 };

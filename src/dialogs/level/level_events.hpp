@@ -97,18 +97,22 @@ struct LevelBreakDialogBreak {
     static constexpr std::string_view NAME = "LevelBreakDialogBreak";
 };
 
+/// Bubbles from every showing of the options dialog; nothing answers.
 struct OptionsDialogShow {
     static constexpr std::string_view NAME = "OptionsDialogShow";
 };
 
+/// Bubbles from every closing of the options dialog, whichever way; nothing answers.
 struct OptionsDialogHide {
     static constexpr std::string_view NAME = "OptionsDialogHide";
 };
 
+/// The options dialog's help button: it closes, and the help pages are wanted.
 struct OptionsDialogHelpShow {
     static constexpr std::string_view NAME = "OptionsDialogHelpShow";
 };
 
+/// The options dialog's exit button: it closes, and the player means to step back, as with the back key.
 struct OptionsDialogExit {
     static constexpr std::string_view NAME = "OptionsDialogExit";
 };

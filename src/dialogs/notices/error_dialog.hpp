@@ -4,6 +4,7 @@
 
 namespace lumora {
 
+/// Bubbles from every closing of an error's notice; nothing answers.
 struct ErrorDialogHide {
     static constexpr std::string_view NAME = "ErrorDialogHide";
 };

@@ -7,6 +7,7 @@ namespace lumora {
 
 struct FreeBonusData;
 
+/// The waiting gift is taken, and the dialog closes.
 struct FreeBonusDialogGet : FreeBonusGetData {
     static constexpr std::string_view NAME = "FreeBonusDialogGet";
 };

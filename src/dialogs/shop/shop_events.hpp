@@ -9,11 +9,13 @@ namespace lumora {
 
 // What bubbles up from the dialogs that sell or give something. `buttonID` is the product to buy.
 
+/// A pack of the coin shop has been chosen; the shop closes with this.
 struct StoreCoinDialogBuy {
     static constexpr std::string_view NAME = "StoreCoinDialogBuy";
     ProductId buttonID;
 };
 
+/// An offer of the special offers' list has been chosen; the list closes with this.
 struct SpecialOffersDialogBuy {
     static constexpr std::string_view NAME = "SpecialOffersDialogBuy";
     ProductId buttonID;
@@ -21,11 +23,15 @@ struct SpecialOffersDialogBuy {
 
 enum class OfferMode { Undefined = 0, SalePromotion = 1, SpecialOffer = 2 };
 
+/// The sale, or a single special offer, is on the screen, asked for or not, and is not to be offered again in
+/// this run.
 struct SalePromotionsDialogShow {
     static constexpr std::string_view NAME = "SalePromotionsDialogShow";
     OfferMode mode = OfferMode::Undefined;
 };
 
+/// The single offer's pack has been chosen; the offer closes with this, and `SalePromotionsDialogHide`
+/// follows.
 struct SalePromotionsDialogBuy {
     static constexpr std::string_view NAME = "SalePromotionsDialogBuy";
     ProductId buttonID;
@@ -38,6 +44,7 @@ struct SalePromotionsDialogHide {
     OfferMode mode = OfferMode::Undefined;
 };
 
+/// The player agrees to pay coins for `buyID`, and the dialog closes.
 struct BuyDialogOkClick {
     static constexpr std::string_view NAME = "BuyDialogOkClick";
     ProductId buyID;
@@ -54,6 +61,7 @@ struct CompleteBuyDialogHide {
     ProductId buyID;
 };
 
+/// Lives are wanted for coins: the dialog closes, and the buy dialog opens for them at `location`.
 struct LivesEndedDialogBuyClick {
     static constexpr std::string_view NAME = "LivesEndedDialogBuyClick";
     ProductId id;

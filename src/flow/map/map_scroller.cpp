@@ -85,13 +85,9 @@ void MapScroller::fingerMoved(const Touch& touch, Node& source) {
 }
 
 void MapScroller::wheeled(const Wheel& wheel, EventFlow& flow) {
-    if (!takesTouches() || wheel.steps.y == 0) {
-        return;
+    if (takesTouches() && inertia_.wheel(wheel.steps.y, flow, true)) {
+        stopTweens();
     }
-    flow.stop();
-    stopTweens();
-    Button::cancelPressAround(flow.source());
-    inertia_.fling(wheel.steps.y * Inertia::WHEEL_NOTCH);
 }
 
 } // namespace lumora

@@ -5,6 +5,7 @@
 // What bubbles up from the title screen.
 namespace lumora {
 
+/// The title screen's Play, for the map and the level where the player left off.
 struct MenuPlay {
     static constexpr std::string_view NAME = "MenuPlay";
 };

@@ -6,6 +6,7 @@
 #include "flow/offers/offers_queue.hpp"
 #include "flow/shop/shop_flow.hpp"
 #include "services/social/social_manager.hpp"
+#include "services/store/store_events.hpp"
 
 namespace lumora {
 namespace {
@@ -21,6 +22,8 @@ OffersFlow::OffersFlow(Node& root, const Services& services) : services_(service
         services_.queue.noteShown(shown.mode == OfferMode::SalePromotion ? OfferType::SalePromotion
                                                                          : OfferType::SpecialOffers);
     });
+    root.on<StoreBuyCoin>(
+        [this](const StoreBuyCoin& bought) { services_.queue.noteBought(bought.buyID.id); });
 }
 
 bool OffersFlow::processOffers() {

@@ -12,7 +12,7 @@ class ShopFlow;
 class SocialManager;
 struct DialogSet;
 
-/// Opens the offer that the queue has chosen.
+/// Opens the offer that the queue has chosen, and tells the queue what the player has seen and bought.
 class OffersFlow {
 public:
     struct Services {

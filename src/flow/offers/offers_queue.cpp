@@ -39,8 +39,10 @@ void OffersQueue::noteShown(OfferType type) {
     }
 }
 
-void OffersQueue::noteSaleBought() {
-    record_.offerClock.setOfferTimestamp(OfferType::SalePromotion, clock_.now() + SALE_REST);
+void OffersQueue::noteBought(ProductId pack) {
+    if (pack == record_.salePromotion.salePromotionData().productLocalId) {
+        record_.offerClock.setOfferTimestamp(OfferType::SalePromotion, clock_.now() + SALE_REST);
+    }
 }
 
 void OffersQueue::noteLoginChange() {

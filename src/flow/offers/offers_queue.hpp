@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/offer.hpp"
+#include "core/product_id.hpp"
 #include "platform/clock.hpp"
 
 #include <optional>
@@ -45,7 +46,8 @@ public:
 
     /// The sale or the special offer has appeared, asked for or not, and is not due again in this run.
     void noteShown(OfferType type);
-    void noteSaleBought();
+    /// Coins have been bought with money: the sale's own pack keeps the sale away for `SALE_REST` more.
+    void noteBought(ProductId pack);
     /// The invitation comes half of its usual wait from now.
     void noteLoginChange();
 

@@ -1,13 +1,11 @@
 #include "flow/shop/purchase_flow.hpp"
 
 #include "core/application_events.hpp"
-#include "core/offers/sale_promotion.hpp"
 #include "core/ports/analytics.hpp"
 #include "core/ports/level_facts.hpp"
 #include "core/record/account.hpp"
 #include "core/record/coins.hpp"
 #include "dialogs/dialog_set.hpp"
-#include "flow/offers/offers_queue.hpp"
 #include "flow/shell/listening.hpp"
 #include "platform/arithmetic.hpp"
 #include "services/store/purchase_location.hpp"
@@ -139,9 +137,6 @@ void PurchaseFlow::storeTransfer(const StoreUpdateState& bought) {
 }
 
 void PurchaseFlow::storeBuyCoin(const Product& pack) {
-    if (pack.id == services_.record.salePromotion.salePromotionData().productLocalId) {
-        services_.offers.noteSaleBought();
-    }
     showResult({PRODUCT_COIN, pack.value, PurchaseError::None, pack});
     root_.broadcast(ApplicationStoreCoinsUpdated{});
     root_.broadcast(ApplicationMainMapUpdate{});

@@ -10,8 +10,6 @@ class Analytics;
 class Coins;
 class LevelFacts;
 class Node;
-class OffersQueue;
-class SalePromotion;
 class Store;
 struct DialogSet;
 
@@ -23,7 +21,6 @@ public:
     struct Record {
         const Account& account;
         const Coins& coins;
-        const SalePromotion& salePromotion;
     };
 
     struct Services {
@@ -31,7 +28,6 @@ public:
         Record record;
         const LevelFacts& levels;
         Analytics& analytics;
-        OffersQueue& offers;
         const DialogSet& dialogs;
     };
 

@@ -13,7 +13,8 @@ class Log;
 class TimeController;
 struct UiKit;
 
-/// Broadcast through the level when the player has agreed to a booster's question.
+/// Broadcast through the level when the player has agreed to a booster's question. Nothing answers, and no
+/// lesson asks one yet.
 struct TutorialClickBoosterButtonYes {
     static constexpr std::string_view NAME = "TutorialClickBoosterButtonYes";
 };

@@ -36,6 +36,7 @@ struct TutorialHelpCoords {
     std::vector<HelpTile> cells;
 };
 
+/// The level's move hint stops, so that it does not point elsewhere than the lesson does.
 struct TutorialHelpDeactivate {
     static constexpr std::string_view NAME = "TutorialHelpDeactivate";
 };

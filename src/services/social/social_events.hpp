@@ -10,6 +10,7 @@ struct SocialManagerLoginComplete {
     static constexpr std::string_view NAME = "SocialManagerLoginComplete";
 };
 
+/// A logout that the player asked for has ended.
 struct SocialManagerLogoutComplete {
     static constexpr std::string_view NAME = "SocialManagerLogoutComplete";
 };
@@ -21,6 +22,7 @@ struct SocialManagerFbConnectionError {
     std::string_view errorText;
 };
 
+/// The player is now logged in, or out, of the social network, asked for or not.
 struct SocialManagerStatusChanged {
     static constexpr std::string_view NAME = "SocialManagerStatusChanged";
     bool status = false;

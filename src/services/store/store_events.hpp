@@ -31,6 +31,8 @@ struct PurchaseResultData {
     std::optional<Product> productObject;
 };
 
+/// The store has read the catalogue, of that version. Nothing answers: it is sent while the game is built,
+/// before anyone listens.
 struct StoreProductsLoaded {
     static constexpr std::string_view NAME = "StoreProductsLoaded";
     std::uint32_t version = 0;
@@ -46,6 +48,7 @@ struct StoreConnectionSuccess {
     static constexpr std::string_view NAME = "StoreConnectionSuccess";
 };
 
+/// The platform's store would not tell its prices, or the balance of coins could not be read or changed.
 struct StoreConnectionError {
     static constexpr std::string_view NAME = "StoreConnectionError";
     /// `None` when it was the balance that could not be read or changed.
@@ -61,6 +64,7 @@ struct StoreUpdateState {
     int additionalData = 0;
 };
 
+/// A purchase with coins finds too few of them: the coin shop opens.
 struct StoreNeedCoin {
     static constexpr std::string_view NAME = "StoreNeedCoin";
 };
@@ -78,6 +82,7 @@ struct StoreNoBuyCoin {
     std::string_view errorDesc = "Error";
 };
 
+/// A gift has been added to the record, coins or an item; `error` is `FreeProduct`.
 struct StoreAddFreeProduct : PurchaseResultData {
     static constexpr std::string_view NAME = "StoreAddFreeProduct";
 };

@@ -33,7 +33,8 @@ struct ButtonBoostUseBoostInField {
     bool freeUse = false;
 };
 
-/// The booster was put back.
+/// The booster was put back, its button tapped again. Nothing answers: `ButtonBoostClose` has just gone up,
+/// and the level drops the target on that.
 struct ButtonBoostSkipBoostInField {
     static constexpr std::string_view NAME = "ButtonBoostSkipBoostInField";
     ProductId boosterID;

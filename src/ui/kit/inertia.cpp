@@ -1,5 +1,7 @@
 #include "ui/kit/inertia.hpp"
 
+#include "display/button.hpp"
+#include "display/events.hpp"
 #include "platform/arithmetic.hpp"
 
 namespace lumora {
@@ -28,6 +30,18 @@ void Inertia::fling(double travel) {
     const double push = travel * (1 - decay_);
     velocity_ = (velocity_ * push > 0 ? velocity_ : 0) + push;
     gliding_ = velocity_ != 0;
+}
+
+bool Inertia::wheel(double notches, EventFlow& flow, bool letGoOfPress) {
+    if (notches == 0) {
+        return false;
+    }
+    flow.stop();
+    if (letGoOfPress) {
+        Button::cancelPressAround(flow.source());
+    }
+    fling(notches * WHEEL_NOTCH);
+    return true;
 }
 
 double Inertia::glide(double position, Range range) {

@@ -2,6 +2,8 @@
 
 namespace lumora {
 
+class EventFlow;
+
 /// The feel of one scrolled axis: the content trails the finger by a smoothed step, and glides on once it is
 /// let go. The decay is per frame, not per second.
 class Inertia {
@@ -28,6 +30,10 @@ public:
     /// Glides that much further, as a wheel or a touchpad asks: quick turns add up, a turn back starts
     /// afresh.
     void fling(double travel);
+    /// Takes a turn of the mouse wheel by `notches` along this axis, a glide of WHEEL_NOTCH to a notch: the
+    /// wheel goes no further up the tree, and, with `letGoOfPress`, a button pressed under it lets go. False
+    /// for a turn of no notch, which is left to others.
+    bool wheel(double notches, EventFlow& flow, bool letGoOfPress);
 
     [[nodiscard]] bool gliding() const { return gliding_; }
     /// Where the content is one frame later. It comes to rest on a whole unit.

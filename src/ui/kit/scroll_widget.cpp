@@ -109,15 +109,11 @@ void ScrollWidget::wheeled(const Wheel& wheel, EventFlow& flow) {
     if (!touchable() || notches == 0) {
         return;
     }
-    flow.stop();
-    if (cancelsPresses_) {
-        Button::cancelPressAround(flow.source());
-    }
     const Axis axis = across ? Axis::Horizontal : Axis::Vertical;
     if (std::exchange(axis_, axis) != axis) {
         inertia_.stop();
     }
-    inertia_.fling(notches * Inertia::WHEEL_NOTCH);
+    inertia_.wheel(notches, flow, cancelsPresses_);
 }
 
 void ScrollWidget::glide() {

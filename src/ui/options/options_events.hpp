@@ -23,6 +23,7 @@ struct OptionsDialogMusicChangeState {
     bool value = false;
 };
 
+/// The sound's switch, from the same two.
 struct OptionsDialogSoundChangeState {
     static constexpr std::string_view NAME = "OptionsDialogSoundChangeState";
     bool value = false;

@@ -1,4 +1,4 @@
-#include "flow/shell/options_routing.hpp"
+#include "flow/options/options_routing.hpp"
 
 #include "core/application_events.hpp"
 #include "core/entry/main.hpp"
