@@ -10,7 +10,7 @@ from ..interface.props import open_chest, shut_chest
 from ..interface.treasure import heap
 from ..kit.material import AQUA, EMBER, GOLD, LEAF, NIGHT, PEARL, ROSE, RUBY, SKY, VIOLET, WOOD
 from ..kit.picture import Picture
-from ..kit.svg import at, blob, contact_shadow, ellipse, glow, linear, path, ramp, smooth, sparkle
+from ..kit.svg import at, blob, contact_shadow, glow, linear, path, ramp, smooth, sparkle
 from .levels.cave import AIR, ROCK, stalactite
 from .paint import land, landmarks, plants, sky, water
 from .paint.brush import SIDE, hazed, planted, tinted
@@ -53,19 +53,6 @@ def _wall(rng, side):
     return growths + land.crag(rng, edge + outside, ROCK, 58, 1.8)
 
 
-def _stepping_stones(start, end):
-    """Two slabs float between a pair of ledges, held up by a little light of their own, and show the way."""
-    rng = random.Random(f"stones {start[1]}")
-    body = ""
-    for share in (0.4, 0.6):
-        x, y = start[0] + (end[0] - start[0]) * share, start[1] + 46 + (end[1] - start[1]) * (share - 0.5) * 2.2 - 80
-        top = linear(ROCK[3], "#a890e0", ROCK[2], start=(0, 0), end=(0.6, 1))
-        body += (glow(x, y + 34, 44, "#80e8ff", 0.3) + at(x, y + 22, stalactite(rng, 40, ROCK), (2.3, 0.5))
-                 + ellipse(x, y + 9, 30, 11, top, ROCK[0], 2.5) + ellipse(x - 8, y + 6, 13, 4, "#d8c8ff80")
-                 + planted(lambda size: plants.mushrooms(size, rng.choice((AQUA, ROSE))), (x + 14, y + 8, 16)))
-    return body
-
-
 def _ledge(rng, x, y):
     """A shelf that reaches out from the nearer wall."""
     side = -1 if x < 512 else 1
@@ -97,8 +84,6 @@ def _shaft():
     depths = _far_depths(rng) + at(0, 0, water.waterfall(rng, 512, -40, POOL, 70, FALLS), opacity=0.6)
     body = (depths + water.lake(rng, SIDE, POOL, HEIGHT, ("#181860", "#2458b0", "#58d0f0"))
             + sky.mist(512, POOL, 420, 46, "#b0f0ff") + sky.sunbeams(rng, 420, -80, 900, range(66, 110, 9), "#c0f0ff", 0.3))
-    for below, above in zip(LEDGES, LEDGES[1:]):
-        body += _stepping_stones(below, above)
     for x, y, wood, stone in reversed(LEDGES):
         body += _ledge(rng, x, y) + tinted(_treasure(x, y, wood, stone), "#5848a0")
     body += _wall(rng, -1) + _wall(rng, 1)
