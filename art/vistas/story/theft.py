@@ -81,7 +81,9 @@ def _setting_out(rng):
         comic.ribbon(rng, (1060, 112), (800, 0), (524, 262), 14, "#90f4ff"),
         figure(360, 458, 0.98, replace(lumi.BRAVE, feet=(24, -24), ears=(34, -6), look=(14, -4)), lean=5),
         comic.kindled(504, 362, 120, 14),
-        at(170, 468, landmarks.crystals(90, ROSE), 1, -6), sets.fringe(rng, size, sets.DAWN.grass))
+        at(170, 468, landmarks.crystals(90, ROSE), 1, -6),
+        planted(lambda size: plants.bush(rng, size, sets.DAWN.grass, 12), (960, 420, 50), (1240, 440, 64)),
+        planted(lambda size: land.rock(rng, size, SLATE), (1100, 450, 34)), sets.fringe(rng, size, sets.DAWN.grass))
 
 
 def pictures():

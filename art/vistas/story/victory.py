@@ -68,6 +68,9 @@ def _road_ahead(rng):
         sky.birds("#582c84", (800, 150, 26), (846, 120, 18), (1040, 100, 20)),
         figure(120, 630, 0.56, onward, lumi.AZURE, 5), figure(280, 626, 0.62, lumi.CHEERING, lumi.ROSY, 8, 26),
         figure(470, 618, 0.9, replace(onward, arms=(30, 118)), lean=5), at(628, 470, landmarks.crystals(46, AQUA)),
+        planted(lambda size: plants.bush(rng, size, sets.DAWN.grass, 12), (1010, 560, 60), (1300, 600, 90)),
+        planted(lambda size: land.rock(rng, size, SLATE), (1150, 610, 40), (900, 640, 26)),
+        sets.fringe(rng, SIZE, sets.DAWN.grass, left=False),
         sky.fireflies(rng, (200, 120, 1300, 620), 30, ("#fff4a0",), 12))
 
 
