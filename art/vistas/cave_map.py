@@ -56,7 +56,7 @@ def _wall(rng, side):
 def _ledge(rng, x, y):
     """A shelf that reaches out from the nearer wall."""
     side = -1 if x < 512 else 1
-    wall, tip, top = 512 + side * 560, x - side * 140, y + 56
+    wall, tip, top = 512 + side * 560, x - side * 170, y + 56
     root = [(tip, top), (tip + side * 50, top + 66), (x + side * 40, top + 104), (wall, top + 190), (wall, top)]
     fringe = "".join(at(x + side * along, top + 60 + along * 0.26, stalactite(rng, rng.uniform(60, 96), ROCK))
                      for along in (-70, -10, 60, 130))
@@ -70,7 +70,11 @@ def _ledge(rng, x, y):
 
 
 def _treasure(x, y, wood, stone):
-    return (planted(lambda size: landmarks.crystals(size, stone), (x - 88, y + 52, 84, -14), (x + 90, y + 54, 66, 16))
+    """A chest with its crystals beside it on the side of the wall and behind it on the other, where the road
+    comes in."""
+    outward = -1 if x < 512 else 1
+    return (planted(lambda size: landmarks.crystals(size, stone), (x - outward * 44, y + 20, 50, -outward * 18),
+                    (x + outward * 88, y + 52, 84, outward * 14))
             + contact_shadow(x, y + 66, 78, 14) + at(x, y, shut_chest(wood, stone), CHEST_SCALE))
 
 
