@@ -10,7 +10,7 @@ from ..interface.props import open_chest, shut_chest
 from ..interface.treasure import heap
 from ..kit.material import AQUA, EMBER, GOLD, LEAF, NIGHT, PEARL, ROSE, RUBY, SKY, VIOLET, WOOD
 from ..kit.picture import Picture
-from ..kit.svg import at, blob, contact_shadow, ellipse, glow, linear, path, ramp, smooth, sparkle
+from ..kit.svg import at, blob, contact_shadow, glow, linear, path, ramp, smooth, sparkle
 from .levels.cave import AIR, ROCK, stalactite
 from .paint import land, landmarks, plants, sky, water
 from .paint.brush import SIDE, hazed, planted, tinted
@@ -53,23 +53,10 @@ def _wall(rng, side):
     return growths + land.crag(rng, edge + outside, ROCK, 58, 1.8)
 
 
-def _stepping_stones(start, end):
-    """Two slabs float between a pair of ledges, held up by a little light of their own, and show the way."""
-    rng = random.Random(f"stones {start[1]}")
-    body = ""
-    for share in (0.4, 0.6):
-        x, y = start[0] + (end[0] - start[0]) * share, start[1] + 46 + (end[1] - start[1]) * (share - 0.5) * 2.2 - 80
-        top = linear(ROCK[3], "#a890e0", ROCK[2], start=(0, 0), end=(0.6, 1))
-        body += (glow(x, y + 34, 44, "#80e8ff", 0.3) + at(x, y + 22, stalactite(rng, 40, ROCK), (2.3, 0.5))
-                 + ellipse(x, y + 9, 30, 11, top, ROCK[0], 2.5) + ellipse(x - 8, y + 6, 13, 4, "#d8c8ff80")
-                 + planted(lambda size: plants.mushrooms(size, rng.choice((AQUA, ROSE))), (x + 14, y + 8, 16)))
-    return body
-
-
 def _ledge(rng, x, y):
     """A shelf that reaches out from the nearer wall."""
     side = -1 if x < 512 else 1
-    wall, tip, top = 512 + side * 560, x - side * 140, y + 56
+    wall, tip, top = 512 + side * 560, x - side * 170, y + 56
     root = [(tip, top), (tip + side * 50, top + 66), (x + side * 40, top + 104), (wall, top + 190), (wall, top)]
     fringe = "".join(at(x + side * along, top + 60 + along * 0.26, stalactite(rng, rng.uniform(60, 96), ROCK))
                      for along in (-70, -10, 60, 130))
@@ -83,7 +70,11 @@ def _ledge(rng, x, y):
 
 
 def _treasure(x, y, wood, stone):
-    return (planted(lambda size: landmarks.crystals(size, stone), (x - 88, y + 52, 84, -14), (x + 90, y + 54, 66, 16))
+    """A chest with its crystals beside it on the side of the wall and behind it on the other, where the road
+    comes in."""
+    outward = -1 if x < 512 else 1
+    return (planted(lambda size: landmarks.crystals(size, stone), (x - outward * 44, y + 20, 50, -outward * 18),
+                    (x + outward * 88, y + 52, 84, outward * 14))
             + contact_shadow(x, y + 66, 78, 14) + at(x, y, shut_chest(wood, stone), CHEST_SCALE))
 
 
@@ -97,8 +88,6 @@ def _shaft():
     depths = _far_depths(rng) + at(0, 0, water.waterfall(rng, 512, -40, POOL, 70, FALLS), opacity=0.6)
     body = (depths + water.lake(rng, SIDE, POOL, HEIGHT, ("#181860", "#2458b0", "#58d0f0"))
             + sky.mist(512, POOL, 420, 46, "#b0f0ff") + sky.sunbeams(rng, 420, -80, 900, range(66, 110, 9), "#c0f0ff", 0.3))
-    for below, above in zip(LEDGES, LEDGES[1:]):
-        body += _stepping_stones(below, above)
     for x, y, wood, stone in reversed(LEDGES):
         body += _ledge(rng, x, y) + tinted(_treasure(x, y, wood, stone), "#5848a0")
     body += _wall(rng, -1) + _wall(rng, 1)

@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace lumora {
@@ -471,6 +472,8 @@ protected:
                                                 {160, "map_road_stone"},
                                                 {200, "map_road_plank"},
                                                 {240, "map_road_plank"}}};
+    static constexpr std::size_t WATER = 4;
+    static constexpr std::size_t SKY = 5;
 
     RoadGround() {
         for (int picture = 0; picture < 2 * PICTURES_A_PART; ++picture) {
@@ -509,9 +512,9 @@ protected:
         return piece.parent()->toStage(piece.position());
     }
 
-    /// What the road should be laid with at that point of the stage, by the picture that is drawn there; past
-    /// the first or the last picture, by its nearest row.
-    [[nodiscard]] std::string_view materialUnder(Point onStage) {
+    /// The kind of ground at that point of the stage, by the picture that is drawn there; past the first or
+    /// the last picture, by its nearest row.
+    [[nodiscard]] std::size_t kindUnder(Point onStage) {
         // A picture that has a preview stands on two nodes, the preview and the picture, at one place.
         std::vector<Rect> pictures;
         for (const auto& node : first<MapScenery>(root)->children()) {
@@ -531,10 +534,27 @@ protected:
             return std::clamp(static_cast<int>(std::floor(share * cells)), 0, cells - 1);
         };
         const int picture = island.part() * PICTURES_A_PART + static_cast<int>(under);
-        return KINDS
-            .at(kindAt(picture, cell((onStage.x - drawn.x) / drawn.width, LIE_WIDTH),
-                       cell((onStage.y - drawn.y) / drawn.height, LIE_HEIGHT)))
-            .material;
+        return kindAt(picture, cell((onStage.x - drawn.x) / drawn.width, LIE_WIDTH),
+                      cell((onStage.y - drawn.y) / drawn.height, LIE_HEIGHT));
+    }
+
+    /// What a stone or pad should be laid with, by the ground under its face: a pad's deck reaches 100 by 46
+    /// from its middle, a stone's 42 by 30 at full size. Planks wherever any of it lies over water or sky,
+    /// else what lies under its middle.
+    [[nodiscard]] std::string_view materialUnder(const Image& piece) {
+        const Size reach =
+            piece.name() == "pad" ? Size{100, 46} : Size{42 * piece.scaleX(), 30 * piece.scaleY()};
+        const std::size_t middle = kindUnder(onStage(piece));
+        for (const double turn : {0, 45, 90, 135, 180, 225, 270, 315}) {
+            const double radians = turn * std::numbers::pi / 180;
+            const Point rim =
+                piece.position() + Point{std::cos(radians) * reach.width, std::sin(radians) * reach.height};
+            if (const std::size_t kind = kindUnder(piece.parent()->toStage(rim));
+                kind == WATER || kind == SKY) {
+                return KINDS.at(kind).material;
+            }
+        }
+        return KINDS.at(middle).material;
     }
 
     [[nodiscard]] static bool same(const Texture& one, const Texture& other) {
@@ -569,7 +589,7 @@ protected:
         std::vector<std::string> wrong;
         for (const Image* piece : pieces()) {
             const Point place = onStage(*piece);
-            const std::string_view wanted = materialUnder(place);
+            const std::string_view wanted = materialUnder(*piece);
             if (!laidWith(*piece, wanted) || piece->alpha() != 1) {
                 wrong.push_back(
                     fmt::format("{} at {:.0f}, {:.0f} is not {}", piece->name(), place.x, place.y, wanted));
@@ -601,7 +621,7 @@ TEST_F(RoadGround, EachStoneAndPadIsLaidForTheGroundDrawnUnderItAsTheMapScrolls)
             std::vector<Point> places;
             for (const Image* piece : pieces()) {
                 looks.push_back(piece->texture());
-                wanted.push_back(materialUnder(onStage(*piece)));
+                wanted.push_back(materialUnder(*piece));
                 places.push_back(piece->position());
             }
             scrollTo(level);
@@ -613,7 +633,7 @@ TEST_F(RoadGround, EachStoneAndPadIsLaidForTheGroundDrawnUnderItAsTheMapScrolls)
             ASSERT_EQ(now.size(), laid) << where;
             for (std::size_t piece = 0; piece < laid; ++piece) {
                 EXPECT_EQ(now[piece]->position(), places[piece]) << where;
-                if (materialUnder(onStage(*now[piece])) == wanted[piece]) {
+                if (materialUnder(*now[piece]) == wanted[piece]) {
                     EXPECT_TRUE(same(now[piece]->texture(), looks[piece])) << where << ", piece " << piece;
                 } else {
                     ++changed;
@@ -634,7 +654,7 @@ TEST_F(RoadGround, AStoneThatChangesFadesFromItsOldPictureAndTurnsBackWithTheMap
     std::vector<std::string_view> wanted;
     for (const Image* piece : laid) {
         looks.push_back(piece->texture());
-        wanted.push_back(materialUnder(onStage(*piece)));
+        wanted.push_back(materialUnder(*piece));
     }
 
     scrollTo(LevelId{180});
@@ -642,7 +662,7 @@ TEST_F(RoadGround, AStoneThatChangesFadesFromItsOldPictureAndTurnsBackWithTheMap
     const auto changing = pieces();
     std::size_t changed = 0;
     for (std::size_t piece = 0; piece < laid.size(); ++piece) {
-        if (materialUnder(onStage(*laid[piece])) != wanted[piece]) {
+        if (materialUnder(*laid[piece]) != wanted[piece]) {
             ++changed;
             EXPECT_TRUE(std::ranges::any_of(std::span(changing).subspan(laid.size()),
                                             [&](const Image* old) {

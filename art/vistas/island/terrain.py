@@ -5,7 +5,7 @@ from dataclasses import dataclass, replace
 from functools import partial
 
 from ...kit.svg import (alpha, at, blob, blur, clip, contact_shadow, ellipse, lerp, line, linear, mask, moved, path,
-                        ramp, rect, smooth, straight)
+                        polygon, ramp, rect, smooth, straight)
 from ..paint import land, plants, sky, water
 from ..paint.brush import SIDE, Strokes, arc, dab, hazed, height_at, jagged, planted, tapered
 from ..paint.tones import BLOSSOM, FALLS, LAVENDER
@@ -258,8 +258,15 @@ class Land:
             rng, _crest(heights), count, size, lambda height: draw(rng, height, tones)))]
 
     def mountains(self, snow, *places):
-        """Peaks whose feet are lost in the air."""
-        return put(varied(land.mountain, self.stone, self.air, snow), *places, reach=(1.05, 0.05))
+        """Peaks whose feet are lost in the air. The road climbs them as it climbs the land in front, and their
+        lie runs on down through the haze at their feet to whatever stands before them."""
+        def lie(x, y, height):
+            half = height * 1.15
+            return polygon([(x + across * half, y - up * height) for across, up in
+                            ((0, 1), (0.31, 0.63), (0.52, 0.48), (1.4, -0.4), (-1.4, -0.4), (-0.52, 0.48),
+                             (-0.31, 0.63))], ground_colour(self.trail))
+        return [replace(piece, lie=partial(lie, *place[:3])) for piece, place in
+                zip(put(varied(land.mountain, self.stone, self.air, snow), *places, reach=(1.05, 0.05)), places)]
 
 
 def reflected(draw):
@@ -272,9 +279,15 @@ def reflected(draw):
 
 
 def heavens(top, bottom, *colours):
-    """A band of sky; to melt into what is above, it starts with a clear colour."""
+    """A band of sky; to melt into what is above, it starts with a clear colour.
+
+    What shows through the first half of that melt is still the land above, and so is its lie.
+    """
+    first, then = colours[0], colours[1]
+    clear = isinstance(first, str) and len(first) == 9 and first.endswith("00") and isinstance(then, tuple)
+    sky_top = top + (then[0] / 2 * (bottom - top) if clear else 0)
     return [Piece(top, bottom, lambda rng: _band(top, bottom, *colours),
-                  lambda: rect(LEFT, top, RIGHT - LEFT, bottom - top, 0, ground_colour("sky")))]
+                  lambda: rect(LEFT, sky_top, RIGHT - LEFT, bottom - sky_top, 0, ground_colour("sky")))]
 
 
 def clouds(tones, *places):

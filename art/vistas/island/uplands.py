@@ -4,13 +4,13 @@ from dataclasses import replace
 
 from ...kit.lumi import AZURE, CHEERING, CORAL, LILAC, MINTY, ROSY
 from ...kit.material import AQUA, EMBER, GOLD, ROSE, SKY, VIOLET
-from ...kit.svg import at
+from ...kit.svg import at, ellipse, polygon
 from ..paint import landmarks, plants, sky, water
 from ..paint.brush import SIDE, hazed
 from ..paint.tones import BARK, BLOSSOM, DUSK_CLOUD, LAVENDER, MARBLE
 from . import life, upland_works
 from .terrain import Land, clouds, heavens, motes
-from .world import Piece, put, still, varied
+from .world import Piece, ground_colour, put, still, varied
 
 HIGHLANDS = Land(("#241c64", "#2c4c7c", "#3c8484", "#a0b478", "#ffd498"), ("#281c5c", "#54408c", "#a070a8", "#f8b8b0"),
                  ("#161848", "#24386c", "#3c7084", "#a8b098"), ("#4c44a8", "#9860bc", "#f098b0", "#ffd8c0"), "#e890b4",
@@ -86,8 +86,8 @@ def stone_circle():
     yield life.outcrops(ROSE, (820, 420, 130, 6), (60, 430, 90, -10))
     yield HEIGHTS.cliff((470, 490, 460, 480, 470, 490), 660)
     yield HIGHLANDS.ground((610, 600, 580, 600, 620), 1100)
-    yield HEIGHTS.ponds((850, 660, 130))
-    yield HEIGHTS.falls(850, 472, 650, 44)
+    yield HEIGHTS.ponds((930, 660, 90))
+    yield HEIGHTS.falls(930, 472, 650, 44)
     yield put(menhir, (120, 740, 110, -3), (240, 740, 110, 3), (50, 800, 130, -5), (310, 800, 120, 5))
     yield life.outcrops(GOLD, (180, 810, 90))
     yield put(menhir, (100, 880, 100, -4), (270, 880, 90, 4))
@@ -111,6 +111,14 @@ def floating_isles():
     yield life.flock("#48287c", 620, 940)
 
 
+def _shrine_lie(x, y, height):
+    """The great crystal's steps and its body, which stand against the sky: the road crosses them as land."""
+    body = [(x + across * height, y - up * height) for across, up in
+            ((-0.22, 0), (-0.13, 0.8), (0, 1), (0.13, 0.8), (0.22, 0))]
+    return (ellipse(x, y + height * 0.1, height * 0.58, height * 0.2, ground_colour("trail"))
+            + polygon(body, ground_colour("trail")))
+
+
 def crystal_summit():
     peaks = replace(HEIGHTS, stone=hazed(HEIGHTS.stone, "#5848b8", 0.5), air="#6850c0")
     yield heavens(0, 700, "#100c48", "#24248c", "#6850c0", "#6850c0")
@@ -118,7 +126,8 @@ def crystal_summit():
                  + sky.aurora(rng, -60, 1100, 260, ("#40ffb0", "#50f0e0", "#f080ff")))]
     yield peaks.mountains(LAVENDER, (90, 540, 290), (930, 540, 310), (300, 540, 170), (730, 540, 180))
     yield HEIGHTS.ground((500, 430, 410, 450, 490, 520), 960)
-    yield put(still(landmarks.great_crystal, MARBLE), (350, 430, 270), reach=(1.5, 0.8))
+    yield [replace(piece, lie=lambda: _shrine_lie(350, 430, 270))
+           for piece in put(still(landmarks.great_crystal, MARBLE), (350, 430, 270), reach=(1.5, 0.8))]
     yield life.trees(BLOSSOM, (60, 640, 220), (970, 640, 220))
     yield life.outcrops(VIOLET, (200, 600, 120, -8), (930, 780, 130, 8))
     yield life.outcrops(AQUA, (830, 600, 110, 8), (90, 780, 140, -8))

@@ -67,20 +67,25 @@ def _cave_mouth(rng):
 
 
 def _cave_found(rng):
-    face = [(500, 580), (580, 300), (700, 90), (860, -20), (1400, -20), (1400, 580)]
+    """The cave glows high in the cliff, up a path from where the three friends stand. The foot of the cliff is
+    left quiet: the Continue button comes to stand there."""
+    face = [(560, 680), (640, 420), (720, 230), (820, 60), (900, -20), (1400, -20), (1400, 680)]
+    ledge = [(800, 352), (850, 322), (1200, 318), (1250, 350), (1160, 392), (880, 396)]
     return comic.panel(
         2, 2, SIZE, sets.heavens(rng, SIZE, sets.DAWN), sets.uplands(rng, SIZE, sets.DAWN),
-        land.crag(rng, face, SLATE, 64, 1.6),
-        at(980, 522, _cave_mouth(rng)), planted(lambda length: plants.vine(rng, length, LEAVES, 20), (740, 70, 230),
-                                                (830, 20, 150), (1210, 0, 240), (1300, 0, 340)),
-        planted(lambda size: plants.bush(rng, size, LEAVES, 14), (720, 100, 70), (850, 30, 80), (1260, 40, 100),
-                (560, 530, 70)),
-        sets.lawn(rng, SIZE, sets.DAWN), land.trail(rng, [(980, 528, 110), (880, 580, 150), (640, 700, 240)], SAND),
-        as_light(sky.mist(940, 540, 460, 110, "#60e0ff")),
-        sky.sunbeams(rng, 990, 380, 760, range(150, 215, 12), "#a0f4ff", 0.45),
+        land.crag(rng, face, SLATE, 64, 1.6), land.crag(rng, ledge, SLATE, 40, 1),
+        at(1024, 334, _cave_mouth(rng), 0.74),
+        planted(lambda length: plants.vine(rng, length, LEAVES, 20), (860, 60, 200), (930, 10, 130), (1250, 0, 220),
+                (1330, 0, 320)),
+        planted(lambda size: plants.bush(rng, size, LEAVES, 14), (850, 330, 56), (1214, 330, 64), (960, 40, 70),
+                (1280, 40, 90), (620, 540, 70)),
+        sets.lawn(rng, SIZE, sets.DAWN),
+        land.trail(rng, [(1010, 340, 70), (900, 380, 66), (780, 460, 90), (700, 560, 130), (600, 700, 240)], SAND),
+        as_light(sky.mist(1010, 330, 330, 80, "#60e0ff")),
+        sky.sunbeams(rng, 1020, 230, 700, range(150, 215, 12), "#a0f4ff", 0.45),
         figure(130, 612, 0.58, AMAZED, lumi.AZURE, 4), figure(300, 630, 0.68, AMAZED, lumi.ROSY, 6),
-        figure(520, 632, 0.9, replace(lumi.CALM, arms=(30, 112), look=(16, -4)), lean=5),
-        sky.fireflies(rng, (600, 150, 1300, 560), 36, ("#a0f4ff", "#ffb0f0"), 13))
+        figure(500, 632, 0.9, replace(lumi.CALM, arms=(30, 122), look=(16, -12)), lean=5),
+        sky.fireflies(rng, (600, 60, 1300, 360), 36, ("#a0f4ff", "#ffb0f0"), 13))
 
 
 def pictures():

@@ -76,10 +76,13 @@ def beach(rng, size):
             + at(width - 60, height * 0.86, plants.palm(rng, 430, LEAVES, BARK, -0.1)))
 
 
-def fringe(rng, size, tones):
-    """Leaves in both lower corners, which frame the action."""
+def fringe(rng, size, tones, left=True):
+    """Leaves in both lower corners, or only the right one, which frame the action."""
     width, height = size
-    return (planted(lambda reach: plants.fern(rng, reach, tones[:4]), (130, height + 50, 150),
-                    (width - 130, height + 50, 150))
-            + planted(lambda reach: plants.leafy_plant(rng, reach, tones), (20, height + 20, 190, 24),
-                      (width - 20, height + 20, 190, -24)))
+    ferns = [(width - 130, height + 50, 150)]
+    leaves = [(width - 20, height + 20, 190, -24)]
+    if left:
+        ferns.insert(0, (130, height + 50, 150))
+        leaves.insert(0, (20, height + 20, 190, 24))
+    return (planted(lambda reach: plants.fern(rng, reach, tones[:4]), *ferns)
+            + planted(lambda reach: plants.leafy_plant(rng, reach, tones), *leaves))

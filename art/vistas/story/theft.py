@@ -66,18 +66,24 @@ def _crystal_shatters(rng):
 
 
 def _setting_out(rng):
+    """The Lumi sets out after the light flung over the hills. Its right foot is left quiet: the Continue button
+    comes to stand there, so the road, the scattered shards and the sun are kept to the left and to the sky."""
     size = (WIDTH, 486)
-    lights = planted(lambda height: landmarks.crystals(height, AQUA), (880, 335, 44), (1290, 325, 36))
+    lights = planted(lambda height: landmarks.crystals(height, AQUA), (676, 330, 46), (566, 318, 30))
+    flung = "".join(at(x, y, comic.splinter(rng, length), 1, turn) for x, y, length, turn in
+                    ((850, 96, 46, -24), (1250, 62, 40, 18), (1404, 124, 32, -36), (1000, 44, 28, 30)))
     return comic.panel(
-        1, 3, size, sets.heavens(rng, size, sets.DAWN), sky.sun(1080, 150, 40, "#ffc080"),
+        1, 3, size, sets.heavens(rng, size, sets.DAWN), sky.sun(1080, 104, 40, "#ffc080"),
         sets.uplands(rng, size, sets.DAWN),
-        sky.sunbeams(rng, 1080, 150, 800, range(0, 360, 20), "#ffe0b0", 0.3), lights, sets.lawn(rng, size, sets.DAWN),
-        land.trail(rng, [(830, 394, 30), (740, 416, 60), (540, 446, 110), (380, 530, 220)], SAND),
-        at(60, 400, plants.tree(rng, 360, sets.DAWN.grass, BARK)),
-        comic.ribbon(rng, (1080, 190), (860, 40), (606, 250), 14, "#90f4ff"),
-        figure(430, 458, 0.98, replace(lumi.BRAVE, feet=(24, -24), ears=(34, -6), look=(14, -4)), lean=5),
-        comic.kindled(574, 362, 120, 14),
-        at(1380, 440, landmarks.crystals(110, ROSE)), sets.fringe(rng, size, sets.DAWN.grass))
+        sky.sunbeams(rng, 1080, 104, 800, range(0, 360, 20), "#ffe0b0", 0.3), lights, sets.lawn(rng, size, sets.DAWN),
+        land.trail(rng, [(700, 352, 22), (640, 376, 46), (560, 410, 80), (470, 450, 120), (380, 530, 220)], SAND),
+        at(60, 400, plants.tree(rng, 360, sets.DAWN.grass, BARK)), flung,
+        comic.ribbon(rng, (1060, 112), (800, 0), (524, 262), 14, "#90f4ff"),
+        figure(360, 458, 0.98, replace(lumi.BRAVE, feet=(24, -24), ears=(34, -6), look=(14, -4)), lean=5),
+        comic.kindled(504, 362, 120, 14),
+        at(170, 468, landmarks.crystals(90, ROSE), 1, -6),
+        planted(lambda size: plants.bush(rng, size, sets.DAWN.grass, 12), (960, 420, 50), (1240, 440, 64)),
+        planted(lambda size: land.rock(rng, size, SLATE), (1100, 450, 34)), sets.fringe(rng, size, sets.DAWN.grass))
 
 
 def pictures():

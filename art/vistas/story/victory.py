@@ -51,22 +51,27 @@ def _giant_falls(rng):
 
 
 def _road_ahead(rng):
+    """The friends set off through an old gate towards the isles in the sky. The right foot is left quiet: the
+    Continue button comes to stand there, so the gate and the road stay left of it and the isles above it."""
     stone, green = hazed(CLIFF, "#c080c0", 0.3), hazed(LEAVES, "#c080c0", 0.3)
     onward = replace(lumi.CALM, feet=(22, -22), look=(16, -4))
     return comic.panel(
-        3, 2, SIZE, sets.heavens(rng, SIZE, sets.DAWN), sky.sun(930, 220, 44, "#ffc080"),
+        3, 2, SIZE, sets.heavens(rng, SIZE, sets.DAWN), sky.sun(930, 200, 44, "#ffc080"),
         sets.uplands(rng, SIZE, sets.DAWN),
-        sky.sunbeams(rng, 930, 220, 800, range(0, 360, 20), "#ffe0b0", 0.3),
+        sky.sunbeams(rng, 930, 200, 800, range(0, 360, 20), "#ffe0b0", 0.3),
         at(1190, 150, landmarks.floating_isle(rng, 84, stone, green, landmarks.crystals(110, ROSE))),
         at(660, 110, landmarks.floating_isle(rng, 46, stone, green, landmarks.crystals(60, VIOLET))),
-        land.trail(rng, [(930, 446, 8), (1000, 470, 18), (900, 500, 32), (850, 540, 48)], SAND),
-        at(930, 448, landmarks.archway(rng, 130, MARBLE, LEAVES)), sets.lawn(rng, SIZE, sets.DAWN),
-        land.trail(rng, [(852, 530, 46), (760, 565, 84), (540, 612, 150), (340, 720, 280)], SAND),
+        land.trail(rng, [(736, 384, 6), (760, 404, 12), (720, 430, 22), (690, 456, 32)], SAND),
+        at(690, 458, landmarks.archway(rng, 130, MARBLE, LEAVES)), sets.lawn(rng, SIZE, sets.DAWN),
+        land.trail(rng, [(690, 450, 34), (650, 500, 70), (540, 580, 130), (340, 720, 280)], SAND),
         at(70, 530, plants.tree(rng, 470, BLOSSOM, BARK, 12)),
         sky.birds("#582c84", (800, 150, 26), (846, 120, 18), (1040, 100, 20)),
-        figure(130, 630, 0.56, onward, lumi.AZURE, 5), figure(300, 626, 0.62, lumi.CHEERING, lumi.ROSY, 8, 26),
-        figure(520, 618, 0.9, replace(onward, arms=(30, 118)), lean=5), at(1230, 580, landmarks.crystals(130, AQUA)),
-        sky.fireflies(rng, (200, 300, 1300, 620), 30, ("#fff4a0",), 12))
+        figure(120, 630, 0.56, onward, lumi.AZURE, 5), figure(280, 626, 0.62, lumi.CHEERING, lumi.ROSY, 8, 26),
+        figure(470, 618, 0.9, replace(onward, arms=(30, 118)), lean=5), at(628, 470, landmarks.crystals(46, AQUA)),
+        planted(lambda size: plants.bush(rng, size, sets.DAWN.grass, 12), (1010, 560, 60), (1300, 600, 90)),
+        planted(lambda size: land.rock(rng, size, SLATE), (1150, 610, 40), (900, 640, 26)),
+        sets.fringe(rng, SIZE, sets.DAWN.grass, left=False),
+        sky.fireflies(rng, (200, 120, 1300, 620), 30, ("#fff4a0",), 12))
 
 
 def pictures():

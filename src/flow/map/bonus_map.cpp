@@ -53,7 +53,8 @@ Millis BonusMap::createScene(Node& scene) {
 
     const Layers layers{.scenery = content.add(), .chests = content.add(), .lights = content.add()};
     layers.scenery.setBlend(Blend::Opaque);
-    layers.chests.add<MapRoad>(kit, caveCourse(), [](Point) -> const RoadMaterial& { return CAVE_PLANKS; });
+    layers.chests.add<MapRoad>(kit, caveCourse(),
+                               [](Point, Size) -> const RoadMaterial& { return CAVE_PLANKS; });
     for (int chest = 1; chest <= LEVELS_MAX; ++chest) {
         if (live(chest)) {
             addPlace(layers, chest);

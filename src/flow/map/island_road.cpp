@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace lumora {
 namespace {
@@ -40,6 +41,19 @@ constexpr std::array<const RoadMaterial*, 16> LAND{
     &STONE,     // the crystal summit
 };
 
+/// Where the ground is read on a piece's face, in parts of its reach: its middle, then eight points round its
+/// rim, which is an ellipse.
+constexpr double SLANT = std::numbers::sqrt2 / 2;
+constexpr std::array<std::pair<double, double>, 9> FOOTPRINT{{{0, 0},
+                                                              {-1, 0},
+                                                              {1, 0},
+                                                              {0, -1},
+                                                              {0, 1},
+                                                              {-SLANT, -SLANT},
+                                                              {SLANT, -SLANT},
+                                                              {-SLANT, SLANT},
+                                                              {SLANT, SLANT}}};
+
 RoadCourse courseOf(const LevelPath& path, MapPart part) {
     RoadCourse course{.start = MapPortals::previousPlace(part),
                       .end = MapPortals::nextPlace(path.contentHeight())};
@@ -65,7 +79,7 @@ const RoadMaterial* onGround(Ground ground) {
 } // namespace
 
 IslandRoad::IslandRoad(const UiKit& kit, const LevelPath& path, MapPart part, int picturesAPart, MapLand land)
-    : MapRoad(kit, courseOf(path, part), [](Point) -> const RoadMaterial& { return STONE; }),
+    : MapRoad(kit, courseOf(path, part), [](Point, Size) -> const RoadMaterial& { return STONE; }),
       kit_(kit),
       path_(path),
       part_(part),
@@ -75,26 +89,50 @@ IslandRoad::IslandRoad(const UiKit& kit, const LevelPath& path, MapPart part, in
 }
 
 void IslandRoad::lay(double contentY) {
-    relay([this, contentY](Point place) -> const RoadMaterial& { return materialAt(place, contentY); },
+    relay([this, contentY](Point place,
+                           Size reach) -> const RoadMaterial& { return materialAt(place, reach, contentY); },
           false);
 }
 
 void IslandRoad::follow(double contentY) {
-    relay([this, contentY](Point place) -> const RoadMaterial& { return materialAt(place, contentY); }, true);
+    relay([this, contentY](Point place,
+                           Size reach) -> const RoadMaterial& { return materialAt(place, reach, contentY); },
+          true);
 }
 
-const RoadMaterial& IslandRoad::materialAt(Point place, double contentY) const {
+const RoadMaterial& IslandRoad::materialAt(Point place, Size reach, double contentY) const {
+    // The middle first, then round the rim of the face.
+    Ground middle = Ground::Unknown;
+    for (const auto& [across, down] : FOOTPRINT) {
+        const Ground ground = groundAt(place + Point{across * reach.width, down * reach.height}, contentY);
+        if (ground == Ground::Water || ground == Ground::Sky) {
+            return PLANKS;
+        }
+        middle = middle == Ground::Unknown ? ground : middle;
+    }
+    if (const RoadMaterial* material = onGround(middle)) {
+        return *material;
+    }
+    return *LAND.at(static_cast<std::size_t>(part_.number * picturesAPart_ + pictureAt(place, contentY)) %
+                    LAND.size());
+}
+
+int IslandRoad::pictureAt(Point place, double contentY) const {
+    return std::clamp(static_cast<int>(std::floor(riseAt(place, contentY))), 0, picturesAPart_ - 1);
+}
+
+double IslandRoad::riseAt(Point place, double contentY) const {
     // Where the pictures stand, by the parallax of the main map, while the content stands there.
     const double behind =
         contentY + place.y -
         MapScenery::parallaxY(kit_.viewport, picturesAPart_, path_.contentHeight(), contentY);
-    const double rise = -behind / MapScenery::PICTURE_SIZE;
-    const int picture = std::clamp(static_cast<int>(std::floor(rise)), 0, picturesAPart_ - 1);
-    const Point within{place.x / MapScenery::PICTURE_SIZE, picture + 1 - rise};
-    if (const RoadMaterial* material = onGround(land_.at(picture, within))) {
-        return *material;
-    }
-    return *LAND.at(static_cast<std::size_t>(part_.number * picturesAPart_ + picture) % LAND.size());
+    return -behind / MapScenery::PICTURE_SIZE;
+}
+
+Ground IslandRoad::groundAt(Point place, double contentY) const {
+    const double rise = riseAt(place, contentY);
+    const int picture = pictureAt(place, contentY);
+    return land_.at(picture, {place.x / MapScenery::PICTURE_SIZE, picture + 1 - rise});
 }
 
 } // namespace lumora

@@ -12,7 +12,9 @@ struct Viewport;
 /// The road of one part of the main map: from the gate of the part before, through every level, to the gate
 /// of the next. Each stretch is laid with what suits the ground that lies behind it: a trail on the land,
 /// steps up a cliff, and a bridge of planks over water and open sky. The pictures scroll more slowly than the
-/// road, so the ground under a stretch changes as the map scrolls, and the road changes with it.
+/// road, so the ground under a stretch changes as the map scrolls, and the road changes with it. The ground
+/// is read all over each piece's face: a piece that reaches water or sky anywhere is of planks, so that no
+/// stone ever stands half in a pond; one wholly on land is of what lies under its middle.
 class IslandRoad : public MapRoad {
 public:
     /// Laid for the map scrolled to the part's first level.
@@ -24,7 +26,12 @@ public:
     void follow(double contentY);
 
 private:
-    [[nodiscard]] const RoadMaterial& materialAt(Point place, double contentY) const;
+    [[nodiscard]] const RoadMaterial& materialAt(Point place, Size reach, double contentY) const;
+    /// What the pictures show at `place` of the content while the content stands at `contentY`.
+    [[nodiscard]] Ground groundAt(Point place, double contentY) const;
+    /// How many pictures up from the part's first the place is, and which picture that is.
+    [[nodiscard]] double riseAt(Point place, double contentY) const;
+    [[nodiscard]] int pictureAt(Point place, double contentY) const;
 
     const UiKit& kit_;
     const LevelPath& path_;

@@ -20,6 +20,9 @@ constexpr double PAD_CLEARANCE = 86;
 constexpr double LEDGE_CLEARANCE = 34;
 /// The pad lies under the button's foot, a little below its place.
 constexpr Point PAD_OFFSET{0, 40};
+/// The flat faces of a pad and of a stone at full size, from their middles: what stands on the ground.
+constexpr Size PAD_REACH{100, 46};
+constexpr Size STONE_REACH{42, 30};
 constexpr int SAMPLES_A_SPAN = 24;
 constexpr double SIDEWAYS = 7;
 constexpr double TURN = 14 * std::numbers::pi / 180;
@@ -89,7 +92,9 @@ MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& m
     std::vector<double> clearances;
     const auto addPoint = [&](Point point, bool stop) {
         points.push_back(point);
-        clearances.push_back(!stop ? 0 : materialAt(point).pad.empty() ? LEDGE_CLEARANCE : PAD_CLEARANCE);
+        clearances.push_back(!stop                                                   ? 0
+                             : materialAt(point + PAD_OFFSET, PAD_REACH).pad.empty() ? LEDGE_CLEARANCE
+                                                                                     : PAD_CLEARANCE);
     };
     if (course.start) {
         addPoint(*course.start, false);
@@ -108,31 +113,34 @@ MapRoad::MapRoad(const UiKit& kit, const RoadCourse& course, const MaterialAt& m
         const double free = std::max(span.length() - clearances[from] - clearances[from + 1], 0.0);
         const int stones = std::max(1, static_cast<int>(std::lround(free / STONE_SPACING)));
         for (int stone = 0; stone < stones; ++stone) {
-            const auto [place, across] = span.at(clearances[from] + free * (stone + 0.5) / stones);
-            const RoadMaterial& material = materialAt(place);
+            const auto [along, across] = span.at(clearances[from] + free * (stone + 0.5) / stones);
+            // Drawn in this order, so that the same map looks the same as it always has.
+            const double pick = varied.between(0, 1);
+            const Point place = along + across * varied.between(-SIDEWAYS, SIDEWAYS);
+            const double scale = varied.between(SMALLEST, LARGEST);
+            const Size reach{STONE_REACH.width * scale, STONE_REACH.height * scale};
+            const RoadMaterial& material = materialAt(place, reach);
             const std::size_t looks = material.stones.size();
             // The end of the range comes up once in the engine's whole period, and wraps to the first look.
-            const auto look = static_cast<std::size_t>(varied.between(0, static_cast<double>(looks))) % looks;
-            Image& image = kit.picture(*this, material.stones.at(look),
-                                       place + across * varied.between(-SIDEWAYS, SIDEWAYS),
-                                       varied.between(SMALLEST, LARGEST));
+            const auto look = static_cast<std::size_t>(pick * static_cast<double>(looks)) % looks;
+            Image& image = kit.picture(*this, material.stones.at(look), place, scale);
             image.setRotation(varied.between(-TURN, TURN));
-            pieces_.push_back({&image, image.position(), look, &material});
+            pieces_.push_back({&image, image.position(), reach, look, &material});
         }
     }
     for (const Point stop : course.stops) {
-        const RoadMaterial& material = materialAt(stop);
+        const RoadMaterial& material = materialAt(stop + PAD_OFFSET, PAD_REACH);
         if (!material.pad.empty()) {
             Image& image = kit.picture(*this, material.pad, stop + PAD_OFFSET);
             image.setName("pad");
-            pieces_.push_back({&image, image.position(), std::nullopt, &material});
+            pieces_.push_back({&image, image.position(), PAD_REACH, std::nullopt, &material});
         }
     }
 }
 
 void MapRoad::relay(const MaterialAt& materialAt, bool gradually) {
     for (Piece& piece : pieces_) {
-        const RoadMaterial& material = materialAt(piece.place);
+        const RoadMaterial& material = materialAt(piece.place, piece.reach);
         if (&material == piece.material) {
             // A change on its way back to the picture that it leaves goes on to this one after all.
             if (piece.leaving && !gradually) {

@@ -37,8 +37,9 @@ struct RoadCourse {
 /// at rest it is one picture again.
 class MapRoad : public Node {
 public:
-    /// Which material to lay at a place of the content.
-    using MaterialAt = std::function<const RoadMaterial&(Point)>;
+    /// Which material to lay on a piece that lies at `place` of the content and reaches `reach` from it to
+    /// either side and up and down: the half-sizes of its flat face.
+    using MaterialAt = std::function<const RoadMaterial&(Point place, Size reach)>;
 
     /// From the old material to the new.
     static constexpr double CHANGE_SECONDS = 0.2;
@@ -53,8 +54,9 @@ protected:
 private:
     struct Piece {
         Image* image;
-        /// Where it lies, which is where the ground is read.
+        /// Where it lies, and how far its face reaches from there: the ground is read all over it.
         Point place;
+        Size reach;
         /// Which of the material's stones; none for a pad.
         std::optional<std::size_t> look;
         const RoadMaterial* material;
