@@ -17,6 +17,8 @@ PATIENCE = 20
 # The end of a frame, its length and the screen in view.
 FRAME_LINE = re.compile(r"\d+ \d+\.\d+ \S+$")
 NO_SOUND_DEVICE = re.compile(r"There is no sound device \(.+\); the game runs silently\.$")
+# What a software graphics driver may say of itself under a virtual X server, which is none of the game's.
+GRAPHICS_DRIVER = re.compile(r"(libEGL|libGL|MESA)\b")
 # Long enough for the sound device to have been looked for, and anything said about it.
 SAYING_SECONDS = 8
 
@@ -64,7 +66,7 @@ class Start(unittest.TestCase):
             except subprocess.TimeoutExpired:
                 game.kill()
                 said = game.communicate(timeout=PATIENCE)[0]
-        lines = said.splitlines()
+        lines = [line for line in said.splitlines() if not GRAPHICS_DRIVER.match(line)]
         self.assertEqual(len(lines), 1, lines)
         self.assertRegex(lines[0], NO_SOUND_DEVICE)
 
