@@ -8,7 +8,9 @@ def _span(first: str, last: str) -> str:
     return "".join(map(chr, range(ord(first), ord(last) + 1)))
 
 
-LATIN = _span(" ", "~") + "\u00a0¡¿" + _span("À", "ÿ")
+# The no-break space, and the narrow one that parts the groups of a large number's digits in Russian.
+SPACES = "\u00a0\u202f"
+LATIN = _span(" ", "~") + "¡¿" + _span("À", "ÿ")
 CYRILLIC = _span("А", "я") + "ЁёЄєІіЇїҐґЎў"
 PUNCTUATION = "–—−‘’“”„«»…•·№©°"
 CURRENCIES = "¢£¥€₽₴₹₺"
@@ -25,7 +27,7 @@ def fonts():
             Face("/usr/share/fonts/truetype/paratype/PTF76F.ttf", scale=1.02, narrowing=0.88),
             Face("/usr/share/fonts/truetype/dejavu/DejaVuSerif-BoldItalic.ttf", scale=0.96, narrowing=0.8),
         ),
-        characters=LATIN + CYRILLIC + PUNCTUATION + CURRENCIES,
+        characters=LATIN + SPACES + CYRILLIC + PUNCTUATION + CURRENCIES,
         space_width=31,
         outline_colour="#2a0a48",
         outline_width=6.5,
@@ -42,7 +44,7 @@ def fonts():
             Face("/usr/share/fonts/truetype/paratype/PTS55F.ttf"),
             Face("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", scale=0.92, narrowing=0.9),
         ),
-        characters=LATIN + CYRILLIC + PUNCTUATION + CURRENCIES,
+        characters=LATIN + SPACES + CYRILLIC + PUNCTUATION + CURRENCIES,
         space_width=17,
         outline_colour="#2a0a48",
         outline_width=3,

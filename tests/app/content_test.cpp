@@ -3,11 +3,15 @@
 #include "display/draw_list.hpp"
 #include "flow/map/map_template.hpp"
 #include "flow/story/storyboard.hpp"
+#include "platform/files.hpp"
+#include "platform/text/utf8.hpp"
 #include "resources/loading/asset_groups.hpp"
+#include "support/paths.hpp"
 #include "support/test_level.hpp"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <set>
@@ -130,6 +134,33 @@ TEST_P(Content, EveryNameIsInAGroupThatIsLoadedWhereItIsAskedFor) {
     EXPECT_GE(seen[Kind::Clip].size(), 137U);
     EXPECT_GE(seen[Kind::Sound].size(), 71U);
     EXPECT_GE(seen[Kind::Picture].size(), 290U);
+}
+
+TEST_P(Content, BothFontsDrawEveryCharacterOfEveryText) {
+    TestLevel t({}, {.stage = {.highDefinition = GetParam(), .groups = {{ASSETS_START}}}});
+    // The game reads the plain face itself, as it starts.
+    t.store.enqueue({.kind = AssetFile::Kind::Font,
+                     .name = std::string(PLAIN_FONT),
+                     .options = {.scale = GetParam() ? 1 : 0.5},
+                     .halved = !GetParam()});
+    t.run(test::VirtualTime::TURN);
+    pugi::xml_document strings;
+    ASSERT_TRUE(strings.load_string(readFile(sourceDir() / "data" / "strings.xml").value().c_str()));
+    // The narrow space that parts the digits of a large number in Russian.
+    std::set<char32_t> characters{U'\u202F'};
+    for (const pugi::xml_node string : strings.document_element().children("string")) {
+        for (const char* language : {"en", "ru"}) {
+            for (const char32_t c : utf8::decode(string.attribute(language).value())) {
+                characters.insert(c);
+            }
+        }
+    }
+    for (const Font* font : {&t.images.font(), &t.images.plainFont()}) {
+        ASSERT_NE(*font, nullptr);
+        for (const char32_t c : characters) {
+            EXPECT_NE((*font)->glyph(c), nullptr) << "U+" << fmt::format("{:04X}", static_cast<unsigned>(c));
+        }
+    }
 }
 
 TEST_P(Content, EveryLevelBringsItsOwnBackgroundStoryGuardianAndBlockers) {

@@ -4,6 +4,7 @@
 #include "display/camera.hpp"
 #include "display/frame_damage.hpp"
 #include "flow/application.hpp"
+#include "flow/map/map_events.hpp"
 #include "platform/audio/silent_audio.hpp"
 #include "platform/cosmetic_random.hpp"
 #include "platform/log.hpp"
@@ -165,6 +166,56 @@ TEST_F(WholeGame, ProgressThatCannotBeSavedIsToldOnceOnTheMapAndNeverInALevel) {
             game->handle(BackKeyEvent{});
             run(LONG_ENOUGH);
         }
+    }
+}
+
+/// A due offer waits for the map to have opened: it comes with "MapShow", once the curtain has gone and the
+/// buttons have appeared, and the walk after a won level, when there is one, has ended.
+TEST_F(WholeGame, ADueOfferOpensWhenTheMapHasOpened) {
+    start();
+    SaveManager& save = game->services().save;
+    for (LevelId level = FIRST_LEVEL; level <= LevelId{5}; ++level) {
+        save.scores.setScore(level, 2000);
+    }
+    std::optional<Millis> announced;
+    game->application().on<MapShow>([&] { announced = time.clock.now(); });
+    const std::tuple<const char*, Millis, std::function<void()>> arrivals[] = {
+        {"without a walk", 1110, [&] { game->application().notify(LossDialogHide{}); }},
+        {"with a walk", 3110,
+         [&] {
+             save.scores.setScore(LevelId{6}, 2000);
+             game->application().notify(WinDialogPlayNextLevel{{LevelId{6}}});
+         }},
+    };
+    for (const auto& [arrival, opening, leave] : arrivals) {
+        game->application().playLevel(LevelId{6});
+        run(LONG_ENOUGH);
+        ASSERT_TRUE(shows(game->stage(), "Level"));
+        leave();
+        std::optional<Millis> shown;
+        std::optional<Millis> opened;
+        bool curtainGoneFirst = false;
+        announced.reset();
+        for (Millis passed = 0; passed < LONG_ENOUGH && !opened; ++passed) {
+            time.run(1);
+            game->tick();
+            const Millis now = time.clock.now();
+            if (!shown && shows(game->stage(), "MainMap")) {
+                shown = now;
+            }
+            if (isOpen(game->stage().scene(), "WelcomeDialog")) {
+                opened = now;
+                curtainGoneFirst = !game->application().curtainUp();
+            }
+        }
+        ASSERT_TRUE(shown && opened) << arrival;
+        EXPECT_EQ(*opened - *shown, opening) << arrival;
+        EXPECT_TRUE(curtainGoneFirst) << arrival;
+        EXPECT_EQ(announced, opened) << arrival;
+        game->handle(BackKeyEvent{});
+        run(LONG_ENOUGH);
+        // The welcome comes again a day later.
+        time.wallClock.skip(MS_PER_DAY);
     }
 }
 

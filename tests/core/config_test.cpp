@@ -10,9 +10,9 @@ namespace {
 using testing::ElementsAre;
 using Json = nlohmann::json;
 
-std::string embeddedWith(std::string_view from, std::string_view to, int version = 235) {
+std::string embeddedWith(std::string_view from, std::string_view to, int version = 234) {
     const std::string xml = replaceAll(test::dataFile("config.xml"), from, to);
-    return replaceAll(xml, "version=\"235\"", fmt::format("version=\"{}\"", version));
+    return replaceAll(xml, "version=\"234\"", fmt::format("version=\"{}\"", version));
 }
 
 std::string withStartCoins(int coins, int version) {
@@ -128,7 +128,7 @@ protected:
 };
 
 TEST_F(ConfigDownload, TheHighestVersionWinsAndADownloadWinsATie) {
-    const std::tuple<int, int, int> steps[] = {{200, 1, 40}, {235, 2, 2}, {240, 3, 3}, {236, 4, 3}};
+    const std::tuple<int, int, int> steps[] = {{200, 1, 40}, {234, 2, 2}, {240, 3, 3}, {236, 4, 3}};
     for (const auto& [version, coins, expected] : steps) {
         publish("config", withStartCoins(coins, version));
         EXPECT_THAT(load(), ElementsAre("levels false", "config true"));
@@ -136,15 +136,18 @@ TEST_F(ConfigDownload, TheHighestVersionWinsAndADownloadWinsATie) {
     }
 }
 
-TEST_F(ConfigDownload, TheLastReleasesDocumentGivesWayToThisOne) {
-    // The last release asked for the one special that no lesson teaches, and a server may still offer it.
-    const std::string released = embeddedWith("taskTypes=\"[10,8,9]\"", "taskTypes=\"[10,8,9,11]\"", 234);
-    publish("config", released);
+TEST_F(ConfigDownload, AServersNewerDocumentOutlivesARestartWithoutNetwork) {
+    publish("config", embeddedWith("liveRefillTime value=\"1800\"", "liveRefillTime value=\"60\"", 235));
     load();
+    ASSERT_EQ(player->config->liveRefillTime, 60);
+
+    player.network.setOnline(false);
+    player.server().setConfig({});
     player.restart();
-    const auto& specials = player->config->dailyTasks.at(2);
-    ASSERT_TRUE(specials.has_value());
-    EXPECT_THAT(specials->type, ElementsAre(10, 8, 9));
+    EXPECT_EQ(player->config->version, 235U);
+    EXPECT_EQ(player->config->liveRefillTime, 60);
+    ASSERT_TRUE(player->lives.take());
+    EXPECT_EQ(player->lives.state().time, 60'000);
 }
 
 TEST_F(ConfigDownload, ABrokenDocumentNeverReachesTheStore) {
@@ -194,7 +197,7 @@ TEST(ConfigTimeouts, EachStepGivesUpAfterThirtySecondsAndIgnoresALateAnswer) {
 
         EXPECT_THAT(completions, ElementsAre(false));
         EXPECT_EQ(remoteConfigs, 1);
-        EXPECT_EQ(player->config->version, 235U);
+        EXPECT_EQ(player->config->version, 234U);
     }
 }
 

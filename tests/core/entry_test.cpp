@@ -45,7 +45,7 @@ TEST_F(Entry, TheStartBuildsThePlatformsConfiguration) {
     EXPECT_EQ(main.config().pushSenderId, "42");
     EXPECT_EQ(main.config().iapids.front(), "lm_pack1");
     EXPECT_EQ(main.config().notifications.front().label, "Вас ждёт подарок");
-    EXPECT_EQ(player.analytics.versions[VersionType::Configuration], 235U);
+    EXPECT_EQ(player.analytics.versions[VersionType::Configuration], 234U);
     EXPECT_EQ(player.analytics.count("SYS", {"Init"}), 2);
 }
 

@@ -123,8 +123,26 @@ TEST_F(Texts, TheGameHasEveryTextInBothLanguages) {
 
 TEST_F(Texts, AGoalAgreesWithItsNumber) {
     const Local local(test::dataFile("strings.xml"), {"ru"}, log);
-    EXPECT_EQ(local.textStartInfo(strings::DIALOG_TASK, 0, 3, 22), "Откройте все клетки за 22 хода!");
-    EXPECT_EQ(local.textLossWithInfo(strings::TASK_INFOPREFIX, 1, 21), "Осталось разбить 21 льдинку.");
+    EXPECT_EQ(local.textStartInfo(strings::DIALOG_TASK, 0, 3, 22), "Откройте все клетки за 22\u00A0хода!");
+    EXPECT_EQ(local.textLossWithInfo(strings::TASK_INFOPREFIX, 1, 21), "Осталось разбить 21\u00A0льдинку.");
+    EXPECT_EQ(local.textLossWithInfo(strings::TASK_INFOPREFIX, 0, 12500),
+              "Осталось набрать 12\u202F500\u00A0очков.");
+}
+
+TEST_F(Texts, RussianSetsALargeNumberInGroupsOfThree) {
+    const Local russian(test::dataFile("strings.xml"), {"ru"}, log);
+    const Local english(test::dataFile("strings.xml"), {"en"}, log);
+    const std::tuple<std::int64_t, std::string_view, std::string_view> numbers[] = {
+        {0, "0", "0"},
+        {9999, "9999", "9999"},
+        {10000, "10\u202F000", "10000"},
+        {1234567, "1\u202F234\u202F567", "1234567"},
+        {-250000, "-250\u202F000", "-250000"},
+    };
+    for (const auto& [value, inRussian, inEnglish] : numbers) {
+        EXPECT_EQ(russian.number(value), inRussian) << value;
+        EXPECT_EQ(english.number(value), inEnglish) << value;
+    }
 }
 
 bool isCyrillic(char32_t c) {
@@ -189,10 +207,13 @@ const StyleRule RUSSIAN_STYLE[] = {
          return hasWord(t, {U"ты", U"тебя", U"тебе", U"тобой", U"твой", U"твоя", U"твоё", U"твои", U"твоего",
                             U"твоей", U"твоему", U"твоих", U"твоим"});
      }},
-    {"one word for each thing: усилитель, кристалл, жизнь, ход",
+    {"one word for each thing: усилитель, кристалл, жизнь, ход, ячейка",
      [](const std::string& t) {
-         return hasStem(t, {U"бустер", U"бонус", U"самоцвет", U"фишк", U"сердечк", U"камн"});
+         return hasStem(
+             t, {U"бустер", U"бонус", U"самоцвет", U"фишк", U"сердечк", U"камн", U"участок", U"участк"});
      }},
+    {"a number and what it counts stay on one line",
+     [](const std::string& t) { return std::regex_search(t, std::regex("(%\\d|\\d) ")); }},
 };
 
 struct RussianText {
@@ -201,8 +222,8 @@ struct RussianText {
 };
 
 /// The Russian of every text that is ours, read from the strings and configuration files themselves. The
-/// texts whose words the game keeps as given are left out, and so are a friend's requests to a friend,
-/// which say ты.
+/// texts whose words the game keeps as given are left out (the countdowns among them), and so are a
+/// friend's requests to a friend, which say ты.
 std::vector<RussianText> ourRussianTexts() {
     const std::set<std::string> given{"loading", "cutscene_continue", "tutorial_touch_to_continue"};
     std::vector<RussianText> texts;
@@ -211,7 +232,7 @@ std::vector<RussianText> ourRussianTexts() {
     for (auto match = std::sregex_iterator(strings.begin(), strings.end(), entry);
          match != std::sregex_iterator(); ++match) {
         const std::string id = (*match)[1];
-        if (!given.contains(id) && !id.starts_with("social_")) {
+        if (!given.contains(id) && !id.starts_with("limitedtime_") && !id.starts_with("social_")) {
             texts.push_back({id, (*match)[2]});
         }
     }
@@ -245,7 +266,9 @@ TEST_F(Texts, EachStyleRuleCatchesItsFault) {
         {"a button says OK in Cyrillic", "OK"},
         {"no Latin letter inside a Russian word", "Уровень прoйден"},
         {"the game says вы", "Твой страж\nослаблен"},
-        {"one word for each thing: усилитель, кристалл, жизнь, ход", "Бустеры"},
+        {"one word for each thing: усилитель, кристалл, жизнь, ход, ячейка", "Бустеры"},
+        {"one word for each thing: усилитель, кристалл, жизнь, ход, ячейка", "Осталось 3 участка"},
+        {"a number and what it counts stay on one line", "Осталось %1 %2."},
     };
     for (const auto& [what, text] : faults) {
         const auto rule = std::ranges::find(RUSSIAN_STYLE, what, &StyleRule::what);

@@ -165,7 +165,7 @@ TEST_F(PurchasesTest, PricesAreLoadedOnceAndAReloadKeepsAWaitingRequest) {
     load();
     EXPECT_EQ(answers, (std::vector{false, false, true, true}));
     EXPECT_EQ(layer().storePrice("coins_small").value().amount, 0.5);
-    EXPECT_EQ(layer().formatPrice(1299.5), "1 299,50 $");
+    EXPECT_EQ(layer().formatPrice(1299.5), "1299,50\u00A0$");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/text/currency.hpp"
 #include "platform/text/md5.hpp"
 #include "platform/text/numbers.hpp"
 #include "platform/text/url.hpp"
@@ -44,6 +45,19 @@ TEST(Numbers, PrintInTheShortestForm) {
     EXPECT_EQ(formatNumber(0.1), "0.1");
     EXPECT_EQ(formatNumber(-0.0), "0");
     EXPECT_EQ(formatNumber(1e17), "100000000000000000");
+}
+
+TEST(Currency, ReadsAsEachLanguageWritesMoney) {
+    const std::tuple<double, std::string_view, std::string_view, std::optional<std::string>> prices[] = {
+        {1299.5, "USD", "en", "$1,299.50"},
+        {2.49, "USD", "ru", "2,49\u00A0$"},
+        {1299.5, "RUB", "ru", "1299,50\u00A0₽"},
+        {12990, "EUR", "ru", "12\u202F990,00\u00A0€"},
+        {5, "XYZ", "en", std::nullopt},
+    };
+    for (const auto& [amount, currency, language, text] : prices) {
+        EXPECT_EQ(formatCurrency(amount, currency, language), text) << amount << " " << language;
+    }
 }
 
 TEST(W3cDate, ReadsEveryFormAndWritesTheFullOne) {

@@ -94,6 +94,8 @@ TEST_P(StandInSheets, ReadInTheGamesColoursWithAPlainBodyAndTheDevicesOwnWords) 
     expectInTheGamesColours("alert", "message");
     EXPECT_EQ(caption("yes").text(), russian ? "ОК" : "OK");
     EXPECT_EQ(findBelow(screen.stage.topLayer(), "messageGloss") != nullptr, russian);
+    EXPECT_EQ(field("message").text(),
+              russian ? gloss.message : "The purchase has failed. No money was taken from your account.");
     EXPECT_TRUE(dialogs.dismiss());
 
     Picker picker{.title = "Send Email", .entries = {"Select your problem", "Purchases"}};
@@ -103,7 +105,8 @@ TEST_P(StandInSheets, ReadInTheGamesColoursWithAPlainBodyAndTheDevicesOwnWords) 
     dialogs.pick(lifetime, picker, [](auto) {});
     screen.run(500);
     expectInTheGamesColours("picker", "entry1");
-    EXPECT_EQ(caption("entry1").text(), russian ? "Purchases  ·  Покупки" : "Purchases");
+    EXPECT_EQ(caption("entry1").text(), russian ? "Покупки  ·  Purchases" : "Purchases");
+    EXPECT_EQ(field("title").text(), russian ? "Письмо в поддержку" : "Send Email");
     EXPECT_EQ(findBelow(screen.stage.topLayer(), "titleGloss") != nullptr, russian);
     EXPECT_TRUE(dialogs.dismiss());
 

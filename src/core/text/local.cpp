@@ -99,13 +99,29 @@ std::string Local::textPlural(std::string_view stringPluralId, int count) const 
 }
 
 std::string Local::textStartInfo(std::string_view stringId, int typeGame, int gameMode, int count) const {
-    return text(fmt::format("{}{}_{}", stringId, typeGame, gameMode), std::to_string(count),
+    return text(fmt::format("{}{}_{}", stringId, typeGame, gameMode), number(count),
                 textPlural(strings::id(strings::DIALOG_TARGET_PLURAL, typeGame), count));
 }
 
 std::string Local::textLossWithInfo(std::string_view stringId, int typeGame, int count) const {
-    return text(strings::id(stringId, typeGame), std::to_string(count),
+    return text(strings::id(stringId, typeGame), number(count),
                 textPlural(strings::id(strings::DIALOG_REMAINED_PLURAL, typeGame), count));
+}
+
+std::string Local::number(std::int64_t value) const {
+    constexpr std::int64_t GROUPED_FROM = 10'000;
+    constexpr std::size_t GROUP = 3;
+    constexpr std::string_view NARROW_NO_BREAK_SPACE = "\u202F";
+    std::string digits = std::to_string(value);
+    if (language_ != "ru" || (value < GROUPED_FROM && value > -GROUPED_FROM)) {
+        return digits;
+    }
+    const std::size_t first = value < 0 ? 1 : 0;
+    for (std::size_t at = digits.size(); at > first + GROUP;) {
+        at -= GROUP;
+        digits.insert(at, NARROW_NO_BREAK_SPACE);
+    }
+    return digits;
 }
 
 } // namespace lumora

@@ -2,6 +2,7 @@
 
 #include "core/text/string_ids.hpp"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ public:
                                             int count) const;
     /// What was left to do, for a kind of task and its amount.
     [[nodiscard]] std::string textLossWithInfo(std::string_view stringId, int typeGame, int count) const;
+
+    /// A whole number as the language writes it. In Russian one of five digits or more is set in groups of
+    /// three, parted by a narrow space that no line breaks at: 12 500.
+    [[nodiscard]] std::string number(std::int64_t value) const;
 
 private:
     using Translations = std::map<std::string, std::string, std::less<>>;

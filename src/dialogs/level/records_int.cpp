@@ -127,7 +127,7 @@ void RecordsInt::addTexts(Node& layer, const RecordRow& row, std::size_t place, 
     const std::string name =
         row.me ? kit_.local.text(strings::DIALOG_HIGHSCORE_ME) : std::string(split(row.name, ' ').front());
     kit_.label(layer, name, {number.x() + taken, HEADING.y, HEADING.width - taken, HEADING.height}, heading);
-    kit_.label(layer, std::to_string(row.curLevScore), SCORE.moved({left, 0}),
+    kit_.label(layer, kit_.local.number(row.curLevScore), SCORE.moved({left, 0}),
                {.size = 86, .colour = row.me ? assets::UI_COLOR_MAGENTADARK : assets::UI_COLOR_BLUECONNECT});
 }
 

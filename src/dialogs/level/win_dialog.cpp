@@ -1,11 +1,11 @@
 #include "dialogs/level/win_dialog.hpp"
 
+#include "core/text/local.hpp"
 #include "dialogs/level/result_button.hpp"
 #include "dialogs/level/star_row.hpp"
 #include "levels/levels_manager.hpp"
 #include "platform/cosmetic_random.hpp"
 #include "platform/scheduler.hpp"
-#include "platform/text/numbers.hpp"
 #include "resources/catalogue/sound_names.hpp"
 #include "resources/particles/particle_assets.hpp"
 #include "resources/particles/particle_manager.hpp"
@@ -42,8 +42,9 @@ void WinDialog::show(const rules::WinResult& result) {
 
     DialogPage& page = newPage();
     FrameTextBig& score =
-        page.addText(text(strings::DIALOG_SCORE) + "\n" + formatNumber(std::floor(result.score)), SCORE,
-                     text(strings::DIALOG_WIN_TITLE));
+        page.addText(text(strings::DIALOG_SCORE) + "\n" +
+                         kit().local.number(static_cast<std::int64_t>(std::floor(result.score))),
+                     SCORE, text(strings::DIALOG_WIN_TITLE));
     score.setTitleHeight(140);
     score.setTitleSize(110);
     score.setTextSize(90);

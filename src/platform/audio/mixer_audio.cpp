@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
 #include <ranges>
 #include <stdexcept>
@@ -19,6 +20,11 @@ constexpr int BUFFER_FRAMES = 1024;
 constexpr double BYTES_PER_MS = SAMPLE_RATE * SPEAKERS * sizeof(Sint16) / 1000.0;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+/// The sound library prints to the terminal whatever goes wrong as it looks for a device, line by line, even
+/// when the caller is told and says it in a sentence of its own; so it is told to say nothing.
+void ignoreSoundLibrary(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                        const char* /*format*/, ...) {}
 
 Chunk decodeEffect(std::string_view file) {
     return {Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
@@ -116,6 +122,7 @@ private:
 };
 
 MixerAudio::MixerAudio(Scheduler& scheduler) : scheduler_(scheduler) {
+    snd_lib_error_set_handler(&ignoreSoundLibrary);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(SDL_GetError());
     }

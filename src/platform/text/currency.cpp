@@ -15,14 +15,15 @@ struct Sign {
 
 constexpr Sign SIGNS[] = {{"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}, {"RUB", "₽"}};
 
-std::string digitsOf(double amount, char thousandsMark, char decimalMark) {
+/// The digits are grouped in threes from `groupedFrom` on.
+std::string digitsOf(double amount, std::string_view thousandsMark, char decimalMark, double groupedFrom) {
     constexpr std::size_t GROUP = 3;
     std::string digits = fmt::format("{:.2f}", amount);
     std::size_t at = digits.find('.');
     digits[at] = decimalMark;
-    while (at > GROUP) {
+    while (amount >= groupedFrom && at > GROUP) {
         at -= GROUP;
-        digits.insert(at, 1, thousandsMark);
+        digits.insert(at, thousandsMark);
     }
     return digits;
 }
@@ -35,8 +36,12 @@ std::optional<std::string> formatCurrency(double amount, std::string_view curren
     if (sign == std::end(SIGNS) || !std::isfinite(amount) || amount < 0) {
         return std::nullopt;
     }
-    return language == "ru" ? fmt::format("{} {}", digitsOf(amount, ' ', ','), sign->text)
-                            : fmt::format("{}{}", sign->text, digitsOf(amount, ',', '.'));
+    // In Russian a narrow space that no line breaks at parts the groups of five digits or more, and the sign
+    // stays with its amount.
+    constexpr double RUSSIAN_GROUPED_FROM = 10'000;
+    return language == "ru"
+               ? fmt::format("{}\u00A0{}", digitsOf(amount, "\u202F", ',', RUSSIAN_GROUPED_FROM), sign->text)
+               : fmt::format("{}{}", sign->text, digitsOf(amount, ",", '.', 0));
 }
 
 } // namespace lumora

@@ -54,6 +54,12 @@ constexpr double OPENING_SECONDS = 0.22;
 constexpr double OPENING_SCALE = 0.85;
 constexpr double ENTRY_PRESSED_SCALE = 0.97;
 
+/// The player's language first, and the English after it; the English alone where there is nothing else.
+std::pair<std::string_view, std::string_view> inReadingOrder(std::string_view english,
+                                                             std::string_view gloss) {
+    return gloss.empty() ? std::pair{english, gloss} : std::pair{gloss, english};
+}
+
 NineSlice& addPlate(Node& parent, const StretchableShape& shape, const Rect& area, Rgb colour) {
     auto& plate = parent.add<NineSlice>(shape.texture, shape.centre, area.width, area.height);
     plate.setPosition(area.topLeft());
@@ -83,18 +89,19 @@ void Sheet::addTitle(std::string_view title, std::string_view gloss) {
     if (title.empty()) {
         return;
     }
-    const double height = TITLE_HEIGHT + (gloss.empty() ? 0 : TITLE_GLOSS_HEIGHT);
+    const auto [first, second] = inReadingOrder(title, gloss);
+    const double height = TITLE_HEIGHT + (second.empty() ? 0 : TITLE_GLOSS_HEIGHT);
     // Cut off below, so that only its upper corners are round; the lighter upper half is its shine.
     for (const auto& [share, colour] : {std::pair{1.0, VIOLET}, {0.5, mix(VIOLET, WHITE, BAND_SHINE)}}) {
         addPlate(card_, cardShape_, {0, 0, WIDTH, 2 * height}, colour)
             .setClip(Rect{0, 0, WIDTH, height * share});
     }
-    auto& text = card_.add<TextField>(fonts_.script, Size{INNER_WIDTH, TITLE_HEIGHT}, title, TITLE);
+    auto& text = card_.add<TextField>(fonts_.script, Size{INNER_WIDTH, TITLE_HEIGHT}, first, TITLE);
     text.setName("title");
     text.setX(PADDING);
-    if (!gloss.empty()) {
+    if (!second.empty()) {
         auto& glossText =
-            card_.add<TextField>(fonts_.plain, Size{INNER_WIDTH, TITLE_GLOSS_HEIGHT}, gloss, TITLE_GLOSS);
+            card_.add<TextField>(fonts_.plain, Size{INNER_WIDTH, TITLE_GLOSS_HEIGHT}, second, TITLE_GLOSS);
         glossText.setName("titleGloss");
         glossText.setPosition(PADDING, TITLE_HEIGHT - TITLE_GLOSS_HEIGHT / 3);
     }
@@ -102,12 +109,13 @@ void Sheet::addTitle(std::string_view title, std::string_view gloss) {
 }
 
 void Sheet::addMessage(std::string_view message, std::string_view gloss) {
-    filled_ += PADDING + addText(message, MESSAGE, "message");
-    if (!gloss.empty()) {
+    const auto [first, second] = inReadingOrder(message, gloss);
+    filled_ += PADDING + addText(first, MESSAGE, "message");
+    if (!second.empty()) {
         auto& rule = card_.add<Quad>(INNER_WIDTH / 3, 4, PALE_VIOLET);
         rule.setPosition(PADDING + INNER_WIDTH / 3, filled_ + GLOSS_GAP / 2);
         filled_ += GLOSS_GAP - PADDING;
-        filled_ += PADDING + addText(gloss, MESSAGE_GLOSS, "messageGloss");
+        filled_ += PADDING + addText(second, MESSAGE_GLOSS, "messageGloss");
     }
 }
 
@@ -127,7 +135,7 @@ void Sheet::addEntries(const std::vector<std::string>& entries, const std::vecto
                                  {PADDING, filled_ + ENTRY_GAP, INNER_WIDTH, ENTRY_HEIGHT}, PALE_VIOLET);
         const bool glossed = index < glosses.size() && !glosses[index].empty();
         auto& caption =
-            button.addCaption(fonts_.plain, glossed ? entry + "  \u00B7  " + glosses[index] : entry, ENTRY);
+            button.addCaption(fonts_.plain, glossed ? glosses[index] + "  \u00B7  " + entry : entry, ENTRY);
         caption.setSize(INNER_WIDTH - 2 * CAPTION_MARGIN, ENTRY_HEIGHT);
         caption.setX(CAPTION_MARGIN);
         button.setPressedScale(ENTRY_PRESSED_SCALE);

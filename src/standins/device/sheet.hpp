@@ -8,7 +8,8 @@ namespace lumora {
 
 /// The look of an alert or a picker: a card in the game's colours over the dimmed game, with its title and
 /// buttons in the game's script and what it says in a plain face. It is filled from the top down, and
-/// `addButtons` finishes it. A gloss, the same in the player's language, goes under what it glosses.
+/// `addButtons` finishes it. A gloss, the same in the player's language, is what the player reads first: it
+/// takes the place of the English that it glosses, which follows it, smaller.
 class Sheet final : public Node {
 public:
     struct Fonts {
@@ -19,6 +20,7 @@ public:
 
     Sheet(std::string_view name, Size stage, Fonts fonts);
 
+    /// The first line is named "title", the second "titleGloss"; likewise "message" and "messageGloss".
     void addTitle(std::string_view title, std::string_view gloss = {});
     void addMessage(std::string_view message, std::string_view gloss = {});
     /// Buttons named "entry0" and so on, of which one is selected.

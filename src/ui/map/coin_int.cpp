@@ -2,6 +2,7 @@
 
 #include "core/application_events.hpp"
 #include "core/record/coins.hpp"
+#include "core/text/local.hpp"
 #include "platform/arithmetic.hpp"
 #include "ui/map/map_widget_events.hpp"
 
@@ -18,6 +19,7 @@ CoinInt::CoinInt(const UiKit& kit, Coins& coins, bool touch)
                           touch ? assets::MAP_WIDGET_GOLDPLUS : assets::MAP_WIDGET_GOLD,
                           assets::UI_COLOR_YELLOWDARK, Y}),
       coins_(coins),
+      local_(kit.local),
       timer_(kit.scheduler, lifetime()) {
     setTouchable(touch);
     kit.onClick(button(), [this] { dispatch(CoinsStoreShow{}); });
@@ -29,7 +31,7 @@ CoinInt::CoinInt(const UiKit& kit, Coins& coins, bool touch)
 
 void CoinInt::setStateCoin(bool fetch) {
     poll(RETRY_DELAY, fetch);
-    setReading(std::to_string(coins_.getCoinsLocal()));
+    setReading(local_.number(coins_.getCoinsLocal()));
 }
 
 void CoinInt::poll(Millis delay, bool fetch) {
@@ -38,7 +40,7 @@ void CoinInt::poll(Millis delay, bool fetch) {
     timer_.after(static_cast<double>(delay), [this, next] { poll(next, true); });
     if (fetch && !paused_ && visible()) {
         coins_.getCoins(
-            lifetime().guard([this](int balance, bool /*success*/) { setReading(std::to_string(balance)); }));
+            lifetime().guard([this](int balance, bool /*success*/) { setReading(local_.number(balance)); }));
     }
 }
 

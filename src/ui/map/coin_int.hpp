@@ -6,6 +6,7 @@
 namespace lumora {
 
 class Coins;
+class Local;
 
 /// The coin balance. It asks the database now and then, ever more rarely while nothing happens, and not at
 /// all while it is invisible or the game is paused.
@@ -25,6 +26,7 @@ private:
     void poll(Millis delay, bool fetch);
 
     Coins& coins_;
+    const Local& local_;
     Timer timer_;
     bool paused_ = false;
 };

@@ -1,4 +1,5 @@
 #include "core/application_events.hpp"
+#include "core/text/local.hpp"
 #include "display/image.hpp"
 #include "display/text_field.hpp"
 #include "level/view/drawn_board.hpp"
@@ -8,6 +9,7 @@
 #include "level/view/hud/header_texts.hpp"
 #include "level/view/hud/score_bar.hpp"
 #include "platform/arithmetic.hpp"
+#include "platform/log.hpp"
 #include "ui/boosters/booster_events.hpp"
 #include "ui/boosters/button_boost.hpp"
 
@@ -345,13 +347,16 @@ TEST(ScoreBar, StarsOfCloseThresholdsShrinkOrMoveApartButStayInOrderOnTheBar) {
 }
 
 TEST(HeaderTexts, ShowWhatIsLeftAndNeverOvershoot) {
+    Log log;
+    const Local local("<strings/>", {"ru"}, log);
     EXPECT_EQ(limitText({LevelType::Times, 0, 65'400}), "1:05");
     EXPECT_EQ(limitText({LevelType::Times, 100, 1000}), "0:00");
-    EXPECT_EQ(goalText({GameMode::Score}, 1200), "1200");
-    EXPECT_EQ(goalText({GameMode::Ice, 12, 10}, 0), "10 / 10");
-    EXPECT_EQ(goalText({GameMode::Lava, 3, 10}, 0), "7");
-    EXPECT_EQ(goalText({GameMode::Lava, 12, 10}, 0), "0");
-    EXPECT_EQ(goalText({.mode = GameMode::Boss, .bossLifeMax = 100, .bossHelp = 60.5}, 0), "40 / 100");
+    EXPECT_EQ(goalText(local, {GameMode::Score}, 1200), "1200");
+    EXPECT_EQ(goalText(local, {GameMode::Score}, 12000), "12\u202F000");
+    EXPECT_EQ(goalText(local, {GameMode::Ice, 12, 10}, 0), "10 / 10");
+    EXPECT_EQ(goalText(local, {GameMode::Lava, 3, 10}, 0), "7");
+    EXPECT_EQ(goalText(local, {GameMode::Lava, 12, 10}, 0), "0");
+    EXPECT_EQ(goalText(local, {.mode = GameMode::Boss, .bossLifeMax = 100, .bossHelp = 60.5}, 0), "40 / 100");
 }
 
 TEST(CommentLayer, TheLongestWordsStayOnTheScreenAsTheySwell) {

@@ -16,6 +16,9 @@ SUPERSAMPLING = 2
 MARGIN = 2
 NO_CHARACTER = "\uffff"
 NO_LIGATURES = ["-liga", "-clig", "-calt"]
+# Between the groups of a number's digits, narrower than the space between words.
+NARROW_SPACE = "\u202f"
+NARROW_SPACE_SHARE = 0.6
 RECIPE = digest(recipe(__file__), recipe(packing.__file__))
 
 
@@ -92,6 +95,8 @@ def _glyph(font, faces: list[Typeface], character: str) -> Glyph:
     fill = face.mask(character, side, pen)
     outline = face.mask(character, side, (pen[0], pen[1] + font.outline_drop), font.outline_width)
     advance = font.space_width if character.isspace() else face.length(character)
+    if character == NARROW_SPACE:
+        advance = round(font.space_width * NARROW_SPACE_SHARE)
     ems = dict(font.lengthened).get(character)
     if ems is not None:
         extension = round(ems * font.size - advance)

@@ -93,7 +93,7 @@ Header::Header(const PlayViewKit& kit, ParticleManager& particles)
 
 void Header::update() {
     movesText_->setText(limitText(play_.limit()));
-    targetText_->setText(goalText(play_.goal(), play_.targetScore()));
+    targetText_->setText(goalText(ui_.local, play_.goal(), play_.targetScore()));
     if (const double gap = play_.score() - scoreAnim_; gap > 0) {
         setScore(gap < ROLL_SNAP ? play_.score() : scoreAnim_ + gap * ROLL_PER_FRAME);
     }
@@ -123,7 +123,7 @@ void Header::hear(const event::LimitExtended& extended) {
 
 void Header::setScore(double score) {
     scoreAnim_ = score;
-    scoreText_->setText(std::to_string(nearestInt(score)));
+    scoreText_->setText(ui_.local.number(nearestInt(score)));
     bar_->show(score);
 }
 

@@ -1,15 +1,16 @@
 #include "level/view/hud/header_texts.hpp"
 
+#include "core/text/local.hpp"
 #include "platform/clock.hpp"
 
 #include <fmt/core.h>
 
 namespace lumora {
 
-std::string goalText(const rules::Goal& goal, int targetScore) {
+std::string goalText(const Local& local, const rules::Goal& goal, int targetScore) {
     using enum GameMode;
     switch (goal.mode) {
-    case Score: return std::to_string(targetScore);
+    case Score: return local.number(targetScore);
     case Lava: return std::to_string(std::max(0, toInt(goal.missing())));
     case Boss:
         return fmt::format("{} / {}", std::max(0, toInt(std::ceil(goal.bossLife()))), goal.bossLifeMax);

@@ -7,8 +7,10 @@
 
 namespace lumora {
 
+class Local;
+
 /// "12 / 40"; in a score level `targetScore`, and with lava what is left of it.
-[[nodiscard]] std::string goalText(const rules::Goal& goal, int targetScore);
+[[nodiscard]] std::string goalText(const Local& local, const rules::Goal& goal, int targetScore);
 /// The moves that are left, or the time as "1:05".
 [[nodiscard]] std::string limitText(const rules::Limit& limit);
 
