@@ -26,6 +26,9 @@ constexpr double FADE_IN_TIME = 0.2;
 constexpr double FIRST_EXIT = 1.6;
 constexpr double EXIT_GAP = 1;
 constexpr double FADE_OUT_TIME = 1;
+/// The words and the icon are gone by the time the plate lets what lies beneath show through, so that the
+/// toast's text never runs into a dialog's.
+constexpr double WORDS_FADE_TIME = 0.5;
 constexpr double ENTRY_SCALE = 0.5;
 
 } // namespace
@@ -47,20 +50,21 @@ void DayTasksProgressInfo::show(std::span<const DayTask> tasks) {
         const double entry = FIRST_ENTRY + ENTRY_GAP * place;
         toast.tween(GROW_TIME, ease::outBounce).scale(1).delay(entry);
         toast.tween(FADE_IN_TIME, ease::in).alpha(1).delay(entry);
-        toast.tween(FADE_OUT_TIME, ease::in)
-            .alpha(0)
-            .delay(FIRST_EXIT + EXIT_GAP * place)
-            .onComplete([&toast] { toast.remove(); });
+        const double exit = FIRST_EXIT + EXIT_GAP * place;
+        toast.tween(FADE_OUT_TIME, ease::in).alpha(0).delay(exit).onComplete([&toast] { toast.remove(); });
+        toast.child("words")->tween(WORDS_FADE_TIME, ease::in).alpha(0).delay(exit);
         ++place;
     }
 }
 
 Node& DayTasksProgressInfo::addToast(const DayTask& task) {
+    // The plate is opaque: over a dialog, only the toast's own words show.
     auto& toast = add<FrameBig>(kit_, TOAST);
     toast.setPivot(TOAST.width / 2, TOAST.height / 2);
-    kit_.picture(toast, assets::DAYTASKS_INT_ICON, ICON, ICON_SCALE);
-    kit_.label(toast, kit_.local.text(strings::id(strings::DAYTASKS_PROGRESS_PREF, task.id)), TEXT, STYLE);
-    kit_.label(toast, fmt::format("{} / {}", task.count, task.countFull), PROGRESS, STYLE);
+    Node& words = toast.add("words");
+    kit_.picture(words, assets::DAYTASKS_INT_ICON, ICON, ICON_SCALE);
+    kit_.label(words, kit_.local.text(strings::id(strings::DAYTASKS_PROGRESS_PREF, task.id)), TEXT, STYLE);
+    kit_.label(words, fmt::format("{} / {}", task.count, task.countFull), PROGRESS, STYLE);
     return toast;
 }
 
