@@ -25,6 +25,7 @@ inline constexpr std::string_view FONT2_TEXTURES_PREFIX = "font_2_";
 inline constexpr std::string_view TUTORIAL_ANGLE_IN = "angle_in_64";
 inline constexpr std::string_view TUTORIAL_ANGLE_OUT = "angle_out_64";
 inline constexpr int TUTORIAL_ANGLE_SIZE = 64;
+inline constexpr std::string_view TUTORIAL_CREST_LIGHT = "tutorial_crest_light";
 
 // The board and the level screen.
 inline constexpr std::string_view GEMS_PREFIX = "gem_";
