@@ -161,6 +161,33 @@ TEST_P(DialogLooks, TheShopsRibbonsRunUnderThePriceButtonsAndRead) {
     }
 }
 
+/// A coin shop's sash is cut to its card by its own picture: let loose, it shows nothing beyond the card.
+TEST_P(DialogLooks, TheCoinShopsSashesAreWholeInsideTheirCards) {
+    DialogStage game(GetParam());
+    const auto& shown = game.collect<ModalDialogShow>();
+    for (const DialogScene& scene : allDialogScenes()) {
+        if (!scene.name.starts_with("shop")) {
+            continue;
+        }
+        scene.open(game);
+        game.settle();
+        const auto sashes = nodesNamed(game.layer, [](std::string_view name) { return name == "ribbon"; });
+        ASSERT_FALSE(sashes.empty()) << scene.name;
+        const Bitmap trimmed = game.stage.shoot();
+        std::vector<Rect> cards;
+        for (Node* sash : sashes) {
+            cards.push_back(*sash->clip());
+            sash->setClip(std::nullopt);
+        }
+        const std::vector<bool> beyond = changes(trimmed, game.stage.shoot());
+        EXPECT_EQ(std::ranges::count(beyond, true), 0) << scene.name << ": pixels of a sash beyond its card";
+        for (std::size_t at = 0; at < sashes.size(); ++at) {
+            sashes[at]->setClip(cards[at]);
+        }
+        shown.back().dialog->hide();
+    }
+}
+
 TEST(DialogPictures, AnOffersPricesStandEitherSideOfItsButtonsMiddleAndTheOldOneIsStruckThrough) {
     DialogStage game;
     const auto& shown = game.collect<ModalDialogShow>();

@@ -41,6 +41,17 @@ void addRibbon(const UiKit& kit, Node& parent, const RibbonLook& look, Point cen
     ribbon.setRotation(RIBBON_TILT);
 }
 
+void addSash(const UiKit& kit, Node& parent, const RibbonLook& look, Point centre, const Rect& card) {
+    Node& trim = parent.add();
+    trim.setName("ribbon");
+    trim.setTouchable(false);
+    trim.setClip(card);
+    auto& sash =
+        trim.add<ProductIconLine>(kit, look.text, look.tint, RIBBON_WIDTH, ProductIconLine::Plate::Sash);
+    sash.setPosition(centre);
+    sash.setRotation(RIBBON_TILT);
+}
+
 void addDiscountBadge(const UiKit& kit, Node& parent, int discount, Point centre) {
     Image& rosette = kit.picture(parent, assets::DISCOUNT_BACK, centre, BADGE_SCALE);
     rosette.setTint(assets::UI_COLOR_DISCOUNT);
