@@ -240,4 +240,4 @@ def pictures():
     ]
     for drawing in drawings:
         yield Picture(*drawing, MAP_SHEET)
-    yield icon("discount_label", 320, 320, at(0, 0, discount_seal(), 0.88), DIALOG_SHEET)
+    yield icon("discount_label", 320, 320, at(0, 0, discount_seal(), 0.72), DIALOG_SHEET)
