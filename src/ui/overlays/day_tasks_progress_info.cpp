@@ -25,10 +25,10 @@ constexpr double GROW_TIME = 1;
 constexpr double FADE_IN_TIME = 0.2;
 constexpr double FIRST_EXIT = 1.6;
 constexpr double EXIT_GAP = 1;
+/// The toast fades in this time: first its words and its icon, on a plate that stays opaque, then the bare
+/// plate. So its text never runs into what lies beneath, such as a dialog's.
 constexpr double FADE_OUT_TIME = 1;
-/// The words and the icon are gone by the time the plate lets what lies beneath show through, so that the
-/// toast's text never runs into a dialog's.
-constexpr double WORDS_FADE_TIME = 0.5;
+constexpr double WORDS_FADE_TIME = 0.6;
 constexpr double ENTRY_SCALE = 0.5;
 
 } // namespace
@@ -51,8 +51,11 @@ void DayTasksProgressInfo::show(std::span<const DayTask> tasks) {
         toast.tween(GROW_TIME, ease::outBounce).scale(1).delay(entry);
         toast.tween(FADE_IN_TIME, ease::in).alpha(1).delay(entry);
         const double exit = FIRST_EXIT + EXIT_GAP * place;
-        toast.tween(FADE_OUT_TIME, ease::in).alpha(0).delay(exit).onComplete([&toast] { toast.remove(); });
         toast.child("words")->tween(WORDS_FADE_TIME, ease::in).alpha(0).delay(exit);
+        toast.tween(FADE_OUT_TIME - WORDS_FADE_TIME, ease::in)
+            .alpha(0)
+            .delay(exit + WORDS_FADE_TIME)
+            .onComplete([&toast] { toast.remove(); });
         ++place;
     }
 }
