@@ -7,8 +7,8 @@ from ..guardians import fire, plant, stone
 from ..kit import gems, lumi
 from ..kit.material import AQUA, GOLD, LEAF, NIGHT, RUBY, SKY, VIOLET, box, shine, solid
 from ..kit.picture import Picture
-from ..kit.svg import (SHADOW, alpha, at, clip, element, ellipse, glow, inner_edge, line, linear, mirrored, moved, path,
-                       polygon, radial, rect, ring, rounded, sparkle)
+from ..kit.svg import (SHADOW, alpha, at, blur, circle, clip, element, ellipse, glow, inner_edge, line, linear, mask,
+                       mirrored, moved, path, polygon, radial, rect, ring, rounded, sparkle)
 from .cages import cage, captive
 from .canvas import ALWAYS_LOADED, CELL, GEMS, centred
 from .effects import rays
@@ -35,21 +35,57 @@ def band():
             + rect(0, BAND_HEIGHT, 16, 20, 0, TRIM))
 
 
+def crest(half, bottom):
+    """The outline of the crest that carries the moves or the time, round the middle of its face."""
+    return (f"M{-half} -190H{half}V{bottom - 130}C{half} {bottom - 40} 70 {bottom - 22} 0 {bottom}"
+            f"C-70 {bottom - 22} {-half} {bottom - 40} {-half} {bottom - 130}Z")
+
+
+# Height, turn and size of the crest's laurel leaves, whose stalks stand on either side of it.
+LAUREL = ((-44, -34, 1.25), (-8, -14, 1.4), (26, 8, 1.45), (50, 34, 1.2))
+LAUREL_X = 176
+LEAF_BLADE = "M0 0C8-21 32-20 50 0C34 19 10 19 0 0Z"
+# Where the cyan drop hangs under the crest, and its size.
+CREST_DROP = (0, 114, 0.25)
+# The crest's picture is this large, and its middle this far below the header's top.
+CREST_SIZE = (520, 296)
+CREST_MIDDLE = 148
+
+
 def medallion():
     """The crest that carries the moves or the time."""
-    def crest(half, bottom):
-        return (f"M{-half} -190H{half}V{bottom - 130}C{half} {bottom - 40} 70 {bottom - 22} 0 {bottom}"
-                f"C-70 {bottom - 22} {-half} {bottom - 40} {-half} {bottom - 130}Z")
-
-    laurel = ((-44, -34, 1.25), (-8, -14, 1.4), (26, 8, 1.45), (50, 34, 1.2))
-    feathers = "".join(leaf(176, y, turn, size, GOLD) for y, turn, size in laurel)
+    feathers = "".join(leaf(LAUREL_X, y, turn, size, GOLD) for y, turn, size in LAUREL)
     face = crest(176, 104)
     light = (glow(0, 60, 190, "#ff7ce0", 0.75) + at(0, 30, rays(), 1.7, opacity=0.16)
              + ellipse(0, -150, 230, 84, "#fff2"))
+    x, y, scale = CREST_DROP
     return (mirrored(feathers) + raised(crest(196, 126), GOLD, rim=5, bevel=7)
             + path(face, linear("#3c1490", "#8c24b8"), GOLD.rim, 8) + clip(face, light)
             + inner_edge(face, SHADOW, 3, 0, 7, 0.6) + mirrored(rivet(186, -20, 5, GOLD) + rivet(186, -100, 5, GOLD))
-            + at(0, 114, gems.gem(gems.CYAN), 0.25))
+            + at(x, y, gems.gem(gems.CYAN), scale))
+
+
+# The shade that a lesson lays over the screen when it points at the crest: its top edge is the header's, and the
+# crest's middle lies at its middle across.
+CREST_LIGHT_SIZE = (600, 340)
+CREST_LIGHT_ROOM = 12
+CREST_LIGHT_SOFTNESS = 5
+
+
+def crest_light():
+    """A plate of shade with the crest's own shape left clear in it, laurel and drop included, with a little room
+    around them and a soft edge: the lesson's light follows the crest rather than cutting through its ornament.
+    Drawn white, for the game tints its shade."""
+    width, height = CREST_LIGHT_SIZE
+    room = 2 * CREST_LIGHT_ROOM
+    leaves = "".join(at(LAUREL_X, y, path(LEAF_BLADE, "#000", "#000", room / size), size,
+                        turn) for y, turn, size in LAUREL)
+    x, y, _ = CREST_DROP
+    # The crest reaches past the top of the screen, and so past the top of the shade.
+    shape = (path(crest(196, 126), "#000", "#000", room) + rect(-208, -240, 416, 100, 0, "#000") + mirrored(leaves)
+             + circle(x, y, 30 + CREST_LIGHT_ROOM, "#000"))
+    lightness = rect(0, 0, width, height, 0, "#fff") + at(width / 2, CREST_MIDDLE, blur(shape, CREST_LIGHT_SOFTNESS))
+    return mask(lightness, rect(0, 0, width, height, 0, "#fff"))
 
 
 def well(width, height, top=3):
@@ -159,7 +195,8 @@ def digit(value, size, rim, paint, squeeze=1.0):
 
 def pictures():
     yield Picture("level_header_back", 16, 234, band(), GEMS)
-    yield centred("level_header_center", medallion(), 520, 296)
+    yield centred("level_header_center", medallion(), *CREST_SIZE)
+    yield Picture("tutorial_crest_light", *CREST_LIGHT_SIZE, crest_light(), GEMS)
     yield Picture("level_line_empty", 64, 84, well(64, 84, top=12), GEMS)
     yield Picture("level_line_full", 84, 84, liquid(11, 20, 62, 44, LEAF), GEMS)
     yield Picture("level_header_line_left", 64, 84, plate(64, 84), GEMS)

@@ -149,6 +149,55 @@ def ribbon():
     return at(162, 0, shadowed(mirrored(tail) + slab(box(-122, 8, 244, 86, 8), PEARL, 3.5, 4) + hems, 4, 2))
 
 
+# A coin shop's row: the card keeps STORE_ROW_MARGIN clear above and below it, so that the rows, which are set
+# closer than their height, stand apart; the heap's seal bulges out of the card's left end, whose edge is
+# STORE_ROW_LEFT into the picture.
+STORE_ROW_SIZE = (260, 240)
+STORE_ROW_MARGIN = 14
+STORE_ROW_LEFT = 110
+STORE_ROW_SEAL = (94, 118, 76)
+
+
+def _disc(x, y, radius):
+    return f"M{x - radius} {y}a{radius} {radius} 0 1 0 {2 * radius} 0a{radius} {radius} 0 1 0 {-2 * radius} 0Z"
+
+
+def store_row():
+    width, height = STORE_ROW_SIZE
+    top = STORE_ROW_MARGIN
+    card = panel(STORE_ROW_LEFT, top, width - 5 - STORE_ROW_LEFT, height - 2 * top, 34, GOLD, IVORY, 9)
+    x, y, radius = STORE_ROW_SEAL
+    outline, field = _disc(x, y, radius), _disc(x, y, radius - 11)
+    paint = radial("#d488ff", (0.5, "#ac58f2"), "#6a28c4", centre=(x - 16, y - 20), radius=radius, absolute=True)
+    seal = (drop_shadow(outline, 1.5, 6, 3, 0.4) + slab(outline, GOLD, 3.5, 5) + path(field, paint)
+            + inner_edge(field, VIOLET.rim, 3, 7, 5, 0.55) + line(field, GOLD.rim, 3)
+            + sparkles((x - 44, y - 34, 8), (x + 42, y - 40, 6), (x - 38, y + 44, 5)))
+    return card + seal
+
+
+# A coin shop's ribbon: a sash wrapped round the card, turned by 45 degrees. Its ends are cut along the card's
+# top and bottom edges, on its rim, where it folds behind, so that it is whole inside a card of its row, its rim
+# and its shadow included. The band runs from SASH_TOP to SASH_BOTTOM, its upper edge from SASH_UPPER[0] to
+# SASH_UPPER[1] across: for a card 212 high, cut exactly at its edges, they would be 4 and 304.
+SASH_SIZE = (402, 116)
+SASH_TOP, SASH_BOTTOM = 11, 97
+SASH_UPPER = (14, 298)
+SASH_FOLD = 17
+
+
+def store_sash():
+    left, right = SASH_UPPER
+    slant = SASH_BOTTOM - SASH_TOP
+    band = (f"M{left} {SASH_TOP}H{right}L{right + slant} {SASH_BOTTOM}H{left + slant}Z")
+    fold = Material("#dcd8e6", "#c4bed6", "#a09ab8", PEARL.rim)
+    folds = "".join(path(f"M{x} {SASH_TOP}h{SASH_FOLD}l{slant} {slant}h{-SASH_FOLD}Z", linear(*fold[:3]))
+                    + line(f"M{x + (SASH_FOLD if x == left else 0)} {SASH_TOP}l{slant} {slant}", "#ffffffa0", 2)
+                    for x in (left, right - SASH_FOLD))
+    hems = line(f"M{left + 9} {SASH_TOP + 9}H{right + 9}M{left + slant - 9} {SASH_BOTTOM - 9}H{right + slant - 9}",
+                "#a8a0c0", 2.5)
+    return shadowed(slab(band, PEARL, 3, 4) + clip(band, folds) + hems, 4, 2)
+
+
 def discount_seal():
     return (solid(rosette(168, 16), PEARL, 5, 7) + circle(0, 0, 126, linear("#d6d2e2", "#f4f2f8"), "#9890b0", 4)
             + circle(0, 0, 114, "none", "#fff", 5, stroke_dasharray="12 10.4") + glow(-40, -56, 80, "#fff"))
@@ -181,6 +230,8 @@ def pictures():
         ("select_back", 100, 108, panel(4, 8, 88, 88, 26, GOLD, IVORY, 7)),
         ("select_back_blue_small", 100, 108, panel(4, 8, 88, 88, 26, SKY, ICE, 6)),
         ("dialog_store_icon", 324, 116, ribbon()),
+        ("dialog_store_row", *STORE_ROW_SIZE, store_row()),
+        ("dialog_store_sash", *SASH_SIZE, store_sash()),
         ("map_widget_back", 146, 146, counter_back(GOLD)),
         ("map_widget_back_red", 146, 146, counter_back(RUBY)),
         ("options_back", 342, 310, options_drawer()),
@@ -189,4 +240,4 @@ def pictures():
     ]
     for drawing in drawings:
         yield Picture(*drawing, MAP_SHEET)
-    yield icon("discount_label", 320, 320, at(0, 0, discount_seal(), 0.88), DIALOG_SHEET)
+    yield icon("discount_label", 320, 320, at(0, 0, discount_seal(), 0.72), DIALOG_SHEET)

@@ -1,4 +1,6 @@
 #include "core/application_events.hpp"
+#include "core/text/local.hpp"
+#include "core/text/string_ids.hpp"
 #include "dialogs/dialog_scenes.hpp"
 #include "display/button.hpp"
 #include "display/image.hpp"
@@ -157,6 +159,79 @@ TEST_P(DialogLooks, TheShopsRibbonsRunUnderThePriceButtonsAndRead) {
                 }
             }
         }
+        shown.back().dialog->hide();
+    }
+}
+
+/// A coin shop's sash is cut to its card by its own picture: let loose, it shows nothing beyond the card.
+TEST_P(DialogLooks, TheCoinShopsSashesAreWholeInsideTheirCards) {
+    DialogStage game(GetParam());
+    const auto& shown = game.collect<ModalDialogShow>();
+    for (const DialogScene& scene : allDialogScenes()) {
+        if (!scene.name.starts_with("shop")) {
+            continue;
+        }
+        scene.open(game);
+        game.settle();
+        const auto sashes = nodesNamed(game.layer, [](std::string_view name) { return name == "ribbon"; });
+        ASSERT_FALSE(sashes.empty()) << scene.name;
+        const Bitmap trimmed = game.stage.shoot();
+        std::vector<Rect> cards;
+        for (Node* sash : sashes) {
+            cards.push_back(*sash->clip());
+            sash->setClip(std::nullopt);
+        }
+        const std::vector<bool> beyond = changes(trimmed, game.stage.shoot());
+        EXPECT_EQ(std::ranges::count(beyond, true), 0) << scene.name << ": pixels of a sash beyond its card";
+        for (std::size_t at = 0; at < sashes.size(); ++at) {
+            sashes[at]->setClip(cards[at]);
+        }
+        shown.back().dialog->hide();
+    }
+}
+
+/// Beside a single product, the discount badge stands between the picture and the regular price, whose header
+/// takes two lines in Russian: the red of the badge covers no stroke of the header. Its soft shadow, and the
+/// letters' soft rims, may meet.
+TEST_P(DialogLooks, TheSalesBadgeLeavesTheRegularPriceClear) {
+    DialogStage game(GetParam());
+    const auto& shown = game.collect<ModalDialogShow>();
+    const std::string header = game.player.local.text(strings::SALE_PROMOTIONS_HEADER_REGULAR);
+    for (const DialogScene& scene : allDialogScenes()) {
+        if (scene.name != "sale" && scene.name != "sale_over") {
+            continue;
+        }
+        scene.open(game);
+        game.settle();
+        const auto badges = nodesNamed(game.layer, [](std::string_view name) { return name == "badge"; });
+        auto* field = const_cast<TextField*>(fieldSaying(game.layer, header));
+        ASSERT_FALSE(badges.empty()) << scene.name;
+        ASSERT_NE(field, nullptr) << scene.name;
+        const Bitmap shot = game.stage.shoot();
+        setShown(badges, false);
+        const Bitmap withoutBadge = game.stage.shoot();
+        field->setVisible(false);
+        const std::vector<bool> badge = changes(shot, withoutBadge);
+        const std::vector<bool> words = changes(withoutBadge, game.stage.shoot());
+        field->setVisible(true);
+        setShown(badges, true);
+        constexpr int RED = 80;
+        const int width = shot.width();
+        const auto stroke = [&](int x, int y) {
+            const auto at = [&](int dx, int dy) {
+                return words[static_cast<std::size_t>((y + dy) * width + x + dx)];
+            };
+            return at(0, 0) && at(-1, 0) && at(1, 0) && at(0, -1) && at(0, 1);
+        };
+        int over = 0;
+        for (int y = 1; y + 1 < shot.height(); ++y) {
+            for (int x = 1; x + 1 < width; ++x) {
+                const auto pixel = static_cast<std::size_t>(y * width + x);
+                const auto* rgb = &shot.bytes()[pixel * Bitmap::CHANNELS];
+                over += badge[pixel] && stroke(x, y) && rgb[0] - rgb[1] > RED && rgb[0] - rgb[2] > RED;
+            }
+        }
+        EXPECT_EQ(over, 0) << scene.name << ": pixels of the badge over the regular price's header";
         shown.back().dialog->hide();
     }
 }

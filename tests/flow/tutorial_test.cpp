@@ -5,6 +5,7 @@
 #include "level/view/board/field_geometry.hpp"
 #include "levels/level_file.hpp"
 #include "levels/level_set.hpp"
+#include "resources/catalogue/texture_names.hpp"
 #include "support/paths.hpp"
 #include "ui/boosters/booster_events.hpp"
 #include "ui/boosters/button_boost.hpp"
@@ -182,6 +183,25 @@ TEST_F(Lessons, ALoneDimmedCellIsNoDarkerThanTheRest) {
     }
     EXPECT_LT(redAt(centreOf({0, 0})), 128);
     EXPECT_EQ(redAt(lone + Point{224, 4}), 255);
+}
+
+/// The light on the moves or the time has the crest's shape: its laurel and its drop are lit, and what lies
+/// below the crest's curve, inside the zone that takes the taps, is dimmed.
+TEST_F(Lessons, TheLightOnTheCrestFollowsItsShape) {
+    board.setAlpha(1);
+    auto& dim = root.add<DimLayer>(screen.images, Rect{0, 0, 600, 340}, assets::TUTORIAL_CREST_LIGHT);
+    const Bitmap picture = screen.shoot();
+    const auto redAt = [&](Point point) {
+        const Point pixel = dim.toStage(point);
+        return picture.pixel(toInt(pixel.x), toInt(pixel.y))[0];
+    };
+    // The crest's middle is 300 across and 148 down.
+    for (const Point lit : {Point{300, 148}, Point{75, 178}, Point{525, 178}, Point{300, 262}}) {
+        EXPECT_EQ(redAt(lit), 255) << lit.x << ", " << lit.y;
+    }
+    for (const Point dimmed : {Point{170, 253}, Point{430, 253}, Point{300, 330}}) {
+        EXPECT_LT(redAt(dimmed), 128) << dimmed.x << ", " << dimmed.y;
+    }
 }
 
 /// A window wider than the stage carries the backdrop on beside it. A lesson dims those bands with the stage,

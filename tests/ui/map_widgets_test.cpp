@@ -132,6 +132,22 @@ TEST_F(MapWidgets, ToastsLeaveOneAfterAnother) {
     EXPECT_TRUE(toasts.children().empty());
 }
 
+/// Over a dialog a toast's words never mix with the dialog's: while they show, its plate is opaque.
+TEST_F(MapWidgets, AToastsWordsFadeOnAnOpaquePlate) {
+    auto& toasts = root.add<DayTasksProgressInfo>(kit);
+    toasts.show(std::vector<DayTask>{{.id = 0}});
+    Node& toast = *toasts.children().front();
+    const Node& words = *toast.child("words");
+    screen.run(1600);
+    bool fading = false;
+    while (!toasts.children().empty()) {
+        EXPECT_TRUE(toast.alpha() == 1 || words.alpha() == 0) << toast.alpha() << " " << words.alpha();
+        fading = fading || words.alpha() < 1;
+        screen.run(20);
+    }
+    EXPECT_TRUE(fading);
+}
+
 TEST_F(MapWidgets, ToastsRiseFromTheBottomOfTheWindowAsItIsWhenTheyCome) {
     Viewport window = Viewport::fitting({768, 1024});
     const UiKit resizable{screen.images, screen.animations,     screen.sounds,

@@ -24,7 +24,7 @@ constexpr double SINGLE_PRODUCT_SCALE = 0.86;
 constexpr double PRICES_BESIDE_SPREAD = 430;
 constexpr double PRICES_BESIDE_Y = 195;
 constexpr Point BADGE_BESIDE{856, 30};
-constexpr Size HEADER_BESIDE{260, 180};
+constexpr Size HEADER_BESIDE{280, 200};
 constexpr Size HEADER_UNDER{400, 90};
 constexpr double PRICES_UNDER_SPREAD = 270;
 constexpr double SPREAD_FOR_BADGE = 50;
@@ -35,12 +35,13 @@ constexpr double PULSE_SECONDS = 0.3;
 constexpr double PULSE_SCALE = 1.085;
 
 Node& addPriceBlock(const UiKit& kit, Node& parent, std::string_view headerId, std::string_view price,
-                    Rgb colour, Size header) {
+                    Rgb colour, Size header, HAlign align) {
     const double width = header.width;
     Node& block = parent.add();
     kit.label(block, kit.local.text(headerId), {-width / 2, -10 - header.height, width, header.height},
-              {.size = 70, .colour = colour, .vAlign = VAlign::Bottom, .lineSpacing = -20});
-    kit.label(block, price, {-width / 2, -20, width, 130}, {.size = 120, .colour = colour, .wrap = false});
+              {.size = 70, .colour = colour, .hAlign = align, .vAlign = VAlign::Bottom, .lineSpacing = -20});
+    kit.label(block, price, {-width / 2, -20, width, 130},
+              {.size = 120, .colour = colour, .hAlign = align, .wrap = false});
     return block;
 }
 
@@ -49,11 +50,14 @@ void addPrices(const UiKit& kit, Node& page, const OfferTerms& offer, double y) 
     const double spread =
         offer.isBundle() ? PRICES_UNDER_SPREAD + (badge ? SPREAD_FOR_BADGE : 0) : PRICES_BESIDE_SPREAD;
     const Size header = offer.isBundle() ? HEADER_UNDER : HEADER_BESIDE;
+    // Beside the picture, the badge stands over the inner end of the regular price's header: each block keeps
+    // to its outer side, so that a header of two lines, as in Russian, clears the badge.
+    const bool beside = !offer.isBundle();
     addPriceBlock(kit, page, strings::SALE_PROMOTIONS_HEADER_REGULAR, offer.oldPrice,
-                  assets::UI_COLOR_TEXT_INK, header)
+                  assets::UI_COLOR_TEXT_INK, header, beside ? HAlign::Right : HAlign::Centre)
         .setPosition(CENTRE_X + spread, y);
     Node& today = addPriceBlock(kit, page, strings::SALE_PROMOTIONS_HEADER_TODAY, offer.price,
-                                assets::UI_COLOR_REDMAGENTA, header);
+                                assets::UI_COLOR_REDMAGENTA, header, beside ? HAlign::Left : HAlign::Centre);
     today.setPosition(CENTRE_X - spread, y);
     today.tween(PULSE_SECONDS, ease::cosInOut).scale(PULSE_SCALE).forever().reverse();
     if (badge) {

@@ -14,7 +14,7 @@ constexpr Point RIM_TOP_LEFT{10, 12};
 constexpr Point RIM_BOTTOM_RIGHT{10, 11};
 
 constexpr double BADGE_SCALE = 0.7;
-constexpr Size BADGE_TEXT{160, 100};
+constexpr Size BADGE_TEXT{136, 86};
 
 constexpr double BAND_SCALE = 0.75;
 constexpr Point BAND_MARGIN{50, 8};
@@ -41,12 +41,25 @@ void addRibbon(const UiKit& kit, Node& parent, const RibbonLook& look, Point cen
     ribbon.setRotation(RIBBON_TILT);
 }
 
+void addSash(const UiKit& kit, Node& parent, const RibbonLook& look, Point centre, const Rect& card) {
+    Node& trim = parent.add();
+    trim.setName("ribbon");
+    trim.setTouchable(false);
+    trim.setClip(card);
+    auto& sash =
+        trim.add<ProductIconLine>(kit, look.text, look.tint, RIBBON_WIDTH, ProductIconLine::Plate::Sash);
+    sash.setPosition(centre);
+    sash.setRotation(RIBBON_TILT);
+}
+
 void addDiscountBadge(const UiKit& kit, Node& parent, int discount, Point centre) {
-    Image& rosette = kit.picture(parent, assets::DISCOUNT_BACK, centre, BADGE_SCALE);
+    Node& badge = parent.add("badge");
+    badge.setTouchable(false);
+    Image& rosette = kit.picture(badge, assets::DISCOUNT_BACK, centre, BADGE_SCALE);
     rosette.setTint(assets::UI_COLOR_DISCOUNT);
     rosette.setCornerColour(Quad::TOP_LEFT, assets::UI_COLOR_DISCOUNT_LIGHT);
     rosette.setCornerColour(Quad::TOP_RIGHT, assets::UI_COLOR_DISCOUNT_LIGHT);
-    kit.label(parent, "–" + std::to_string(discount) + "%", centredOn(centre, BADGE_TEXT),
+    kit.label(badge, "–" + std::to_string(discount) + "%", centredOn(centre, BADGE_TEXT),
               {.size = 80, .wrap = false});
 }
 

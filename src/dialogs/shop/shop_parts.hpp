@@ -21,6 +21,10 @@ struct RibbonLook {
 /// A sash turned across a row, trimmed where it meets the inside of the row's frame: it tucks under the rim,
 /// and under the price button drawn after it. `row` is the row's box in the parent's space.
 void addRibbon(const UiKit& kit, Node& parent, const RibbonLook& look, Point centre, const Rect& row);
+/// A sash wrapped round a coin shop's card, turned across it, its ends cut along the card's top and bottom
+/// edges: whole, it fits a card as tall as the sash's width across the diagonal less its own breadth, centred
+/// on `centre`. `card` is the card's box in the parent's space; nothing shows beyond it.
+void addSash(const UiKit& kit, Node& parent, const RibbonLook& look, Point centre, const Rect& card);
 /// The red rosette, such as "–30%".
 void addDiscountBadge(const UiKit& kit, Node& parent, int discount, Point centre);
 /// The pink band that tells how long an offer lasts.

@@ -14,15 +14,19 @@ constexpr double DROP = 100;
 
 // Measured from the page's origin.
 constexpr Rect FIRST_ROW{100, -30, 1050, 240};
-/// Neighbouring frames overlap by their rims.
+/// Closer than a row's height: each row's card is drawn that much less a gap high, so that no two overlap.
 constexpr double ROW_STEP = 222;
+/// The card inside a row's box, which the sash is cut to.
+constexpr Rect CARD{0, assets::DIALOG_STORE_ROW_MARGIN, FIRST_ROW.width,
+                    FIRST_ROW.height - 2 * assets::DIALOG_STORE_ROW_MARGIN};
 constexpr double QUANTITY_X = 170;
 constexpr double RIBBON_X = 580;
 /// From the frame's right edge to the price button's.
 constexpr double BUTTON_INSET = 50;
-// From a row's top-left corner. The heap sits on the frame's left edge, like a seal, left of the quantity.
-constexpr Point PICTURE{-14, 118};
-constexpr double PICTURE_SCALE = 0.6;
+// From a row's top-left corner. The heap sits in a seal that stands out of the card's left end, left of the
+// quantity.
+constexpr Point PICTURE{-16, 118};
+constexpr double PICTURE_SCALE = 0.52;
 constexpr Rect QUANTITY{QUANTITY_X - FIRST_ROW.x, 60, 300, 120};
 constexpr TextStyle QUANTITY_STYLE{
     .size = 70, .colour = assets::UI_COLOR_TEXT_INK, .hAlign = HAlign::Left, .wrap = false};
@@ -57,13 +61,16 @@ void StoreCoinDialog::show(const StoreDialogData& data) {
 void StoreCoinDialog::addRow(DialogPage& page, int position, const Product& pack, Ribbon ribbon) {
     Node& row = page.add();
     row.setPosition(FIRST_ROW.x, FIRST_ROW.y + ROW_STEP * position);
-    row.add<FrameBig>(kit(), FIRST_ROW.size(), false);
+    kit()
+        .panel(row, assets::DIALOG_STORE_ROW, assets::DIALOG_STORE_ROWRECT,
+               framing({0, 0, FIRST_ROW.width, FIRST_ROW.height}, assets::DIALOG_STORE_ROW_DISPTL,
+                       assets::DIALOG_STORE_ROW_DISPBR))
+        .setName("card");
     // The heaps grow down the list, whatever the packs hold.
     kit().picture(row, assets::boosterIcon(PRODUCT_COIN + 1 + position), PICTURE, PICTURE_SCALE);
     kit().label(row, std::to_string(pack.qty), QUANTITY, QUANTITY_STYLE);
     if (ribbon != Ribbon::None) {
-        addRibbon(kit(), row, RibbonLook::of(kit().local, ribbon), RIBBON,
-                  {0, 0, FIRST_ROW.width, FIRST_ROW.height});
+        addSash(kit(), row, RibbonLook::of(kit().local, ribbon), RIBBON, CARD);
     }
     // After the ribbon, so that the ribbon runs under it.
     Button& button = addPriceButton(kit(), row, pack, pack.price, assets::UI_COLOR_DIALOG_YES);

@@ -44,6 +44,17 @@ DimLayer::DimLayer(const ImageFactory& images, const Rect& zone) : images_(image
     }
 }
 
+DimLayer::DimLayer(const ImageFactory& images, const Rect& area, std::string_view shade)
+    : images_(images), corners_(add()) {
+    setAlpha(assets::TUTORIAL_BACK_ALPHA);
+    shadeBands();
+    addAround(area);
+    Image& image = images_.gemImage(corners_, shade, Point{});
+    image.setPosition(area.topLeft());
+    image.setSize(area.width, area.height);
+    image.setTint(assets::TUTORIAL_BACK_COLOR);
+}
+
 void DimLayer::shadeBands() {
     // The bands beside the stage are dimmed with it, or they would outshine the lesson; but evenly, for the
     // openings are the stage's alone, and mirrored out there they would light a ghost of the target.

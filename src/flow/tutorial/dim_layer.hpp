@@ -17,6 +17,8 @@ public:
     DimLayer(const ImageFactory& images, const std::vector<HelpTile>& dimmed);
     /// Covers everything but the zone.
     DimLayer(const ImageFactory& images, const Rect& zone);
+    /// Covers everything around the area, and the area with a picture of shade that has a clear shape in it.
+    DimLayer(const ImageFactory& images, const Rect& area, std::string_view shade);
 
 private:
     /// Which way a corner lies from its rectangle's centre: -1 or 1 on each axis.

@@ -8,16 +8,23 @@ namespace {
 
 using enum StepKind::Ending;
 
+/// Around the crest in the middle of the header, with its laurel and the drop that hangs from it.
+constexpr Rect CREST_LIGHT{468, 0, 600, 340};
+
 constexpr StepKind onBoard(StepKind::Ending ending) {
-    return {ending, std::nullopt, std::nullopt};
+    return {ending, std::nullopt, std::nullopt, std::nullopt};
 }
 
 constexpr StepKind inHeader(const Rect& zone) {
-    return {TapWithHint, zone, std::nullopt};
+    return {TapWithHint, zone, std::nullopt, std::nullopt};
+}
+
+constexpr StepKind onCrest(const Rect& zone) {
+    return {TapWithHint, zone, std::nullopt, CREST_LIGHT};
 }
 
 constexpr StepKind onBooster(int button) {
-    return {BoosterButton, std::nullopt, button};
+    return {BoosterButton, std::nullopt, button, std::nullopt};
 }
 
 /// The kinds that show the goal differ only in their names, and so in their texts.
@@ -33,8 +40,8 @@ constexpr auto KINDS = std::to_array<NamedKind>({
     {"tutorialBoss", onBoard(Tap)},
     {"tutorialBombs", onBoard(TapWithHint)},
     {"tutorialBlackBomb", onBoard(TapWithHint)},
-    {"tutorialMoves", inHeader({568, 0, 400, 260})},
-    {"tutorialTimes", inHeader({568, 0, 400, 240})},
+    {"tutorialMoves", onCrest({568, 0, 400, 260})},
+    {"tutorialTimes", onCrest({568, 0, 400, 240})},
     {"tutorialScores", inHeader({0, 0, 568, 190})},
     {"tutorialTargets", TARGETS},
     {"tutorialTargetsIce", TARGETS},

@@ -26,6 +26,10 @@ struct StepKind {
     std::optional<Rect> headerZone;
     /// From the right.
     std::optional<int> boosterButton;
+    /// Where the zone is the crest of the moves or the time: the shade's own picture, which leaves the crest
+    /// clear in its own shape, covers this, in design units from the top of the screen. The zone still takes
+    /// the taps.
+    std::optional<Rect> crestLight;
 };
 
 /// Nothing when there is no kind of that name.

@@ -126,9 +126,16 @@ std::optional<Rect> Tutorial::stageZone(const StepKind& kind) const {
     if (!kind.headerZone) {
         return std::nullopt;
     }
-    Rect zone = *kind.headerZone;
-    zone.y += services_.kit.viewport.totalTop;
-    return spanning(scene_.toStage(zone.topLeft()), scene_.toStage({zone.right(), zone.bottom()}));
+    return headerOnStage(*kind.headerZone);
+}
+
+Rect Tutorial::headerOnStage(Rect area) const {
+    area.y += services_.kit.viewport.totalTop;
+    return spanning(scene_.toStage(area.topLeft()), scene_.toStage({area.right(), area.bottom()}));
+}
+
+Rect Tutorial::fromStage(const Rect& onStage) const {
+    return onWholeUnits(spanning(toLocal(onStage.topLeft()), toLocal({onStage.right(), onStage.bottom()})));
 }
 
 void Tutorial::lightCells(const Shown& shown) {
@@ -143,9 +150,13 @@ void Tutorial::lightCells(const Shown& shown) {
 }
 
 void Tutorial::lightZone(const Shown& shown, const Rect& onStage) {
-    const Rect zone =
-        onWholeUnits(spanning(toLocal(onStage.topLeft()), toLocal({onStage.right(), onStage.bottom()})));
-    add<DimLayer>(services_.kit.images, zone);
+    const Rect zone = fromStage(onStage);
+    if (shown.kind.crestLight) {
+        add<DimLayer>(services_.kit.images, fromStage(headerOnStage(*shown.kind.crestLight)),
+                      assets::TUTORIAL_CREST_LIGHT);
+    } else {
+        add<DimLayer>(services_.kit.images, zone);
+    }
     catchTaps(WHOLE_SCREEN, !shown.kind.boosterButton);
     catchTaps(zone, true);
 

@@ -48,6 +48,10 @@ private:
     void skipBoosterLesson(const TutorialStep& step);
     /// On the stage; nothing for the kinds that light cells, and for a button that the bar lacks.
     [[nodiscard]] std::optional<Rect> stageZone(const StepKind& kind) const;
+    /// From design units below the top of the screen.
+    [[nodiscard]] Rect headerOnStage(Rect area) const;
+    /// In the overlay's own units, whole.
+    [[nodiscard]] Rect fromStage(const Rect& onStage) const;
 
     void lightCells(const Shown& shown);
     void lightZone(const Shown& shown, const Rect& onStage);

@@ -25,6 +25,7 @@ inline constexpr std::string_view FONT2_TEXTURES_PREFIX = "font_2_";
 inline constexpr std::string_view TUTORIAL_ANGLE_IN = "angle_in_64";
 inline constexpr std::string_view TUTORIAL_ANGLE_OUT = "angle_out_64";
 inline constexpr int TUTORIAL_ANGLE_SIZE = 64;
+inline constexpr std::string_view TUTORIAL_CREST_LIGHT = "tutorial_crest_light";
 
 // The board and the level screen.
 inline constexpr std::string_view GEMS_PREFIX = "gem_";
@@ -136,6 +137,17 @@ inline constexpr std::string_view DIALOG_PRODUCTLINE_BACK = "dialog_store_icon";
 inline constexpr Rect DIALOG_PRODUCTLINE_BACKRECT{160, 8, 4, 100};
 inline constexpr Point DIALOG_PRODUCTLINE_DISPTL{8, 8};
 inline constexpr Point DIALOG_PRODUCTLINE_DISPBR{8, 8};
+/// A coin shop's ribbon, a sash whose ends are cut along the top and bottom edges of its row's card; as large
+/// as a ribbon's plate.
+inline constexpr std::string_view DIALOG_STORE_SASH = "dialog_store_sash";
+inline constexpr Rect DIALOG_STORE_SASHRECT{199, 8, 4, 100};
+/// A coin shop's row: its card is the picture's height less a margin above and below, and begins a little
+/// into the picture, for the seal of the row's heap stands out of its left end.
+inline constexpr std::string_view DIALOG_STORE_ROW = "dialog_store_row";
+inline constexpr Rect DIALOG_STORE_ROWRECT{210, 100, 4, 40};
+inline constexpr double DIALOG_STORE_ROW_MARGIN = 14;
+inline constexpr Point DIALOG_STORE_ROW_DISPTL{110, 0};
+inline constexpr Point DIALOG_STORE_ROW_DISPBR{5, 0};
 inline constexpr std::string_view DIALOG_SCROLL_BACK = "scroll_back";
 inline constexpr Rect DIALOG_SCROLL_BACKRECT{39, 69, 6, 6};
 inline constexpr Point DIALOG_SCROLL_DISPTL{2, 32};

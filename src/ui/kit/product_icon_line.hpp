@@ -9,7 +9,11 @@ class ProductIconLine : public Node {
 public:
     static constexpr double DEFAULT_WIDTH = 310;
 
-    ProductIconLine(const UiKit& kit, std::string_view text, Rgb colour, double width = DEFAULT_WIDTH);
+    /// The plate's look: a ribbon with tails, or a sash whose ends are cut at a right diagonal to it.
+    enum class Plate { Ribbon, Sash };
+
+    ProductIconLine(const UiKit& kit, std::string_view text, Rgb colour, double width = DEFAULT_WIDTH,
+                    Plate plate = Plate::Ribbon);
 
     [[nodiscard]] const std::string& text() const { return field_->text(); }
     void setText(std::string_view text) { field_->setText(text); }

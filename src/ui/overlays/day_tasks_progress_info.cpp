@@ -25,7 +25,10 @@ constexpr double GROW_TIME = 1;
 constexpr double FADE_IN_TIME = 0.2;
 constexpr double FIRST_EXIT = 1.6;
 constexpr double EXIT_GAP = 1;
+/// The toast fades in this time: first its words and its icon, on a plate that stays opaque, then the bare
+/// plate. So its text never runs into what lies beneath, such as a dialog's.
 constexpr double FADE_OUT_TIME = 1;
+constexpr double WORDS_FADE_TIME = 0.6;
 constexpr double ENTRY_SCALE = 0.5;
 
 } // namespace
@@ -47,20 +50,24 @@ void DayTasksProgressInfo::show(std::span<const DayTask> tasks) {
         const double entry = FIRST_ENTRY + ENTRY_GAP * place;
         toast.tween(GROW_TIME, ease::outBounce).scale(1).delay(entry);
         toast.tween(FADE_IN_TIME, ease::in).alpha(1).delay(entry);
-        toast.tween(FADE_OUT_TIME, ease::in)
+        const double exit = FIRST_EXIT + EXIT_GAP * place;
+        toast.child("words")->tween(WORDS_FADE_TIME, ease::in).alpha(0).delay(exit);
+        toast.tween(FADE_OUT_TIME - WORDS_FADE_TIME, ease::in)
             .alpha(0)
-            .delay(FIRST_EXIT + EXIT_GAP * place)
+            .delay(exit + WORDS_FADE_TIME)
             .onComplete([&toast] { toast.remove(); });
         ++place;
     }
 }
 
 Node& DayTasksProgressInfo::addToast(const DayTask& task) {
+    // The plate is opaque: over a dialog, only the toast's own words show.
     auto& toast = add<FrameBig>(kit_, TOAST);
     toast.setPivot(TOAST.width / 2, TOAST.height / 2);
-    kit_.picture(toast, assets::DAYTASKS_INT_ICON, ICON, ICON_SCALE);
-    kit_.label(toast, kit_.local.text(strings::id(strings::DAYTASKS_PROGRESS_PREF, task.id)), TEXT, STYLE);
-    kit_.label(toast, fmt::format("{} / {}", task.count, task.countFull), PROGRESS, STYLE);
+    Node& words = toast.add("words");
+    kit_.picture(words, assets::DAYTASKS_INT_ICON, ICON, ICON_SCALE);
+    kit_.label(words, kit_.local.text(strings::id(strings::DAYTASKS_PROGRESS_PREF, task.id)), TEXT, STYLE);
+    kit_.label(words, fmt::format("{} / {}", task.count, task.countFull), PROGRESS, STYLE);
     return toast;
 }
 
