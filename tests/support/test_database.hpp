@@ -108,6 +108,10 @@ public:
         if (tamper) {
             response.body = tamper(std::move(response.body));
         }
+        if (response.body.size() > request.maxResponseBytes) {
+            // As the HTTP client cuts it off.
+            return FakeHttp::failure(HttpFailure::TooLarge);
+        }
         if (chosen == Fault::GarbleReply) {
             response.body.resize(response.body.size() / 2);
         }
