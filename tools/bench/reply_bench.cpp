@@ -1,11 +1,16 @@
 #include "core/config/config.hpp"
 #include "mobile/state/mobile_codec.hpp"
+#include "platform/curl/curl_http_client.hpp"
 #include "services/database/database.hpp"
 #include "support/fake_http.hpp"
 #include "support/test_save.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
 
 // What the main thread does with the largest answer that each kind of download may bring, in the frame in
 // which it arrives: a longer one fails as too large before it is read. Each iteration is one such frame.
@@ -162,6 +167,57 @@ BENCHMARK(levelsFile)
     ->Name("reply_levels_file")
     ->Unit(benchmark::kMillisecond)
     ->Arg(Config::LEVELS_FILE_LIMIT);
+
+/// Far past its cap: the server configuration that names 1.4 million promoted games (15.7 MB), and one that
+/// 16 MB of spaces lead, each sent over loopback to the real HTTP client, which the server compresses, so the
+/// second is a bomb of some kilobytes. The time is that of the longest turn
+/// of the loop while the reply comes in and fails.
+void overCap(benchmark::State& state) {
+    const bool bomb = state.range(0) != 0;
+    std::string body = R"({"params":{"config_android":{"promoGames":["g")";
+    for (int game = 0; !bomb && game < 1'400'000; ++game) {
+        body += fmt::format(",\"g{:07}\"", game);
+    }
+    body += "]}}}";
+    if (bomb) {
+        body = std::string(std::size_t{16} << 20, ' ') + body;
+    }
+    httplib::Server server;
+    server.Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(body, "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) {
+        std::this_thread::yield();
+    }
+
+    VirtualTime time;
+    CurlHttpClient http(time.scheduler);
+    Database database(http, time.scheduler, {fmt::format("http://127.0.0.1:{}", port), "id"});
+    for ([[maybe_unused]] auto iteration : state) {
+        bool answered = false;
+        database.configLoad([&](const DatabaseResult<ServerConfig>&) { answered = true; });
+        double longest = 0;
+        while (!answered) {
+            http.waitForActivity(VirtualTime::TURN / 4);
+            const auto start = std::chrono::steady_clock::now();
+            time.run(VirtualTime::TURN);
+            longest = std::max(
+                longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.SetIterationTime(longest);
+    }
+    server.stop();
+    state.counters["bytes"] = static_cast<double>(body.size());
+}
+BENCHMARK(overCap)
+    ->Name("reply_over_cap")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Arg(0)
+    ->Arg(1);
 
 } // namespace
 } // namespace lumora

@@ -14,9 +14,9 @@ struct DatabaseReply;
 /// As long as the database's connection may stay silent: a server that drips its answer is no better.
 inline constexpr Millis DATABASE_DEADLINE = MS_PER_MINUTE;
 
-/// The most that a reply may hold: twice a page of fifty friends with a score on every level, or some
-/// fifteen hundred messages, and little enough that reading it fits in a frame.
-inline constexpr std::size_t DATABASE_REPLY_LIMIT = std::size_t{512} << 10;
+/// The most that a reply may hold: half as much again as a page of fifty friends with a score on each of the
+/// game's levels, or a thousand messages, and little enough that reading it fits well within a frame.
+inline constexpr std::size_t DATABASE_REPLY_LIMIT = std::size_t{384} << 10;
 
 /// Where the database is, and what every request to it carries.
 struct DatabaseAddress {
