@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,6 +37,28 @@ template <typename Value>
     } else {
         return value.is_number_integer() ? std::optional(value.get<Value>()) : std::nullopt;
     }
+}
+
+/// The bounds that a whole number of a document must keep.
+struct WholeRange {
+    int min = std::numeric_limits<int>::min();
+    int max = std::numeric_limits<int>::max();
+};
+/// A count, a total received, a score.
+inline constexpr WholeRange NOT_NEGATIVE{.min = 0};
+/// A total spent, which is kept as a negative number.
+inline constexpr WholeRange NOT_POSITIVE{.max = 0};
+
+/// A JSON number with no fraction, within the range. Nothing for any other value: a text such as "43", null,
+/// a Boolean, a fraction, an object, or a number out of range.
+[[nodiscard]] inline std::optional<int> wholeNumber(const Json& value, WholeRange range = {}) {
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const double number = value.get<double>();
+    const bool fits =
+        std::isfinite(number) && std::trunc(number) == number && number >= range.min && number <= range.max;
+    return fits ? std::optional(static_cast<int>(number)) : std::nullopt;
 }
 
 template <typename Value>

@@ -171,6 +171,17 @@ TEST_F(ConfigDownload, OnlyWebAddressesAreFetched) {
     EXPECT_THAT(player.server().requests.back().url, testing::EndsWith("/1/config"));
 }
 
+TEST_F(ConfigDownload, ADocumentLongerThanItsCapFailsAsADownload) {
+    const std::string padding = "<!--" + std::string(Config::LEVELS_FILE_LIMIT, ' ') + "-->";
+    player.server().setConfig(
+        {{"configXmlUrl", player.server().host("config", withStartCoins(7, 240) + padding)},
+         {"levelsXmlUrl", player.server().host("levels", R"(<data version="2"/>)" + padding)}});
+    EXPECT_THAT(load(), ElementsAre("config false", "levels false"));
+    EXPECT_EQ(player.analytics.count("ATTENTION", {"Config", "update", "IO-error"}), 1);
+    EXPECT_EQ(player.analytics.count("ATTENTION", {"Config", "updateLevels", "IO-error"}), 1);
+    EXPECT_EQ(player->config->version, 235U);
+}
+
 TEST(ConfigTimeouts, EachStepGivesUpAfterThirtySecondsAndIgnoresALateAnswer) {
     for (const bool serverAnswers : {false, true}) {
         test::VirtualTime time;

@@ -55,7 +55,8 @@ TEST_F(Record, EverythingSurvivesARestart) {
 }
 
 TEST_F(Record, AValueOfTheWrongTypeCostsOnlyItself) {
-    restartWith(R"({"music":"no","sound":false,"moneyInc":1e99,"scores":{"1":500,"x":1,"2":"a"},
+    restartWith(
+        R"({"music":"no","sound":false,"moneyInc":1e99,"moneyIncTemp":2.5,"scores":{"1":500,"x":1,"2":"a"},
                     "boostersField":[1,null,3],"heartsTime":[9e12],"bonusPrizes":[{"qty":[],"count":9}]})");
     EXPECT_TRUE(player->preferences.music());
     EXPECT_FALSE(player->preferences.sound());

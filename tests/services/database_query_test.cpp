@@ -1,11 +1,13 @@
 #include "services/database/database_query.hpp"
 #include "services/database/database_reply.hpp"
+#include "services/database/database_requests.hpp"
 #include "support/fake_http.hpp"
 #include "support/hostile_server.hpp"
 #include "support/virtual_time.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace lumora::test {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 using Kind = DatabaseErrorKind;
 using Expect = DatabaseRequest::Expect;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class DatabaseQueryTest : public testing::Test {
@@ -238,13 +241,47 @@ TEST_F(HostileDatabaseTest, ABottomlessReplyIsRefusedBeforeItIsBuilt) {
     });
     const MemoryRise memory;
     const SystemClock clock;
-    const auto results = run({});
+    const auto results = run({.maxReplyBytes = bottomless.size()});
     const Millis took = clock.now();
 
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0].error().text, "The reply nests too deep");
     memory.expectBelow(ALLOWANCE_KB);
     EXPECT_LT(took, REFUSAL_LIMIT);
+}
+
+/// Bytes that inflate to `size` zeros.
+std::string deflated(std::size_t size) {
+    const std::string zeros(size, '0');
+    uLongf length = compressBound(zeros.size());
+    std::string packed(length, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(zeros.data()),
+              zeros.size(), Z_BEST_COMPRESSION);
+    packed.resize(length);
+    return packed;
+}
+
+TEST_F(HostileDatabaseTest, AReplyLongerThanWhatItHoldsNeedsFailsBeforeItIsRead) {
+    std::string promoted = R"({"params":{"config_android":{"promoGames":["g")";
+    for (int game = 0; game < 1'400'000; ++game) {
+        promoted += ",\"g" + std::to_string(game) + "\"";
+    }
+    promoted += "]}}}";
+    const std::string bomb = deflated(std::size_t{15} << 20);
+    answer([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/1/classes/Player") {
+            response.set_content(bomb, NO_KIND);
+            response.set_header("Content-Encoding", "deflate");
+        } else {
+            response.set_content(promoted, NO_KIND);
+        }
+    });
+    for (const DatabaseRequest& request : {requests::fetchConfig(), requests::findBySocialId("fb")}) {
+        const auto results = run(request);
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_EQ(results[0].errorKind(), Kind::Lan);
+        EXPECT_THAT(results[0].error().text, HasSubstr("too large"));
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace lumora::test {
 namespace {
 
@@ -158,13 +160,8 @@ TEST_P(DatabaseTest, RefusesAtOnceWhatCannotBeSent) {
     EXPECT_TRUE(server.requests.empty());
 }
 
-TEST_P(DatabaseTest, ColumnsOfAnotherTypeCountAsAbsent) {
-    const std::string id = signIn({{"name", 7},
-                                   {"isPaid", "yes"},
-                                   {"moneyInc", "40"},
-                                   {"s1", "x"},
-                                   {"s2", 2.9},
-                                   {"extraDiamonds", "5"}});
+TEST_P(DatabaseTest, TextsAndFlagsOfAnotherTypeCountAsAbsent) {
+    const std::string id = signIn({{"name", 7}, {"isPaid", "yes"}, {"s2", 2}, {"extraDiamonds", "5"}});
     Answers<PlayerRow> loads;
     client.load(loads.callback());
     client.save(done.callback(), {.name = "Ann"});
@@ -172,6 +169,92 @@ TEST_P(DatabaseTest, ColumnsOfAnotherTypeCountAsAbsent) {
 
     EXPECT_EQ(loads.last(), (PlayerRow{.objectId = id, .scores = {{LevelId{2}, 2}}, .extraDiamonds = 5}));
     EXPECT_EQ(done.at(0).error().code, "111");
+}
+
+/// Puts `value`, as it stands, in the place of every number that the replies give to `column`.
+std::function<std::string(std::string)> answering(const std::string& column, const std::string& value) {
+    return [=](const std::string& body) {
+        return std::regex_replace(body, std::regex("\"" + column + "\":[-0-9.eE+]+"),
+                                  "\"" + column + "\":" + value);
+    };
+}
+
+TEST_P(DatabaseTest, ANumberThatIsNoWholeNumberInRangeMakesTheReplyUnreadable) {
+    const std::string id = signIn({{"fbId", "fb"},
+                                   {"advId", "phone"},
+                                   {"moneyInc", 40},
+                                   {"moneyDec", -5},
+                                   {"s1", 10},
+                                   {"bestLevel", 1}});
+    const std::string commonBad[] = {R"("43")",    "null",       "2.5", "NaN", "1e400",
+                                     "4294967296", R"({"n":1})", "[1]", "true"};
+    const struct {
+        std::string column;
+        /// Out of range for this column alone.
+        std::string outOfRange;
+    } columns[] = {
+        {"moneyInc", "-1"}, {"moneyDec", "1"}, {"s1", "-1"}, {"bestLevel", "-1"}, {"ageRange", "-1"}};
+    for (const auto& [column, outOfRange] : columns) {
+        server.update("Player", id, {{"ageRange", 20}});
+        std::vector<std::string> bad(std::begin(commonBad), std::end(commonBad));
+        bad.push_back(outOfRange);
+        for (const std::string& value : bad) {
+            SCOPED_TRACE(column + ": " + value);
+            server.tamper = answering(column, value);
+            Answers<PlayerRow> loads;
+            Answers<std::optional<PlayerRow>> found;
+            Answers<CoinTotals> reads;
+            Answers<std::optional<CoinTotals>> increments;
+            client.load(loads.callback());
+            client.findUserSocial("fb", found.callback());
+            client.loadCoins(reads.callback());
+            settle();
+            EXPECT_EQ(loads.back().errorKind(), Kind::Database);
+            EXPECT_EQ(found.back().errorKind(), Kind::Database);
+            // NaN and 1e400 leave no JSON at all.
+            const bool coins = column.starts_with("money");
+            const bool json = value != "NaN" && value != "1e400";
+            EXPECT_EQ(reads.back().errorKind(), coins || !json ? Kind::Database : Kind::Absent);
+
+            for (const PlayerRow& sent :
+                 {PlayerRow{.fbId = "fb"}, PlayerRow{id}, PlayerRow{.advId = "phone"}}) {
+                inits.clear();
+                client.forceInit("");
+                client.init(sent, inits.callback());
+                settle();
+                ASSERT_EQ(inits.size(), 1U);
+                EXPECT_EQ(inits.back().errorKind(), Kind::Database) << "and no second row is made";
+            }
+            client.forceInit(id);
+            client.increment(increments.callback(), {1, 0});
+            settle();
+            if (coins && !json) {
+                // Whether it was counted is learnt by reading the row.
+                EXPECT_THAT(increments.kinds(), ElementsAre(Kind::Database));
+            } else {
+                ASSERT_THAT(increments.kinds(), ElementsAre(Kind::Absent)) << "the server counted it";
+                EXPECT_EQ(increments.last(), coins ? std::nullopt : std::optional(CoinTotals{41, -5}));
+            }
+            server.tamper = nullptr;
+            server.update("Player", id, {{"moneyInc", 40}});
+        }
+    }
+    EXPECT_EQ(server.rows("Player").size(), 1U);
+}
+
+TEST_P(DatabaseTest, AFriendWhoseScoreCannotBeReadIsLeftOut) {
+    const std::string own = signIn({{"s1", 1}});
+    const std::string ann = server.create("Player", {{"name", "Ann"}, {"s1", 1200}});
+    server.create("Player", {{"name", "Bad"}, {"s1", 1}, {"s2", 5}});
+    for (const std::string value : {R"("43")", "null", "2.5", R"({"n":1})", "-1", "4294967296"}) {
+        SCOPED_TRACE(value);
+        server.tamper = answering("s2", value);
+        Answers<std::vector<FriendRow>> base;
+        client.friends(base.callback(), own);
+        settle();
+        ASSERT_EQ(base.last().size(), 1U);
+        EXPECT_EQ(base.last()[0].objectId, ann);
+    }
 }
 
 TEST_P(DatabaseTest, SavesAreWrittenInOrderAndEachIsAnswered) {

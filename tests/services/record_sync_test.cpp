@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace lumora {
 namespace {
 
@@ -320,6 +322,26 @@ TEST_P(RecordOnline, APaymentReachesTheDiskTogetherWithItsGoods) {
     anna.settle();
     EXPECT_EQ(beforeGoods["moneyDec"], 0);
     EXPECT_EQ(anna.stored()["moneyDec"], -30);
+}
+
+TEST_P(RecordOnline, TotalsAnsweredAsTextCountAGainOnceAndShowTheLastTotalStepped) {
+    // Every coin total of every reply, the rows' included, comes as a text.
+    server.tamper = [](const std::string& body) {
+        return std::regex_replace(body, std::regex(R"re("(money(Inc|Dec))":(-?[0-9]+))re"), R"("$1":"$3")");
+    };
+    TestSave& anna = player();
+    anna->coins.changeCoins(3, RETRIES, noteAnswer());
+    anna.settle();
+    for (int start = 0; start < 3; ++start) {
+        anna.restart();
+        anna->coins.getCoins({});
+        anna->coins.changeCoins(-1, 0, noteAnswer(), false);
+        anna.settle();
+    }
+
+    EXPECT_EQ(balanceOnServer(anna), START_COINS + 3);
+    EXPECT_EQ(anna->coins.getCoinsLocal(), START_COINS + 3);
+    EXPECT_THAT(answers, ElementsAre(true, false, false, false)) << "no spend against an unreadable row";
 }
 
 TEST_P(RecordOnline, AGainInFlightWhenTheGameEndsCountsOnceInTheNextRun) {

@@ -42,6 +42,8 @@ public:
     std::function<Fault(const HttpRequest&)> fault;
     /// The faults of the next requests, in order.
     std::deque<Fault> nextFaults;
+    /// When set, it rewrites the text of every reply that the server gives, as a hostile server would.
+    std::function<std::string(std::string body)> tamper;
     /// When set, it carries each request to `spoil` and the answer back.
     std::function<HttpResponse(const HttpRequest&, Fault)> wire;
     /// All that was sent, oldest first.
@@ -103,6 +105,13 @@ public:
             return FakeHttp::reply(R"({"code":1,"message":"Internal server error."})", 500);
         }
         HttpResponse response = serve(request);
+        if (tamper) {
+            response.body = tamper(std::move(response.body));
+        }
+        if (response.body.size() > request.maxResponseBytes) {
+            // As the HTTP client cuts it off.
+            return FakeHttp::failure(HttpFailure::TooLarge);
+        }
         if (chosen == Fault::GarbleReply) {
             response.body.resize(response.body.size() / 2);
         }

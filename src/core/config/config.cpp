@@ -84,9 +84,11 @@ std::string Config::chooseUrl(std::string_view name, const std::optional<std::st
     return url;
 }
 
-void Config::download(const std::string& url, HttpClient::Callback callback) {
+void Config::download(const std::string& url, std::size_t maxBytes, HttpClient::Callback callback) {
     if (isWebUrl(url)) {
-        services_.http.send(request_, {.url = url, .idleTimeout = MS_PER_MINUTE}, std::move(callback));
+        services_.http.send(request_,
+                            {.url = url, .idleTimeout = MS_PER_MINUTE, .maxResponseBytes = maxBytes},
+                            std::move(callback));
     } else {
         services_.scheduler.post(
             request_, [callback = std::move(callback)] { callback({.failure = HttpFailure::Security}); });
@@ -99,7 +101,7 @@ void Config::loadConfigFile(const std::string& url) {
         services_.ports.analytics->attention({"Config", "update", "timeout"});
         finishConfig(false);
     });
-    download(url, [this](const HttpResponse& response) { onConfigFile(response); });
+    download(url, CONFIG_FILE_LIMIT, [this](const HttpResponse& response) { onConfigFile(response); });
 }
 
 void Config::onConfigFile(const HttpResponse& response) {
@@ -132,7 +134,8 @@ void Config::loadLevels() {
     if (levelsFileUrl_.empty()) {
         levelsComplete.emit(false);
     } else {
-        download(levelsFileUrl_, [this](const HttpResponse& response) { onLevelsFile(response); });
+        download(levelsFileUrl_, LEVELS_FILE_LIMIT,
+                 [this](const HttpResponse& response) { onLevelsFile(response); });
     }
 }
 

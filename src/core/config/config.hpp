@@ -14,6 +14,11 @@ class Config {
 public:
     static constexpr Millis TIMEOUT_CONFIG = 30'000;
     static constexpr Millis TIMEOUT_CONFIGFILE = 30'000;
+    /// Twenty times the size of the game's own configuration. A longer document fails as too large as soon as
+    /// it passes this, and so cannot hold the frame or the memory while it is read.
+    static constexpr std::size_t CONFIG_FILE_LIMIT = std::size_t{256} << 10;
+    /// Three times what changing every field of every level takes.
+    static constexpr std::size_t LEVELS_FILE_LIMIT = std::size_t{256} << 10;
 
     struct Services {
         Scheduler& scheduler;
@@ -43,7 +48,7 @@ private:
     void onServerFailure(DatabaseErrorKind kind);
     [[nodiscard]] std::string chooseUrl(std::string_view name, const std::optional<std::string>& uploaded,
                                         const std::string& replacement);
-    void download(const std::string& url, HttpClient::Callback callback);
+    void download(const std::string& url, std::size_t maxBytes, HttpClient::Callback callback);
 
     void loadConfigFile(const std::string& url);
     void onConfigFile(const HttpResponse& response);

@@ -62,10 +62,12 @@ public:
     virtual void findUserSocial(const std::string& fbId,
                                 DatabaseCallback<std::optional<PlayerRow>> callback) = 0;
 
-    /// Adds the amounts and answers the new totals, or none when the reply lacks one. It is never sent twice:
-    /// a request that failed may have been counted, which only the caller can tell, through `loadCoins`.
+    /// Adds the amounts and answers the new totals, or none when the reply lacks one or holds one that is no
+    /// whole number in range: the server has counted the amounts all the same. It is never sent twice: a
+    /// request that failed may have been counted, which only the caller can tell, through `loadCoins`.
     virtual void increment(DatabaseCallback<std::optional<CoinTotals>> callback, CoinTotals amounts) = 0;
-    /// Reads the totals (0 for a missing one), in turn with the increments. It is always answered.
+    /// Reads the totals (0 for a missing one), in turn with the increments. It is always answered; a total
+    /// that is no whole number in range fails it.
     virtual void loadCoins(DatabaseCallback<CoinTotals> callback) = 0;
     /// The server's clock: the W3C date-time of the last update that it confirmed, or empty.
     [[nodiscard]] virtual const std::string& lastUpdatedAt() const = 0;

@@ -41,6 +41,12 @@ bool wasCounted(const CoinTransfer& sent, CoinTotals totals) {
            moved(sent.before.moneyDec, sent.amounts.moneyDec, totals.moneyDec);
 }
 
+/// The last totals known, with what was sent added.
+CoinTotals stepped(const CoinCounters& counters) {
+    const CoinTotals sent = counters.moneySent ? counters.moneySent->amounts : CoinTotals();
+    return {sum(counters.moneyInc, sent.moneyInc), sum(counters.moneyDec, sent.moneyDec)};
+}
+
 /// Takes the server's totals, and closes the unconfirmed increment. Gains made since it left stay pending.
 void settle(CoinCounters& counters, CoinTotals totals, bool counted) {
     if (const auto sent = std::exchange(counters.moneySent, std::nullopt); sent && counted) {
@@ -166,9 +172,13 @@ void Coins::send() {
 
 void Coins::onSent(const DatabaseResult<std::optional<CoinTotals>>& result) {
     const DatabaseErrorKind error = result.errorKind();
-    if (result && result->has_value()) {
-        settle(store_.data(), **result, true);
+    if (result && (result->has_value() || store_->moneySent)) {
+        // The server has counted what was sent, even when its totals cannot be read.
+        settle(store_.data(), result->value_or(stepped(store_.data())), true);
         finish(true);
+    } else if (result) {
+        // Only a reading, and it says nothing.
+        retryOrFail(DatabaseErrorKind::Absent);
     } else if (current_->unbooked != 0 && current_->retriesMade >= current_->retries &&
                worthRetrying(error)) {
         // A last look, or the player might pay and get nothing.

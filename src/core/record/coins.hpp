@@ -50,7 +50,7 @@ private:
         int retriesMade = 0;
         /// The unconfirmed increment in the record is this request's own.
         bool inDoubt = false;
-        /// Of the last try: `Absent` for a reply that lacked the totals.
+        /// Of the last try: `Absent` for a reading whose totals were missing or unreadable.
         DatabaseErrorKind error = DatabaseErrorKind::Absent;
     };
 

@@ -78,10 +78,17 @@ requires std::is_arithmetic_v<Number> &&(!std::same_as<Number, bool>)struct Code
 
     static Json write(Number value) { return value; }
 
+    /// A whole number has no fraction, and one without a sign is not below 0.
     static bool read(const Json& json, Number& value) {
-        const bool fits = json.is_number() && std::abs(json.get<double>()) <= LIMIT;
+        if (!json.is_number()) {
+            return false;
+        }
+        const double number = json.get<double>();
+        const bool fits = std::abs(number) <= LIMIT &&
+                          (std::is_floating_point_v<Number> || std::trunc(number) == number) &&
+                          (std::is_signed_v<Number> || number >= 0);
         if (fits) {
-            value = static_cast<Number>(json.get<double>());
+            value = static_cast<Number>(number);
         }
         return fits;
     }

@@ -17,7 +17,7 @@ class CrossPromotion {
 public:
     /// The map shows one at a time; a longer list is cut, so that a server cannot make the game load
     /// hundreds.
-    static constexpr std::size_t MAX_GAMES = 8;
+    static constexpr std::size_t MAX_GAMES = RemoteConfig::MAX_PROMO_GAMES;
 
     struct Services {
         PromoPictures& pictures;

@@ -162,14 +162,18 @@ std::optional<std::vector<InstallAgeSale>> readInstallAgeSales(const Json& list)
     return list.is_array() ? std::optional(readList(list, readInstallAgeSale)) : std::nullopt;
 }
 
+/// The entry at `index`, or empty.
+std::string textAt(const Json& list, std::size_t index) {
+    return list.is_array() && index < list.size() ? readText(list[index]) : "";
+}
+
 std::vector<PromoGame> readPromoGames(const Json& config) {
-    const auto names = readList(member(config, "promoGames"), readText);
-    auto storeIds = readList(member(config, "promoIDs"), readText);
-    storeIds.resize(names.size());
+    const Json& names = member(config, "promoGames");
+    const Json& storeIds = member(config, "promoIDs");
     std::vector<PromoGame> games;
-    games.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        games.push_back({names[i], storeIds[i]});
+    for (std::size_t i = 0; names.is_array() && i < std::min(names.size(), RemoteConfig::MAX_PROMO_GAMES);
+         ++i) {
+        games.push_back({textAt(names, i), textAt(storeIds, i)});
     }
     return games;
 }

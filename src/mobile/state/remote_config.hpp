@@ -16,6 +16,9 @@ struct PromoGame {
 /// What the operators tell the mobile layer, once per run. An absent switch or strategy changes nothing;
 /// an absent sale ends the stored one.
 struct RemoteConfig {
+    /// Only so many promoted games are read; the rest of the list is passed over.
+    static constexpr std::size_t MAX_PROMO_GAMES = 8;
+
     std::optional<bool> fullscreenAds;
     std::optional<FSAdStrategy> fsAds;
     std::optional<bool> bannerAds;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr Millis IDLE_TIMEOUT = 5 * MS_PER_SECOND;
 constexpr Millis RETRY_DELAY = 5 * MS_PER_SECOND;
+/// The server only says whether it took the rows.
+constexpr std::size_t MAX_REPLY_BYTES = std::size_t{64} << 10;
 
 HttpRequest signedRequest(const AnalyticsQuery::Link& link, const AnalyticsQuery::Upload& upload) {
     const std::string data = encodeUpload(upload.rows, upload.userId, link.clock);
@@ -21,7 +23,8 @@ HttpRequest signedRequest(const AnalyticsQuery::Link& link, const AnalyticsQuery
                                 {"method", upload.rows.size() == 1 ? "saveItem" : "saveArray"},
                                 {"data", data},
                                 {"hash", md5Hex(data + link.endpoint.signingKey)}}),
-            .idleTimeout = IDLE_TIMEOUT};
+            .idleTimeout = IDLE_TIMEOUT,
+            .maxResponseBytes = MAX_REPLY_BYTES};
 }
 
 std::optional<std::string> errorOf(const HttpResponse& response) {

@@ -142,10 +142,7 @@ void Database::increment(DatabaseCallback<std::optional<CoinTotals>> callback, C
 
 void Database::loadCoins(DatabaseCallback<CoinTotals> callback) {
     if (requireRow("load", callback)) {
-        coins_.start(requests::fetchPlayer(userId_), reading(std::move(callback), [](const Json& row) {
-                         return CoinTotals{field<int>(row, "moneyInc").value_or(0),
-                                           field<int>(row, "moneyDec").value_or(0)};
-                     }));
+        coins_.start(requests::fetchPlayer(userId_), reading(std::move(callback), readStoredTotals));
     }
 }
 

@@ -101,6 +101,7 @@ void DatabaseQuery::send() {
                     {"Content-Type", "application/json"}},
         .idleTimeout = IDLE_TIMEOUT,
         .timeLimit = link_.address.deadline,
+        .maxResponseBytes = request_.maxReplyBytes,
         .confidential = true,
     };
     if (request_.method != HttpMethod::Get) {

@@ -14,6 +14,10 @@ struct DatabaseReply;
 /// As long as the database's connection may stay silent: a server that drips its answer is no better.
 inline constexpr Millis DATABASE_DEADLINE = MS_PER_MINUTE;
 
+/// The most that a reply may hold: half as much again as a page of fifty friends with a score on each of the
+/// game's levels, or a thousand messages, and little enough that reading it fits well within a frame.
+inline constexpr std::size_t DATABASE_REPLY_LIMIT = std::size_t{384} << 10;
+
 /// Where the database is, and what every request to it carries.
 struct DatabaseAddress {
     /// Scheme, host and port.
@@ -45,6 +49,8 @@ struct DatabaseRequest {
     int retryOnError = 0;
     /// How many of those may follow an error of the database itself.
     int retryOnDatabaseError = 0;
+    /// A longer reply fails as too large as soon as it passes this, before it is read.
+    std::size_t maxReplyBytes = DATABASE_REPLY_LIMIT;
     /// Hears of every failure that could be retried, whether or not a retry is left.
     std::function<void(const DatabaseError&)> errorLog;
 };

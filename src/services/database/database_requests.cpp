@@ -13,6 +13,8 @@ constexpr std::string_view PLAYER = "Player";
 constexpr std::string_view MESSAGE = "Message";
 constexpr int FRIENDS_LIMIT = 50;
 constexpr const char* NEWEST_FIRST = "&order=-updatedAt";
+/// The operators' settings for the game fill a few kilobytes; this is fifty times as much.
+constexpr std::size_t SERVER_CONFIG_LIMIT = std::size_t{256} << 10;
 
 std::string classPath(std::string_view className) {
     return "/1/classes/" + std::string(className);
@@ -122,7 +124,7 @@ DatabaseRequest deleteMessages(Ids messageIds) {
 }
 
 DatabaseRequest fetchConfig() {
-    return {HttpMethod::Get, "/1/config"};
+    return {.method = HttpMethod::Get, .path = "/1/config", .maxReplyBytes = SERVER_CONFIG_LIMIT};
 }
 
 DatabaseRequest createEventRow(const std::string& playerId, const EventRow& row) {

@@ -10,12 +10,16 @@ namespace {
 
 using enum InitAnswer::Result;
 
-std::optional<PlayerRow> firstResult(const DatabaseReply& reply) {
+DatabaseResult<std::optional<PlayerRow>> firstResult(const DatabaseReply& reply) {
     return readFirstPlayer(reply.json);
 }
 
-std::optional<PlayerRow> fetchedRow(const DatabaseReply& reply) {
-    return readPlayer(reply.json);
+DatabaseResult<std::optional<PlayerRow>> fetchedRow(const DatabaseReply& reply) {
+    auto row = readPlayer(reply.json);
+    if (!row) {
+        return row.error();
+    }
+    return std::optional(*row);
 }
 
 } // namespace
@@ -78,9 +82,14 @@ void PlayerSearch::lookUp(DatabaseRequest request, Reader read, std::function<vo
                 [=, this, found = std::move(found)](const DatabaseResult<DatabaseReply>& reply) {
                     // After any other failure the row may well exist, and going on would make a second one.
                     if (!reply && reply.errorKind() != DatabaseErrorKind::NotFound) {
-                        tell(reply.error());
-                    } else if (auto row = reply ? read(*reply) : std::nullopt) {
-                        found(*std::move(row));
+                        return tell(reply.error());
+                    }
+                    const DatabaseResult<std::optional<PlayerRow>> row =
+                        reply ? read(*reply) : std::optional<PlayerRow>();
+                    if (!row) {
+                        tell(row.error());
+                    } else if (row->has_value()) {
+                        found(**row);
                     } else {
                         (this->*otherwise)();
                     }

@@ -17,7 +17,7 @@ public:
 
 private:
     using Step = void (PlayerSearch::*)();
-    using Reader = std::optional<PlayerRow> (*)(const DatabaseReply&);
+    using Reader = DatabaseResult<std::optional<PlayerRow>> (*)(const DatabaseReply&);
 
     void bySocialId();
     void byRowId();

@@ -4,6 +4,8 @@
 #include "platform/json_fields.hpp"
 #include "platform/text/numbers.hpp"
 
+#include <fmt/core.h>
+
 #include <charconv>
 
 namespace lumora {
@@ -24,7 +26,41 @@ void forEachPlainColumn(auto& row, auto visit) {
     visit("isCheater", row.isCheater);
     visit("moneyInc", row.moneyInc);
     visit("moneyDec", row.moneyDec);
-    visit("extraDiamonds", row.extraDiamonds);
+}
+
+/// A total spent is kept as a negative number; every other number of a row counts something.
+WholeRange rangeOf(std::string_view column) {
+    return column == "moneyDec" ? NOT_POSITIVE : NOT_NEGATIVE;
+}
+
+/// Reads the numbers of one row or reply. A member that is missing is absent; one that is there but holds no
+/// whole number in its range spoils the reply, which is then refused whole, as a failed request would be.
+class StrictNumbers {
+public:
+    explicit StrictNumbers(const Json& object) : object_(object) {}
+
+    std::optional<int> read(std::string_view name) {
+        const auto found = object_.find(name);
+        if (found == object_.end()) {
+            return std::nullopt;
+        }
+        const auto number = wholeNumber(*found, rangeOf(name));
+        if (!number && spoiled_.empty()) {
+            spoiled_ = name;
+        }
+        return number;
+    }
+
+    /// The first member that spoiled it, or empty.
+    [[nodiscard]] const std::string& spoiled() const { return spoiled_; }
+
+private:
+    const Json& object_;
+    std::string spoiled_;
+};
+
+DatabaseError unreadable(std::string_view member) {
+    return {DatabaseErrorKind::Database, fmt::format("The reply's {} is no whole number in range", member)};
 }
 
 std::string scoreColumn(LevelId level) {
@@ -49,12 +85,16 @@ std::optional<int> typedNumber(const Json& value) {
     return valueOf<int>(value);
 }
 
-FriendRow readFriend(const Json& row) {
+/// Nothing when a score is no whole number, or below 0.
+std::optional<FriendRow> readFriend(const Json& row) {
     FriendRow result{textField(row, "objectId"), textField(row, "fbId"), textField(row, "name")};
     for (const auto& [column, value] : row.items()) {
-        if (const LevelId level = scoreLevel(column).value_or(NO_LEVEL);
-            level > NO_LEVEL && !value.is_null()) {
-            result.scores[level] = typedNumber(value).value_or(0);
+        if (const LevelId level = scoreLevel(column).value_or(NO_LEVEL); level > NO_LEVEL) {
+            const auto score = wholeNumber(value, NOT_NEGATIVE);
+            if (!score) {
+                return std::nullopt;
+            }
+            result.scores[level] = *score;
             result.levelMax = std::max(result.levelMax, level);
         }
     }
@@ -73,6 +113,18 @@ std::vector<Row> readResults(const Json& reply, Row (*read)(const Json&)) {
     std::vector<Row> rows;
     for (const Json& row : member(reply, "results")) {
         rows.push_back(read(row));
+    }
+    return rows;
+}
+
+/// Another player's row that cannot be read is left out, so that nobody can empty everyone's list.
+template <typename Row>
+std::vector<Row> readReadableResults(const Json& reply, std::optional<Row> (*read)(const Json&)) {
+    std::vector<Row> rows;
+    for (const Json& row : member(reply, "results")) {
+        if (auto readable = read(row)) {
+            rows.push_back(*std::move(readable));
+        }
     }
     return rows;
 }
@@ -135,6 +187,7 @@ Json playerColumns(const PlayerRow& row) {
     // An empty one would count as a social account, and hide the player from the base friends.
     putUnlessEmpty(columns, "fbId", row.fbId);
     forEachPlainColumn(row, [&](const char* name, const auto& value) { putIfPresent(columns, name, value); });
+    putIfPresent(columns, "extraDiamonds", row.extraDiamonds);
     if (row.bestLevel) {
         columns["bestLevel"] = row.bestLevel->value();
     }
@@ -154,27 +207,47 @@ std::string_view eventClass(const EventRow& row) {
     return std::visit(ClassOf{}, row);
 }
 
-PlayerRow readPlayer(const Json& row) {
+DatabaseResult<PlayerRow> readPlayer(const Json& row) {
     PlayerRow player{textField(row, "objectId"), textField(row, "fbId")};
+    StrictNumbers numbers(row);
     forEachPlainColumn(player, [&]<typename Value>(const char* name, std::optional<Value>& value) {
-        value = field<Value>(row, name);
+        if constexpr (std::is_same_v<Value, int>) {
+            value = numbers.read(name);
+        } else {
+            value = field<Value>(row, name);
+        }
     });
-    if (const auto best = field<int>(row, "bestLevel")) {
+    if (const auto best = numbers.read("bestLevel")) {
         player.bestLevel = LevelId{*best};
     }
+    // Operators type the gift by hand, as a number or as a text.
     player.extraDiamonds = typedNumber(member(row, "extraDiamonds"));
     for (LevelId level = NO_LEVEL; level <= PlayerRow::LAST_SCORED_LEVEL; ++level) {
-        if (const auto score = field<int>(row, scoreColumn(level))) {
+        if (const auto score = numbers.read(scoreColumn(level))) {
             player.scores[level] = *score;
         }
+    }
+    if (!numbers.spoiled().empty()) {
+        return unreadable(numbers.spoiled());
     }
     return player;
 }
 
 std::optional<CoinTotals> readCoinTotals(const Json& reply) {
-    const auto gained = field<int>(reply, "moneyInc");
-    const auto spent = field<int>(reply, "moneyDec");
+    StrictNumbers numbers(reply);
+    const auto gained = numbers.read("moneyInc");
+    const auto spent = numbers.read("moneyDec");
     return gained && spent ? std::optional(CoinTotals{*gained, *spent}) : std::nullopt;
+}
+
+DatabaseResult<CoinTotals> readStoredTotals(const Json& row) {
+    StrictNumbers numbers(row);
+    // The server counts a missing total as 0 when it increments it.
+    const CoinTotals totals{numbers.read("moneyInc").value_or(0), numbers.read("moneyDec").value_or(0)};
+    if (!numbers.spoiled().empty()) {
+        return unreadable(numbers.spoiled());
+    }
+    return totals;
 }
 
 ServerConfig readServerConfig(const Json& reply) {
@@ -189,13 +262,20 @@ ServerConfig readServerConfig(const Json& reply) {
     };
 }
 
-std::optional<PlayerRow> readFirstPlayer(const Json& reply) {
+DatabaseResult<std::optional<PlayerRow>> readFirstPlayer(const Json& reply) {
     const Json& results = member(reply, "results");
-    return results.empty() ? std::nullopt : std::optional(readPlayer(results.front()));
+    if (results.empty()) {
+        return std::optional<PlayerRow>();
+    }
+    auto row = readPlayer(results.front());
+    if (!row) {
+        return row.error();
+    }
+    return std::optional(*row);
 }
 
 std::vector<FriendRow> readFriends(const Json& reply) {
-    return readResults(reply, readFriend);
+    return readReadableResults(reply, readFriend);
 }
 
 std::vector<MessageRow> readMessages(const Json& reply) {
