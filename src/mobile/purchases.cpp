@@ -107,8 +107,8 @@ void Purchases::onFailed(const PurchaseFailure& failure) {
             "Purchase Error",
             subject +
                 " has failed because a previous purchase was not processed correctly. This is now corrected.",
-            {"Ошибка покупки",
-             "Покупка не прошла: предыдущая не была завершена. Теперь она завершена, и можно купить снова."});
+            {"Ошибка покупки", "Покупка не прошла: предыдущая не была завершена. Теперь мы её завершили — "
+                               "попробуйте ещё раз."});
     } else if (failed_ && client_.alive()) {
         failed_(failure.productId);
     } else {
