@@ -179,7 +179,7 @@ TEST_F(ConfigDownload, ADocumentLongerThanItsCapFailsAsADownload) {
     EXPECT_THAT(load(), ElementsAre("config false", "levels false"));
     EXPECT_EQ(player.analytics.count("ATTENTION", {"Config", "update", "IO-error"}), 1);
     EXPECT_EQ(player.analytics.count("ATTENTION", {"Config", "updateLevels", "IO-error"}), 1);
-    EXPECT_EQ(player->config->version, 235U);
+    EXPECT_EQ(player->config->version, 234U);
 }
 
 TEST(ConfigTimeouts, EachStepGivesUpAfterThirtySecondsAndIgnoresALateAnswer) {
