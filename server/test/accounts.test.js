@@ -69,9 +69,9 @@ test('Parse Server runs under an account of its own', { skip: skip || (!asRoot &
 
 test('Parse Server reaches PostgreSQL as a role without the superuser\'s rights', { skip }, async () => {
   // A server that has answered nothing yet may hold no connection to look at.
-  const { GameClient } = require('../game_requests');
+  const { GameClient, requests } = require('../game_requests');
   await new GameClient(process.env.LUMORA_TEST_DATABASE_URL, process.env.LUMORA_APP_ID)
-    .send({ method: 'GET', path: '/1/classes/Player', query: 'limit=1' });
+    .send(requests.findBaseFriends('none'));
   const psql = fs.readdirSync('/usr/lib/postgresql').map(version => `/usr/lib/postgresql/${version}/bin/psql`)
     .find(file => fs.existsSync(file)) ?? 'psql';
   const ask = sql => execFileSync(psql, ['--no-psqlrc', '-At', '-F', ' ', '-h', path.join(folder, 'socket'), '-U', 'lumora', '-d', 'postgres', '-c', sql],
