@@ -114,7 +114,8 @@ const refused = [
   ...[
     ['every player', 'Player', {}, ''],
     ['players by name', 'Player', { name: { $in: ['Bo'] } }, ''],
-    ['players after the first page', 'Player', { fbId: { $exists: false } }, '&skip=50'],
+    ['base friends after the first page', 'Player',
+      { fbId: { $exists: false }, objectId: { $nin: ['a'] }, s1: { $exists: true } }, '&order=-updatedAt&limit=50&skip=50'],
     ['base friends past a list of those seen', 'Player',
       { fbId: { $exists: false }, objectId: { $nin: ['a', 'b'] }, s1: { $exists: true } }, '&order=-updatedAt&limit=50'],
     ['base friends without a limit', 'Player',
