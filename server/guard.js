@@ -147,8 +147,10 @@ const QUERIES = {
       rows: 'messages' },
   ],
 };
-// The columns of another player's row that the game reads: what the friends' lists and the best scores show.
+// The columns of another player's row that the game reads: what the friends' lists and the best scores show. The
+// game reads a level's score from any column whose name is an "s" of either case and digits, and what follows them.
 const SHOWN_COLUMNS = new Set(['fbId', 'name', 'avatar', 'bestLevel']);
+const SHOWN_SCORE = /^[sS][0-9]/;
 // The largest body that the game sends is a player's row with a score on every level, about 20 kB.
 const BODY_LIMIT = '256kb';
 
@@ -300,7 +302,7 @@ function refuse(res, error) {
 function shownRow(row, ids) {
   const shown = { objectId: ids.seal(row.objectId) };
   for (const [column, value] of Object.entries(row)) {
-    if (SHOWN_COLUMNS.has(column) || SCORE_COLUMN.test(column)) {
+    if (SHOWN_COLUMNS.has(column) || SHOWN_SCORE.test(column)) {
       shown[column] = value;
     }
   }
