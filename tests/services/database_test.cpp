@@ -257,8 +257,8 @@ TEST_P(DatabaseTest, FriendsAreThoseWithAFirstScoreNewestFirst) {
     client.friendsSocial(linked.callback(), {"f\"1", "unknown"});
     settle();
 
-    // Other players come by name and scores, under ids that the server may seal: a message to one reaches that
-    // player (TwoPlayersExchangeMessages).
+    // Other players come by name and scores, under ids that the server may seal: a message to one reaches
+    // that player (TwoPlayersExchangeMessages).
     ASSERT_EQ(base.last().size(), 2U);
     EXPECT_EQ(base.last()[0].name, "Bob");
     EXPECT_EQ(base.last()[1].name, "Ann");
