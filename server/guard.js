@@ -334,15 +334,25 @@ function answerAs(shape, res, ids) {
 
 /// Opens the addressees of the messages in a batch. A list kept by a game from before ids were sealed may still
 /// name a player by its own id: an addressee whose opened id names no row, and whose given id does, stays as given.
+/// An id that this server has sealed itself is known to name a row, and needs no look-up.
 async function openAddressees(body, ids, existing) {
   const pointers = body.requests.filter(request => request.method === 'POST').map(request => request.body.toPlayer)
     .filter(pointer => isPlayerPointer(pointer) && SealedIds.isId(pointer.objectId));
-  if (pointers.length === 0) {
+  const unknown = [];
+  for (const pointer of pointers) {
+    const shown = ids.shownAs(pointer.objectId);
+    if (shown === undefined) {
+      unknown.push(pointer);
+    } else {
+      pointer.objectId = shown;
+    }
+  }
+  if (unknown.length === 0) {
     return;
   }
-  const opened = pointers.map(pointer => ids.open(pointer.objectId));
-  const found = await existing([...new Set([...opened, ...pointers.map(pointer => pointer.objectId)])]);
-  pointers.forEach((pointer, index) => {
+  const opened = unknown.map(pointer => ids.open(pointer.objectId));
+  const found = await existing([...new Set([...opened, ...unknown.map(pointer => pointer.objectId)])]);
+  unknown.forEach((pointer, index) => {
     if (found.has(opened[index]) || !found.has(pointer.objectId)) {
       pointer.objectId = opened[index];
     }

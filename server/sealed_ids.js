@@ -56,6 +56,8 @@ class SealedIds {
     this.key = key;
     this.sealed = new Cache();
     this.opened = new Cache();
+    // What this server has shown, opened: the ids of rows that it has read.
+    this.shown = new Cache();
   }
 
   /// Whether a text has the form of a row's id, which alone is sealed and opened.
@@ -64,7 +66,18 @@ class SealedIds {
   }
 
   seal(id) {
-    return this.sealed.get(id) ?? this.sealed.remember(id, this.run(id, true));
+    const known = this.sealed.get(id);
+    if (known !== undefined) {
+      return known;
+    }
+    const sealed = this.sealed.remember(id, this.run(id, true));
+    this.shown.remember(sealed, id);
+    return sealed;
+  }
+
+  /// The id that a sealed id of this server's own showing stands for, or undefined.
+  shownAs(sealed) {
+    return this.shown.get(sealed);
   }
 
   open(sealed) {

@@ -80,9 +80,10 @@ class Ledger {
 }
 
 class Player {
-  constructor(index, client, ledger, options) {
+  /// `clients`: one for each server, taken in turn, as a proxy in front of them would spread the requests.
+  constructor(index, clients, ledger, options) {
     this.index = index;
-    this.client = client;
+    this.clients = clients;
     this.ledger = ledger;
     this.options = options;
     // The ids of other players, as the latest list of friends named them.
@@ -98,7 +99,8 @@ class Player {
     this.requestsMade += 1;
     let answer;
     try {
-      answer = await this.client.send(request, { signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS) });
+      const client = this.clients[(this.index + this.requestsMade) % this.clients.length];
+      answer = await client.send(request, { signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS) });
     } catch (error) {
       this.ledger.fail(kind, `${request.method} ${request.path}: ${error.cause?.code ?? error.message}`);
       return null;
@@ -253,8 +255,8 @@ function percentile(sorted, share) {
 /// One thread's players, from their first start to the checks after the play.
 async function playThread({ servers, indexes, deadline, options }) {
   const ledger = new Ledger();
-  const players = indexes.map(index =>
-    new Player(index, new GameClient(servers[index % servers.length], options.appId), ledger, options));
+  const clients = servers.map(server => new GameClient(server, options.appId));
+  const players = indexes.map(index => new Player(index, clients, ledger, options));
   await Promise.all(players.map(async player => (await player.start()) && player.play(deadline)));
   const playEnded = Date.now();
   ledger.playing = false;
