@@ -234,6 +234,8 @@ test('a stranger sees other players as the game shows them, and cannot act as th
   const greedy = await game.send(requests.incrementCoins(stranger, { moneyInc: 1000000, moneyDec: 0 }));
   assert.equal(greedy.status, 403, JSON.stringify(greedy.reply));
   assert.equal((await ok(operator, requests.fetchPlayer(stranger))).moneyInc, 40);
+  const log = fs.readFileSync(path.join(process.env.LUMORA_TEST_DATABASE_DIR, 'parse', 'parse.0.log'), 'utf8');
+  assert.ok(log.split('\n').some(line => line.includes(`/classes/Player/${stranger}`) && line.includes('1000000')), log);
 
   // ...but addresses a message, which comes from the sender under the id that the lists show.
   await ok(game, requests.sendMessages(stranger, [listed.objectId], 'MessageAskLives', { name: 'Eve', url: '0' }));
