@@ -110,20 +110,44 @@ lay_out_folders() {
     as "$SERVICE_ACCOUNT" chmod -R go= "$PARSE_DIR"
 }
 
-# It opens no port: its socket lies in a folder that only it and Parse Server can enter.
+# It opens no port: its socket lies in a folder that only it and Parse Server can enter. It starts with nothing of
+# the caller's environment but a path.
 start_postgres() {
     local bin
     bin=$(postgres_bin)
     export PGHOST=$SOCKET_DIR PGPORT=5432 PGUSER=lumora
     if [ ! -f "$PGDATA_DIR/PG_VERSION" ]; then
         mkdir_for postgres postgres 700 "$PGDATA_DIR" || return 1
-        as_database_owner "$bin/initdb" --pgdata "$PGDATA_DIR" --username "$PGUSER" --auth trust --encoding UTF8 \
-            --no-locale --no-sync >/dev/null || return 1
+        as_database_owner env -i PATH=/usr/bin:/bin "$bin/initdb" --pgdata "$PGDATA_DIR" --username "$PGUSER" \
+            --auth-local peer --auth-host scram-sha-256 --encoding UTF8 --no-locale --no-sync >/dev/null || return 1
     fi
-    as_database_owner "$bin/pg_ctl" start --pgdata "$PGDATA_DIR" --wait --silent --log "$PGDATA_DIR/server.log" \
-        --options "-c listen_addresses='' -k '$SOCKET_DIR' ${POSTGRES_OPTIONS:-}" || return 1
+    write_access_rules || return 1
+    as_database_owner env -i PATH=/usr/bin:/bin "$bin/pg_ctl" start --pgdata "$PGDATA_DIR" --wait --silent \
+        --log "$PGDATA_DIR/server.log" --options "-c listen_addresses='' -k '$SOCKET_DIR' ${POSTGRES_OPTIONS:-}" ||
+        return 1
     POSTGRES_STARTED=true
     make_parse_role "$bin"
+}
+
+# Who may log in as whom, written at every start, so that clusters of earlier versions, which trusted whoever
+# reached the socket, are held to it as well. The system names the account at the other end of the socket:
+# Parse Server's account may log in as its own role alone, and the superuser is for the operators (the account
+# that starts the server) and for PostgreSQL's own account. Nothing else may log in, and no password is asked.
+write_access_rules() {
+    local operator parse
+    operator=$(id -un) && parse=$operator || return 1
+    ! is_root || parse=$SERVICE_ACCOUNT
+    printf '%s\n' '# Written at every start of the server: see server/common.sh.' \
+        "local postgres $PARSE_ROLE peer map=lumora" \
+        "local all $PGUSER peer map=lumora" \
+        'local all all reject' |
+        as_database_owner sh -c 'umask 077 && cat >"$1"' - "$PGDATA_DIR/pg_hba.conf" || return 1
+    {
+        echo '# Written at every start of the server: see server/common.sh.'
+        echo "lumora $parse $PARSE_ROLE"
+        echo "lumora $operator $PGUSER"
+        ! is_root || echo "lumora postgres $PGUSER"
+    } | as_database_owner sh -c 'umask 077 && cat >"$1"' - "$PGDATA_DIR/pg_ident.conf"
 }
 
 # Parse Server speaks to PostgreSQL as a role that owns its database and nothing more: no superuser, so that no
@@ -146,18 +170,29 @@ SELECT format('ALTER FUNCTION %s OWNER TO %I', p.oid::regprocedure, :'role')
 SQL
 }
 
-# The key stays in its file, which Parse Server reads itself: no environment, no list of processes shows it.
-# Parse Server's account owns its folder, so root opens nothing in there: the account makes the key itself, and
-# a link in the key's place is refused, for it could lead to any file.
-make_master_key() {
-    MASTER_KEY_FILE=$PARSE_DIR/master-key
-    if [ -L "$MASTER_KEY_FILE" ]; then
-        say "$MASTER_KEY_FILE is a symbolic link; remove it, or put the key itself there"
+# The keys stay in their files, which Parse Server reads itself: no environment, no list of processes shows them.
+# Parse Server's account owns its folder, so root opens nothing in there: the account makes a key itself, and a
+# link in a key's place is refused, for it could lead to any file.
+make_key() {
+    if [ -L "$1" ]; then
+        say "$1 is a symbolic link; remove it, or put the key itself there"
         return 1
     fi
     # shellcheck disable=SC2016
     as "$SERVICE_ACCOUNT" sh -c 'umask 077 && { [ -s "$1" ] || od -An -N32 -tx1 /dev/urandom | tr -d " \n" >"$1"; }' \
-        - "$MASTER_KEY_FILE"
+        - "$1"
+}
+
+# The operators' key, and the key that seals the ids of other players in what the players are answered. Every
+# Parse Server on one database reads the same two.
+make_master_key() {
+    MASTER_KEY_FILE=$PARSE_DIR/master-key
+    make_key "$MASTER_KEY_FILE"
+}
+
+make_id_key() {
+    ID_KEY_FILE=$PARSE_DIR/id-key
+    make_key "$ID_KEY_FILE"
 }
 
 # Where the account reads Parse Server's code from. A checkout in root's home is closed to it, so root then gives
@@ -168,8 +203,12 @@ runtime_dir() {
         return
     fi
     RUNTIME_DIR=$DATA_DIR/runtime
-    if ! cmp -s "$SERVER_DIR/node_modules/.installed-lock" "$RUNTIME_DIR/node_modules/.installed-lock" ||
-        ! cmp -s "$SERVER_DIR/index.js" "$RUNTIME_DIR/index.js" || ! cmp -s "$SERVER_DIR/guard.js" "$RUNTIME_DIR/guard.js"; then
+    local file same=true
+    for file in node_modules/.installed-lock "$SERVER_DIR"/*.js; do
+        file=${file#"$SERVER_DIR"/}
+        cmp -s "$SERVER_DIR/$file" "$RUNTIME_DIR/$file" || same=false
+    done
+    if [ "$same" = false ]; then
         say "copying Parse Server to $RUNTIME_DIR, where $SERVICE_ACCOUNT can read it"
         rm -rf "$RUNTIME_DIR" && mkdir -m 755 "$RUNTIME_DIR" && (umask 022 && cp -R "$SERVER_DIR"/. "$RUNTIME_DIR") || return 1
     fi
@@ -188,6 +227,8 @@ start_parse_server() {
     (exec_as "$SERVICE_ACCOUNT" env -i PATH=/usr/bin:/bin HOME=/nonexistent NODE_ENV=production PGHOST="$PGHOST" \
         PGUSER="$PARSE_ROLE" LUMORA_APP_ID="$LUMORA_APP_ID" LUMORA_PUBLIC_URL="${LUMORA_PUBLIC_URL:-}" \
         LUMORA_PORT="$1" LUMORA_URL_FILE="$url_file" LUMORA_MASTER_KEY_FILE="$MASTER_KEY_FILE" \
+        LUMORA_ID_KEY_FILE="$ID_KEY_FILE" LUMORA_RATE_LIMIT="${LUMORA_RATE_LIMIT:-}" \
+        LUMORA_TRUSTED_ADDRESSES="${LUMORA_TRUSTED_ADDRESSES:-}" LUMORA_PROXIES="${LUMORA_PROXIES:-}" \
         sh -c 'umask 077 && cd "$1" && exec "$2" "$3" >"$4" 2>&1' - "$PARSE_DIR" "$node" "$RUNTIME_DIR/index.js" "$log") &
     PARSE_PIDS+=($!)
     for _ in $(seq 1200); do
@@ -214,7 +255,8 @@ start_server() {
     mkdir -p "$1" && DATA_DIR=$(cd "$1" && pwd) || return 1
     # Others may pass through, for the accounts of PostgreSQL and of Parse Server must reach their folders.
     if is_root; then chmod 711 "$DATA_DIR"; else chmod 700 "$DATA_DIR"; fi || return 1
-    make_service_account && lay_out_folders && make_master_key && runtime_dir && start_postgres || return 1
+    make_service_account && lay_out_folders && make_master_key && make_id_key && runtime_dir && start_postgres ||
+        return 1
     start_parse_server "$2" || return 1
     for _ in $(seq 2 "${3:-1}"); do
         start_parse_server 0 || return 1

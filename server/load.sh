@@ -24,7 +24,8 @@ install_missing || exit 1
 scratch=$(mktemp -d /tmp/lumora-load.XXXXXX) || exit 1
 trap 'stop_server; rm -rf "$scratch"' EXIT
 trap 'exit 130' INT TERM
-start_server "$scratch" 0 "$servers" || exit 1
+# All the players speak from one address: the rate limit still counts them, but lets them all through.
+LUMORA_RATE_LIMIT=${LUMORA_RATE_LIMIT:-100000000} start_server "$scratch" 0 "$servers" || exit 1
 
 urls=$(IFS=, && echo "${SERVER_URLS[*]}")
 say "$players players for $seconds s against $servers Parse Server(s): $urls"

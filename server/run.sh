@@ -6,6 +6,10 @@
 #   LUMORA_APP_ID      what the game sends as `database.app_id`
 #   LUMORA_PUBLIC_URL  the address that players use, when a proxy stands in front
 #   LUMORA_SERVER_ACCOUNT  the account that Parse Server runs under when root starts it, lumora-server unless set
+#   LUMORA_RATE_LIMIT  requests a minute from one address, 1200 unless set (0 for no limit); a quarter of it for
+#                      the rows that pile up, event rows and messages
+#   LUMORA_TRUSTED_ADDRESSES  addresses that the rate limit spares, parted by commas
+#   LUMORA_PROXIES     addresses of reverse proxies in front, whose word on each request's address is taken
 set -u
 . "$(dirname "$0")/common.sh"
 

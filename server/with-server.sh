@@ -15,7 +15,8 @@ fi
 scratch=$(mktemp -d /tmp/lumora-server.XXXXXX) || exit 1
 trap 'stop_server; rm -rf "$scratch"' EXIT
 trap 'exit 130' INT TERM
-POSTGRES_OPTIONS="-c fsync=off" start_server "$scratch" 0 || exit 1
+# The tests all speak from one address, which the rate limit spares; its own test speaks from others.
+LUMORA_TRUSTED_ADDRESSES=127.0.0.1 POSTGRES_OPTIONS="-c fsync=off" start_server "$scratch" 0 || exit 1
 
 # The tests that need the master key, as the operators do, read it from its file.
 LUMORA_TEST_DATABASE_URL=$SERVER_URL LUMORA_TEST_DATABASE_LOCK=$scratch/lock LUMORA_TEST_DATABASE_DIR=$DATA_DIR \

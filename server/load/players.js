@@ -3,8 +3,8 @@
 //
 //   node players.js --servers URL[,URL...] [--players 200] [--seconds 300] [--pause-ms 0] [--threads 4]
 //
-// The players are shared among threads, so that the driver is not what limits the servers; players send each
-// other messages within their thread.
+// The players are shared among threads, so that the driver is not what limits the servers. As in the game, a
+// player sends messages to the players of its latest list of friends, whoever's thread they are in.
 'use strict';
 
 const { parseArgs } = require('node:util');
@@ -80,12 +80,14 @@ class Ledger {
 }
 
 class Player {
-  constructor(index, client, ledger, world, options) {
+  /// `clients`: one for each server, taken in turn, as a proxy in front of them would spread the requests.
+  constructor(index, clients, ledger, options) {
     this.index = index;
-    this.client = client;
+    this.clients = clients;
     this.ledger = ledger;
-    this.world = world;
     this.options = options;
+    // The ids of other players, as the latest list of friends named them.
+    this.friendIds = [];
     this.random = generator(index * 7919 + options.seed);
     this.coins = { moneyInc: START_COINS, moneyDec: 0 };
     this.scores = new Map();
@@ -97,7 +99,8 @@ class Player {
     this.requestsMade += 1;
     let answer;
     try {
-      answer = await this.client.send(request, { signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS) });
+      const client = this.clients[(this.index + this.requestsMade) % this.clients.length];
+      answer = await client.send(request, { signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS) });
     } catch (error) {
       this.ledger.fail(kind, `${request.method} ${request.path}: ${error.cause?.code ?? error.message}`);
       return null;
@@ -123,9 +126,6 @@ class Player {
       lastName: '', ageRange: 0, gender: '', advId, os: 'android', isPaid: false, isCheater: false, ...this.coins,
     }));
     this.id = created?.objectId;
-    if (this.id) {
-      this.world.ids.push(this.id);
-    }
     return Boolean(this.id);
   }
 
@@ -184,7 +184,10 @@ class Player {
   }
 
   async friends() {
-    await this.send('friends', requests.findBaseFriends(this.id));
+    const reply = await this.send('friends', requests.findBaseFriends(this.id));
+    if (reply) {
+      this.friendIds = reply.results.map(row => row.objectId);
+    }
   }
 
   async config() {
@@ -197,9 +200,9 @@ class Player {
   }
 
   async sendMessages() {
-    const { ids } = this.world;
-    const recipients = Array.from({ length: 1 + Math.floor(this.random() * 3) },
-      () => ids[Math.floor(this.random() * ids.length)]).filter(id => id !== this.id);
+    const ids = this.friendIds;
+    const recipients = ids.length === 0 ? []
+      : Array.from({ length: 1 + Math.floor(this.random() * 3) }, () => ids[Math.floor(this.random() * ids.length)]);
     if (recipients.length === 0) {
       return;
     }
@@ -252,20 +255,24 @@ function percentile(sorted, share) {
 /// One thread's players, from their first start to the checks after the play.
 async function playThread({ servers, indexes, deadline, options }) {
   const ledger = new Ledger();
-  const world = { ids: [] };
-  const players = indexes.map(index =>
-    new Player(index, new GameClient(servers[index % servers.length], options.appId), ledger, world, options));
+  const clients = servers.map(server => new GameClient(server, options.appId));
+  const players = indexes.map(index => new Player(index, clients, ledger, options));
   await Promise.all(players.map(async player => (await player.start()) && player.play(deadline)));
   const playEnded = Date.now();
   ledger.playing = false;
+  // The checks begin once no thread sends any more messages.
+  await new Promise(resolve => {
+    parentPort.once('message', resolve);
+    parentPort.postMessage({ played: true });
+  });
   await Promise.all(players.filter(player => player.id).map(player => player.finish()));
   return {
     playEnded,
     timings: Object.fromEntries(ledger.timings),
     errors: ledger.errors,
     mismatches: ledger.mismatches,
-    messagesSent: ledger.sentMessages.size,
-    messagesLost: [...ledger.sentMessages].filter(id => !ledger.receivedMessages.has(id)).length,
+    sentMessages: [...ledger.sentMessages],
+    receivedMessages: [...ledger.receivedMessages],
     playersMissing: players.filter(player => !player.id).length,
   };
 }
@@ -283,6 +290,9 @@ function summary(results, seconds) {
     return [kind, { requests: times.length, p99Ms: +percentile(times, 0.99).toFixed(1) }];
   }));
   const total = key => results.reduce((sum, result) => sum + (Array.isArray(result[key]) ? result[key].length : result[key]), 0);
+  // A message may go to a player of another thread, who reads it there.
+  const received = new Set(results.flatMap(result => result.receivedMessages));
+  const sent = results.flatMap(result => result.sentMessages);
   return {
     requests: all.length,
     seconds: +seconds.toFixed(1),
@@ -292,20 +302,35 @@ function summary(results, seconds) {
     maxMs: +(all.at(-1) ?? 0).toFixed(1),
     errors: total('errors'),
     mismatches: total('mismatches'),
-    messagesSent: total('messagesSent'),
-    messagesLost: total('messagesLost'),
+    messagesSent: sent.length,
+    messagesLost: sent.filter(id => !received.has(id)).length,
     playersMissing: total('playersMissing'),
     kinds,
   };
 }
 
+/// Starts a thread of players: `played` resolves when its play has ended, and `check()` to its results.
 function runThread(data) {
-  return new Promise((resolve, reject) => {
-    const worker = new Worker(__filename, { workerData: data });
-    worker.once('message', resolve);
+  const worker = new Worker(__filename, { workerData: data });
+  const failed = new Promise((resolve, reject) => {
     worker.once('error', reject);
     worker.once('exit', code => reject(new Error(`a thread of players ended with ${code}`)));
   });
+  const next = () => Promise.race([new Promise(resolve => worker.once('message', resolve)), failed]);
+  return {
+    played: next(),
+    check() {
+      const results = next();
+      worker.postMessage('check');
+      return results;
+    },
+  };
+}
+
+async function playThreads(count, dataOf) {
+  const threads = Array.from({ length: count }, (_, thread) => runThread(dataOf(thread)));
+  await Promise.all(threads.map(thread => thread.played));
+  return Promise.all(threads.map(thread => thread.check()));
 }
 
 async function main() {
@@ -328,10 +353,10 @@ async function main() {
   const threads = Math.max(1, Math.min(Number(values.threads), players));
   const started = Date.now();
   const deadline = started + Number(values.seconds) * 1000;
-  const results = await Promise.all(Array.from({ length: threads }, (_, thread) => runThread({
+  const results = await playThreads(threads, thread => ({
     servers, deadline, options,
     indexes: Array.from({ length: players }, (_, index) => index).filter(index => index % threads === thread),
-  })));
+  }));
   const seconds = (Math.max(...results.map(result => result.playEnded)) - started) / 1000;
 
   const result = { servers: servers.length, players, threads, ...summary(results, seconds) };

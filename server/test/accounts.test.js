@@ -69,9 +69,9 @@ test('Parse Server runs under an account of its own', { skip: skip || (!asRoot &
 
 test('Parse Server reaches PostgreSQL as a role without the superuser\'s rights', { skip }, async () => {
   // A server that has answered nothing yet may hold no connection to look at.
-  const { GameClient } = require('../game_requests');
+  const { GameClient, requests } = require('../game_requests');
   await new GameClient(process.env.LUMORA_TEST_DATABASE_URL, process.env.LUMORA_APP_ID)
-    .send({ method: 'GET', path: '/1/classes/Player', query: 'limit=1' });
+    .send(requests.findBaseFriends('none'));
   const psql = fs.readdirSync('/usr/lib/postgresql').map(version => `/usr/lib/postgresql/${version}/bin/psql`)
     .find(file => fs.existsSync(file)) ?? 'psql';
   const ask = sql => execFileSync(psql, ['--no-psqlrc', '-At', '-F', ' ', '-h', path.join(folder, 'socket'), '-U', 'lumora', '-d', 'postgres', '-c', sql],
@@ -140,3 +140,51 @@ for (const [name, arrange, made] of makeKeyCases) {
     }
   });
 }
+
+// PostgreSQL takes the system's word on who is at the other end of its socket, and nothing else.
+test('PostgreSQL trusts nobody: each account logs in as its own role, with nothing of the caller\'s environment', { skip }, () => {
+  const rules = fs.readFileSync(path.join(folder, 'postgres', 'pg_hba.conf'), 'utf8').split('\n')
+    .filter(line => line.trim() && !line.startsWith('#'));
+  assert.ok(rules.length > 0 && rules.every(line => /^local\s.*\s(peer\s+map=\w+|reject)$/.test(line)), rules.join('\n'));
+  for (const { pid } of databaseProcesses()) {
+    const names = environmentOf(pid).filter(Boolean).map(entry => entry.split('=')[0]);
+    assert.deepEqual(names.filter(name => !['PATH', 'PWD'].includes(name) && !name.startsWith('PG')), [],
+      `process ${pid} holds the caller's environment`);
+  }
+  const login = role => spawnSync('bash', ['-c', '. "$0" && as "$SERVICE_ACCOUNT" "$(postgres_bin)/psql" --no-psqlrc -At -h "$1" -U "$2" -d postgres -c "SELECT current_user"',
+    path.join(__dirname, '..', 'common.sh'), path.join(folder, 'socket'), role], { encoding: 'utf8', env: { ...process.env, LUMORA_SERVER_ACCOUNT: account } });
+  assert.equal(login('lumora_parse').stdout.trim(), 'lumora_parse', login('lumora_parse').stderr);
+  if (asRoot) {
+    const superuser = login('lumora');
+    assert.notEqual(superuser.status, 0, 'Parse Server\'s account logged in as the superuser');
+    assert.match(superuser.stderr, /Peer authentication failed/);
+  }
+});
+
+// A cluster of an earlier version trusted every local login, and its tables were the superuser's.
+test('a cluster of an earlier version is held to the same rules, and keeps every row', { skip }, t => {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-cluster-'));
+  t.after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+  fs.chmodSync(scratch, 0o711);
+  const script = `
+    . "$0" && DATA_DIR=$1 && make_service_account && lay_out_folders || exit 1
+    bin=$(postgres_bin)
+    ask() { "$bin/psql" --no-psqlrc -At -h "$SOCKET_DIR" -U lumora -d postgres -c "$1"; }
+    mkdir_for postgres postgres 700 "$DATA_DIR/postgres" &&
+        as_database_owner "$bin/initdb" --pgdata "$DATA_DIR/postgres" --username lumora --auth trust --no-locale \\
+            --no-sync >/dev/null &&
+        as_database_owner "$bin/pg_ctl" start --pgdata "$DATA_DIR/postgres" --wait --silent --log "$DATA_DIR/postgres/old.log" \\
+            --options "-c listen_addresses='' -k '$SOCKET_DIR'" || exit 1
+    ask 'CREATE TABLE "Player" ("objectId" text PRIMARY KEY, "moneyInc" integer);
+         INSERT INTO "Player" SELECT $$p$$ || i, i FROM generate_series(1, 1000) AS i' >/dev/null &&
+        as_database_owner "$bin/pg_ctl" stop --pgdata "$DATA_DIR/postgres" --wait --silent || exit 1
+    trap stop_server EXIT
+    start_postgres || exit 1
+    ask 'SELECT count(*), sum("moneyInc"), pg_get_userbyid(relowner) FROM "Player", pg_class WHERE relname = $$Player$$ GROUP BY relowner'
+  `;
+  const run = spawnSync('bash', ['-c', script, path.join(__dirname, '..', 'common.sh'), scratch],
+    { encoding: 'utf8', env: { ...process.env, LUMORA_SERVER_ACCOUNT: account } });
+  assert.equal(run.status, 0, run.stderr);
+  assert.equal(run.stdout.trim(), '1000|500500|lumora_parse');
+  assert.doesNotMatch(fs.readFileSync(path.join(scratch, 'postgres', 'pg_hba.conf'), 'utf8'), /trust/);
+});

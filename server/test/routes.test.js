@@ -5,7 +5,9 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { test, before } = require('node:test');
+const path = require('node:path');
 const { requests, EVENT_ROWS, GameClient, succeeded, playerPointer } = require('../game_requests');
+const { COIN_STEP_MAX } = require('../guard');
 
 const origin = process.env.LUMORA_TEST_DATABASE_URL;
 const skip = origin ? false : 'no server to test against';
@@ -108,6 +110,41 @@ const refused = [
     method: 'GET', path: '/1/classes/Message',
     query: `where=${encodeURIComponent(JSON.stringify({ toPlayer: { $inQuery: { className: 'Player', where: {} } } }))}`,
   })],
+  // Only the game's own queries, each with its limit.
+  ...[
+    ['every player', 'Player', {}, ''],
+    ['players by name', 'Player', { name: { $in: ['Bo'] } }, ''],
+    ['base friends after the first page', 'Player',
+      { fbId: { $exists: false }, objectId: { $nin: ['a'] }, s1: { $exists: true } }, '&order=-updatedAt&limit=50&skip=50'],
+    ['base friends past a list of those seen', 'Player',
+      { fbId: { $exists: false }, objectId: { $nin: ['a', 'b'] }, s1: { $exists: true } }, '&order=-updatedAt&limit=50'],
+    ['base friends without a limit', 'Player',
+      { fbId: { $exists: false }, objectId: { $nin: ['a'] }, s1: { $exists: true } }, '&order=-updatedAt'],
+    ['more base friends than a list', 'Player',
+      { fbId: { $exists: false }, objectId: { $nin: ['a'] }, s1: { $exists: true } }, '&order=-updatedAt&limit=51'],
+    ['base friends oldest first', 'Player',
+      { fbId: { $exists: false }, objectId: { $nin: ['a'] }, s1: { $exists: true } }, '&order=updatedAt&limit=50'],
+    ['friends by social id with more conditions', 'Player',
+      { fbId: { $in: ['101'] }, s1: { $exists: true }, email: { $exists: true } }, '&order=-updatedAt&limit=50'],
+    ['rows without an advertising id', 'Player', { advId: { $in: [''] } }, '&order=-updatedAt'],
+    ['rows of many advertising ids', 'Player', { advId: { $in: ['device-1', 'device-2'] } }, '&order=-updatedAt'],
+    ['rows without a social id', 'Player', { fbId: { $in: [''] } }, ''],
+    ['a look-up with a limit', 'Player', { fbId: { $in: ['101'] } }, '&limit=100'],
+    ['every message', 'Message', {}, ''],
+    ['messages of every player', 'Message', { toPlayer: { $exists: true } }, ''],
+  ].map(([name, className, condition, options]) =>
+    [`query: ${name}`, () => ({ method: 'GET', path: `/1/classes/${className}`, query: `where=${encodeURIComponent(JSON.stringify(condition))}${options}` })]),
+  ['a query without a condition', () => ({ method: 'GET', path: '/1/classes/Message', query: 'order=-updatedAt' })],
+  // Coins move only in steps that the game can make.
+  ...[
+    ['a million coins gained', { moneyInc: 1000000, moneyDec: 0 }],
+    ['a gain past the bound', { moneyInc: COIN_STEP_MAX + 1, moneyDec: 0 }],
+    ['a spend past the bound', { moneyInc: 0, moneyDec: -COIN_STEP_MAX - 1 }],
+    ['a gain taken back', { moneyInc: -5, moneyDec: 0 }],
+    ['a spend given back', { moneyInc: 0, moneyDec: 5 }],
+  ].map(([name, step]) => [`coins: ${name}`, () => requests.incrementCoins(ids.player, step)]),
+  ['coins: a total set outright', () => requests.updatePlayer(ids.player, { moneyInc: 1000000 })],
+  ['coins: a new row that has spent less than nothing', () => requests.createPlayer({ moneyInc: 40, moneyDec: 100 })],
   ['a method override in a batch', () => ({
     method: 'POST', path: '/1/batch',
     body: { requests: [{ method: 'POST', path: '/1/classes/Message', body: { _method: 'GET' } }] },
@@ -150,6 +187,8 @@ for (const [name, make] of refused) {
 test('what was refused left the rows as they were', { skip }, async () => {
   const friend = await ok(operator, requests.fetchPlayer(ids.friend));
   assert.equal(friend.name, 'Bo');
+  const own = await ok(operator, requests.fetchPlayer(ids.player));
+  assert.ok(own.moneyInc <= 200 && own.moneyDec >= -100 && own.moneyDec <= 0, `${own.moneyInc} ${own.moneyDec}`);
   // No column took a stranger's type.
   await ok(game, requests.updatePlayer(ids.friend, { s5: 1, s6: 2, s7: 3, s8: 4, bestLevel: 2, name: 'Bo', isPaid: true }));
   await ok(game, requests.sendMessages(ids.player, [ids.friend], 'MessageSendLives', { name: 'Ann', url: '0' }));
@@ -163,4 +202,67 @@ test('what was refused left the rows as they were', { skip }, async () => {
   assert.ok(!classes.includes('Stranger'), classes.join(' '));
   const users = await ok(operator, { method: 'GET', path: '/1/users' });
   assert.deepEqual(users.results.map(user => user.username), ['ann']);
+});
+
+// What a stranger learns from the game's own requests, word for word, and what it can do with it.
+test('a stranger sees other players as the game shows them, and cannot act as them', { skip }, async () => {
+  const victim = (await ok(game, requests.createPlayer({
+    name: 'Vera', avatar: '#def#4', email: 'vera@example.com', firstName: 'Vera', lastName: 'Volkova', gender: 'f',
+    ageRange: 21, advId: 'vera-phone', os: 'android', isPaid: true, isCheater: false, moneyInc: 500, moneyDec: -20,
+    s1: 100, s2: 200, bestLevel: 2,
+  }))).objectId;
+  const stranger = (await ok(game, requests.createPlayer({ name: 'Eve', moneyInc: 40, moneyDec: 0, s1: 1 }))).objectId;
+
+  const listed = (await ok(game, requests.findBaseFriends(stranger))).results.find(row => row.name === 'Vera');
+  assert.deepEqual(listed, { objectId: listed.objectId, name: 'Vera', avatar: '#def#4', s1: 100, s2: 200, bestLevel: 2 });
+  assert.notEqual(listed.objectId, victim);
+  assert.match(listed.objectId, /^[A-Za-z0-9]{10}$/);
+
+  // The listed id opens nothing...
+  const read = await game.send(requests.fetchPlayer(listed.objectId));
+  assert.equal(read.reply.code, 101, JSON.stringify(read.reply));
+  for (const request of [
+    requests.incrementCoins(listed.objectId, { moneyInc: 100, moneyDec: 0 }),
+    requests.updatePlayer(listed.objectId, { name: 'Owned', isCheater: true }),
+  ]) {
+    assert.ok(!succeeded(await game.send(request)), `${request.method} ${request.path} passed`);
+  }
+  assert.deepEqual((await ok(game, requests.findMessages(listed.objectId))).results, []);
+  const row = await ok(operator, requests.fetchPlayer(victim));
+  assert.deepEqual([row.name, row.moneyInc, row.moneyDec, row.isCheater], ['Vera', 500, -20, false]);
+  // ...nor does a million on the stranger's own row.
+  const greedy = await game.send(requests.incrementCoins(stranger, { moneyInc: 1000000, moneyDec: 0 }));
+  assert.equal(greedy.status, 403, JSON.stringify(greedy.reply));
+  assert.equal((await ok(operator, requests.fetchPlayer(stranger))).moneyInc, 40);
+  const log = fs.readFileSync(path.join(process.env.LUMORA_TEST_DATABASE_DIR, 'parse', 'parse.0.log'), 'utf8');
+  assert.ok(log.split('\n').some(line => line.includes(`/classes/Player/${stranger}`) && line.includes('1000000')), log);
+
+  // ...but addresses a message, which comes from the sender under the id that the lists show.
+  await ok(game, requests.sendMessages(stranger, [listed.objectId], 'MessageAskLives', { name: 'Eve', url: '0' }));
+  const inbox = (await ok(game, requests.findMessages(victim))).results;
+  assert.equal(inbox.length, 1);
+  const strangerListed = (await ok(game, requests.findBaseFriends(victim))).results.find(each => each.name === 'Eve');
+  assert.equal(inbox[0].fromPlayer.objectId, strangerListed.objectId);
+  await ok(game, requests.sendMessages(victim, [inbox[0].fromPlayer.objectId], 'MessageSendLives', { name: 'Vera', url: '4' }));
+  assert.equal((await ok(game, requests.findMessages(stranger))).results.length, 1);
+  await ok(game, requests.deleteMessages(inbox.map(message => message.objectId)));
+});
+
+test('the own row is looked up whole, and one row at a time', { skip }, async () => {
+  const columns = { name: 'Twin', advId: 'twin-phone', email: 'twin@example.com', moneyInc: 40, moneyDec: 0 };
+  await ok(game, requests.createPlayer(columns));
+  const newer = (await ok(game, requests.createPlayer(columns))).objectId;
+  const found = (await ok(game, requests.findByAdvertisingId('twin-phone'))).results;
+  assert.deepEqual(found.map(row => [row.objectId, row.email]), [[newer, 'twin@example.com']]);
+});
+
+test('a coin step can carry what the shipped catalogue sells at once, many times over', () => {
+  const config = fs.readFileSync(path.join(__dirname, '..', '..', 'data', 'config.xml'), 'utf8');
+  const products = [...config.matchAll(/<product [^>]*>/g)].map(([tag]) =>
+    Object.fromEntries([...tag.matchAll(/(\w+)="([^"]*)"/g)].map(([, key, value]) => [key, value])));
+  const coinPacks = products.filter(product => product.type !== '0').map(product => Number(product.qty));
+  const prices = products.filter(product => product.type === '0').map(product => Number(product.qty) * Number(product.price));
+  assert.ok(coinPacks.length > 0 && prices.length > 0);
+  assert.ok(10 * Math.max(...coinPacks) <= COIN_STEP_MAX, `the largest pack holds ${Math.max(...coinPacks)} coins`);
+  assert.ok(10 * Math.max(...prices) <= COIN_STEP_MAX, `the dearest purchase costs ${Math.max(...prices)} coins`);
 });

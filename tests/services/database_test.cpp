@@ -326,11 +326,10 @@ TEST_P(DatabaseTest, AForcedRowCanBeFoundByItsSocialId) {
 
 TEST_P(DatabaseTest, FriendsAreThoseWithAFirstScoreNewestFirst) {
     const std::string own = signIn({{"s1", 1}});
-    const std::string ann =
-        server.create("Player", {{"name", "Ann"}, {"s1", 1200}, {"S7x", 3400}, {"s0", 5}, {"scores", 5}});
+    server.create("Player", {{"name", "Ann"}, {"s1", 1200}, {"S7x", 3400}, {"s0", 5}, {"scores", 5}});
     server.create("Player", {{"name", "Beginner"}});
-    const std::string bob = server.create("Player", {{"s1", 0}});
-    const std::string social = server.create("Player", {{"fbId", "f\"1"}, {"s1", 9}});
+    server.create("Player", {{"name", "Bob"}, {"s1", 0}});
+    server.create("Player", {{"fbId", "f\"1"}, {"s1", 9}});
     server.create("Player", {{"fbId", "stranger"}, {"s1", 9}});
 
     Answers<std::vector<FriendRow>> base;
@@ -341,23 +340,31 @@ TEST_P(DatabaseTest, FriendsAreThoseWithAFirstScoreNewestFirst) {
     client.friendsSocial(linked.callback(), {"f\"1", "unknown"});
     settle();
 
+    // Other players come by name and scores, under ids that the server may seal: a message to one reaches
+    // that player (TwoPlayersExchangeMessages).
     ASSERT_EQ(base.last().size(), 2U);
-    EXPECT_EQ(base.last()[0].objectId, bob);
-    EXPECT_EQ(base.last()[1].objectId, ann);
+    EXPECT_EQ(base.last()[0].name, "Bob");
+    EXPECT_EQ(base.last()[1].name, "Ann");
     EXPECT_EQ(base.last()[1].levelMax, LevelId{7});
     EXPECT_THAT(base.last()[1].scores, ElementsAre(Pair(LevelId{1}, 1200), Pair(LevelId{7}, 3400)));
     ASSERT_EQ(linked.last().size(), 1U);
-    EXPECT_EQ(linked.last()[0].objectId, social);
+    EXPECT_EQ(linked.last()[0].fbId, "f\"1");
 }
 
 TEST_P(DatabaseTest, TwoPlayersExchangeMessages) {
     const std::string ann = signIn();
-    const std::string bob = server.create("Player", Json::object());
+    const std::string bob = server.create("Player", {{"name", "Bob"}, {"s1", 1}});
     Database bobs(server, time.scheduler, server.address());
     bobs.forceInit(bob);
+    // Ann knows Bob as her list of friends shows him.
+    Answers<std::vector<FriendRow>> friends;
+    client.friends(friends.callback(), ann);
+    settle();
+    ASSERT_EQ(friends.last().size(), 1U);
+    const std::string listedBob = friends.last()[0].objectId;
 
-    client.messagesSave(done.callback(), {bob}, "MessageAskLives", {"", "Ann", "3"});
-    client.messagesSave(done.callback(), {bob, "other"}, "MessageSendLives", {"fb", "Ann", "3"});
+    client.messagesSave(done.callback(), {listedBob}, "MessageAskLives", {"", "Ann", "3"});
+    client.messagesSave(done.callback(), {listedBob, "other"}, "MessageSendLives", {"fb", "Ann", "3"});
     settle();
     EXPECT_FALSE(server.rows("Message").at(0).contains("fromFbId"));
 
@@ -367,7 +374,6 @@ TEST_P(DatabaseTest, TwoPlayersExchangeMessages) {
     const std::vector<MessageRow> messages = inbox.last();
     ASSERT_EQ(messages.size(), 2U);
     EXPECT_EQ(messages[0].text, "MessageAskLives");
-    EXPECT_EQ(messages[1].fromPlayer, ann);
     EXPECT_EQ(messages[1].from, (MessageSender{"fb", "Ann", "3"}));
 
     bobs.messagesDelete(done.callback(), {messages[0].objectId, "../Player/" + ann});
@@ -377,8 +383,17 @@ TEST_P(DatabaseTest, TwoPlayersExchangeMessages) {
     EXPECT_EQ(server.rows("Message").size(), 1U);
     EXPECT_EQ(server.rows("Player").size(), 2U);
 
-    client.messagesSave({}, std::vector<std::string>(60, bob), "MessageAskLives", {});
+    client.messagesSave({}, std::vector<std::string>(60, listedBob), "MessageAskLives", {});
     EXPECT_EQ(server.rows("Message").size(), 51U);
+
+    // An answer to the sender reaches her.
+    bobs.messagesSave(done.callback(), {messages[1].fromPlayer}, "MessageSendLives", {"", "Bob", "1"});
+    settle();
+    Answers<std::vector<MessageRow>> answers;
+    client.messagesLoad(answers.callback());
+    settle();
+    ASSERT_EQ(answers.last().size(), 1U);
+    EXPECT_EQ(answers.last()[0].from, (MessageSender{"", "Bob", "1"}));
 }
 
 TEST_P(DatabaseTest, ReadsTheOperatorsConfiguration) {
