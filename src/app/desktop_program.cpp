@@ -56,7 +56,9 @@ void DesktopProgram::run() {
         stale_ &= !drawn && deferring;
         if (timed && (drawn || deferring)) {
             const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
-            fmt::print("{} {:.2f} {}\n", clock_.now(), length.count(), game_->application().shownScreen());
+            const Application& application = game_->application();
+            fmt::print("{} {:.2f} {} {}\n", clock_.now(), length.count(), application.shownScreen(),
+                       application.shownDialog());
             std::fflush(stdout);
         }
         // Once, after the game's first tick, rather than in the same pause as its building.
