@@ -319,9 +319,13 @@ def long_route(game_command, empty_command, floor, cache):
         click(game, LEAVE_LEVEL, 0)
         close_dialogs(game, "MainMap")
 
+    def compiled():
+        return sum(1 for entry in cache.rglob("*") if entry.is_file())
+
     try:
         game.reach("Menu")
         first = len(game.frames)
+        compiled_before = compiled()
         time.sleep(TITLE_SETTLE_SECONDS - SETTLE_SECONDS)
         stop("title screen", "Menu")
         click(game, TITLE_PLAY, 0)
@@ -340,16 +344,21 @@ def long_route(game_command, empty_command, floor, cache):
             level(number)
         stop("map at the end", "MainMap")
         frames = list(zip(game.frames, game.screens, game.dialogs))[first:]
+        compiled_after = compiled()
     finally:
         game.stop()
     for what, cores, peak in stops:
         print(f"  {what}: " + (f"{cores:.2f} cores, {cores / floor:.2f} times the floor's; " if cores else "") +
               f"peak so far {peak:.1f} MB above the empty window's")
-    longest = max(frames)
-    over = [frame for frame in frames if frame[0] > LONG_FRAME_MS]
-    print(f"  longest frame once the title screen was up: {longest[0]:.1f} ms, on {shown(*longest[1:])}; "
-          f"{len(over)} of {len(frames)} frames over {LONG_FRAME_MS:.0f} ms" +
-          "".join(f"; {length:.1f} ms on {shown(screen, dialog)}" for length, screen, dialog in over[:8]))
+    for where, these in (("with a screen in view", [frame for frame in frames if frame[1] != "curtain"]),
+                         ("behind the curtain", [frame for frame in frames if frame[1] == "curtain"])):
+        longest = max(these)
+        over = [frame for frame in these if frame[0] > LONG_FRAME_MS]
+        print(f"  longest frame {where}, once the title screen was up: {longest[0]:.1f} ms, on "
+              f"{shown(*longest[1:])}; {len(over)} of {len(these)} frames over {LONG_FRAME_MS:.0f} ms" +
+              "".join(f"; {length:.1f} ms on {shown(screen, dialog)}" for length, screen, dialog in over[:6]))
+    print(f"  programs that the driver had to compile once the title screen was up: "
+          f"{compiled_after - compiled_before}, of {compiled_after} in its cache at the end")
     print(f"  peak memory: {stops[-1][2]:.1f} MB above the empty window's")
 
 
