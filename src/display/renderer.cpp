@@ -275,9 +275,10 @@ void Renderer::prepare() {
 void Renderer::rehearse() {
     // A driver without a graphics card compiles a program again for each way that it is drawn: the blending,
     // how the picture sampled is filtered, whether each of its sides is a power of two, and what is drawn
-    // into. Each way that the game draws is drawn once here, a pixel into the window and a pixel into a
-    // picture, so that no frame once the curtain lifts waits for the compiler; a driver that keeps what it
-    // compiled on the disk reads it back here on the next start.
+    // into; and it draws the levels of a picture's mip-maps with programs of its own. Each way that the game
+    // draws is drawn once here, a pixel into the window and a pixel into a picture, so that no frame once the
+    // curtain lifts waits for the compiler; a driver that keeps what it compiled on the disk reads it back
+    // here on the next start.
     struct Kind {
         PixelSize size;
         GLint filter;
@@ -307,6 +308,11 @@ void Renderer::rehearse() {
             if (!mipmaps || (each.width == 1 && each.height == 1)) {
                 break;
             }
+        }
+        // Pictures that change in parts, such as the avatars' atlas, have their levels made by the driver,
+        // which draws them with programs of its own.
+        if (mipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
         }
     }
 
