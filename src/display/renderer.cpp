@@ -275,10 +275,10 @@ void Renderer::prepare() {
 void Renderer::rehearse() {
     // A driver without a graphics card compiles a program again for each way that it is drawn: the blending,
     // how the picture sampled is filtered, whether each of its sides is a power of two, and what is drawn
-    // into; and it draws the levels of a picture's mip-maps with programs of its own. Each way that the game
-    // draws is drawn once here, a pixel into the window and a pixel into a picture, so that no frame once the
-    // curtain lifts waits for the compiler; a driver that keeps what it compiled on the disk reads it back
-    // here on the next start.
+    // into; and it clears a part of a picture, and draws the levels of its mip-maps, with programs of its
+    // own. Each way that the game draws is drawn once here, a pixel into the window and a pixel into a
+    // picture, so that no frame once the curtain lifts waits for the compiler; a driver that keeps what it
+    // compiled on the disk reads it back here on the next start.
     struct Kind {
         PixelSize size;
         GLint filter;
@@ -324,6 +324,9 @@ void Renderer::rehearse() {
         glBindFramebuffer(GL_FRAMEBUFFER, into);
         glViewport(0, 0, 1, 1);
         glScissor(0, 0, 1, 1);
+        // An area of the kept frame is cleared before it is drawn again; the driver clears a part by drawing.
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
         place({1, 1}, {1, 1, 0, 0});
         // Clips may ask for other blends, but none of the game's does.
         for (const Blend blend : {Blend::Opaque, Blend::Normal}) {
