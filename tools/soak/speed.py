@@ -97,12 +97,12 @@ class Program:
         return self.dialogs[-1] if self.dialogs else ""
 
     def reach(self, screen, dialog="", seconds=REACH_SECONDS):
-        """Waits until that screen is in view with the curtain gone, under that dialog or none, and fails loudly if
-        it never is."""
+        """Waits until that screen is in view with the curtain gone, under that dialog, none ("") or any (None),
+        and fails loudly if it never is."""
         deadline = time.monotonic() + seconds
-        while (self.screen(), self.dialog()) != (screen, dialog):
+        while self.screen() != screen or dialog not in (None, self.dialog()):
             if time.monotonic() > deadline:
-                raise NotReached(f"{shown(screen, dialog)} never came into view; the game shows "
+                raise NotReached(f"{shown(screen, dialog or '')} never came into view; the game shows "
                                  f"{shown(self.screen(), self.dialog())}")
             time.sleep(0.05)
 
@@ -280,7 +280,7 @@ def rest(game_command, floor_command):
 
 def close_dialogs(game, screen):
     """Once the screen is in view, closes with the back key whatever dialog a new day or the network brings."""
-    game.reach(screen, game.dialog() if game.screen() == screen else "")
+    game.reach(screen, None)
     time.sleep(SETTLE_SECONDS)
     while game.dialog():
         print(f"  closed {game.dialog()} over {screen}")
