@@ -8,6 +8,7 @@
 #include "platform/files.hpp"
 #include "resources/assets.hpp"
 
+#include <string_view>
 #include <tuple>
 
 namespace lumora {
@@ -56,7 +57,10 @@ void DesktopProgram::run() {
         stale_ &= !drawn && deferring;
         if (timed && (drawn || deferring)) {
             const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
-            fmt::print("{} {:.2f} {}\n", clock_.now(), length.count(), game_->application().shownScreen());
+            const Application& application = game_->application();
+            const std::string_view dialog = application.shownDialog();
+            fmt::print("{} {:.2f} {}{}{}\n", clock_.now(), length.count(), application.shownScreen(),
+                       dialog.empty() ? "" : " ", dialog);
             std::fflush(stdout);
         }
         // Once, after the game's first tick, rather than in the same pause as its building.

@@ -265,10 +265,90 @@ void Renderer::prepare() {
         softenProgram_ = makeProgram(SOFTEN_SHADER);
         plainProgram_ = plain;
         pictureProgram_ = picture;
+        rehearse();
         // Every program is made: what the driver keeps for compiling more, some megabytes without a graphics
         // card, would be held for nothing.
         glReleaseShaderCompiler();
     }
+}
+
+void Renderer::rehearse() {
+    // A driver without a graphics card compiles a program again for each way that it is drawn: the blending,
+    // how the picture sampled is filtered, whether each of its sides is a power of two, and what is drawn
+    // into; and it clears a part of a picture, and draws the levels of its mip-maps, with programs of its
+    // own. Each way that the game draws is drawn once here, a pixel into the window and a pixel into a
+    // picture, so that no frame once the curtain lifts waits for the compiler; a driver that keeps what it
+    // compiled on the disk reads it back here on the next start.
+    struct Kind {
+        PixelSize size;
+        GLint filter;
+        bool mipmaps;
+    };
+    std::vector<Kind> kinds;
+    for (const PixelSize size : {PixelSize{4, 4}, {3, 3}, {3, 4}, {4, 3}}) {
+        kinds.push_back({size, GL_LINEAR, false});
+        kinds.push_back({size, GL_LINEAR, mipmapsAnySize_ || (size.width == 4 && size.height == 4)});
+    }
+    // The kept frame, which is copied to the window as it is.
+    kinds.push_back({{3, 4}, GL_NEAREST, false});
+    std::vector<GLuint> pictures(kinds.size());
+    glGenTextures(static_cast<GLsizei>(pictures.size()), pictures.data());
+    const std::vector<GLubyte> clear(4 * 4 * 4, 0);
+    for (std::size_t at = 0; at < kinds.size(); ++at) {
+        const auto& [size, filter, mipmaps] = kinds[at];
+        glBindTexture(GL_TEXTURE_2D, pictures[at]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+        GLint level = 0;
+        for (PixelSize each = size;; each = {std::max(1, each.width / 2), std::max(1, each.height / 2)}) {
+            glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, each.width, each.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, clear.data());
+            if (!mipmaps || (each.width == 1 && each.height == 1)) {
+                break;
+            }
+        }
+        // Pictures that change in parts, such as the avatars' atlas, have their levels made by the driver,
+        // which draws them with programs of its own.
+        if (mipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+    }
+
+    const Target& picture = bandTarget(0, {4, 4});
+    const DrawList::Corners quad = sheet({0, 0, 1, 1}, {0, 0, 1, 1});
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, &quad, GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    for (const GLuint into : {picture.framebuffer, GLuint{0}}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, into);
+        glViewport(0, 0, 1, 1);
+        glScissor(0, 0, 1, 1);
+        // An area of the kept frame is cleared before it is drawn again; the driver clears a part by drawing.
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        place({1, 1}, {1, 1, 0, 0});
+        // Clips may ask for other blends, but none of the game's does.
+        for (const Blend blend : {Blend::Opaque, Blend::Normal}) {
+            setBlend(blend);
+            glUseProgram(plainProgram_);
+            drawQuads(0, 1);
+            glUseProgram(pictureProgram_);
+            for (const GLuint sampled : pictures) {
+                glBindTexture(GL_TEXTURE_2D, sampled);
+                drawQuads(0, 1);
+            }
+        }
+        // The bands beside the stage are softened without blending.
+        setBlend(Blend::Opaque);
+        soften({1, 1}, {1, 1}, 1);
+        for (std::size_t at = 0; at < 4; ++at) {
+            glBindTexture(GL_TEXTURE_2D, pictures[2 * at]);
+            drawQuads(0, 1);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteTextures(static_cast<GLsizei>(pictures.size()), pictures.data());
 }
 
 void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport) {

@@ -53,6 +53,8 @@ private:
         int down;
     };
     [[nodiscard]] static std::vector<Tile> bandTiles(PixelSize surface, PixelRect viewport);
+    /// Draws once in each way that frames are drawn.
+    void rehearse();
     void drawWhole(const DrawList& list, PixelSize surface, PixelRect viewport);
     void drawStage(const DrawList& list, PixelSize surface, PixelRect viewport, const Rect* within = nullptr);
     /// The batches from `first` up to `end`.

@@ -4,7 +4,9 @@
 #include "core/entry/main.hpp"
 #include "core/entry/server_time.hpp"
 #include "core/save_manager.hpp"
+#include "dialogs/modal_dialog.hpp"
 #include "flow/modules.hpp"
+#include "flow/shell/dialogs_manager.hpp"
 #include "levels/levels_manager.hpp"
 #include "mobile/kv_mobile_utils.hpp"
 #include "resources/catalogue/sound_names.hpp"
@@ -78,6 +80,11 @@ std::string_view Application::shownScreen() const {
         std::ranges::find_if(screens.rbegin(), screens.rend(),
                              [](const std::unique_ptr<Node>& screen) { return screen->visible(); });
     return shown == screens.rend() ? std::string_view{} : std::string_view{(*shown)->name()};
+}
+
+std::string_view Application::shownDialog() const {
+    const auto dialogs = dialogManager_.openDialogs();
+    return dialogs.empty() ? std::string_view{} : std::string_view{dialogs.back()->name()};
 }
 
 void Application::applicationResize() {

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] bool curtainUp() const { return assets_.visible(); }
     /// The name of the screen in view, "curtain" while the curtain is up, empty before the first screen.
     [[nodiscard]] std::string_view shownScreen() const;
+    /// The name of the dialog on top, empty when none is open.
+    [[nodiscard]] std::string_view shownDialog() const;
 
 private:
     void applicationResize();

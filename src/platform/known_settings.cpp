@@ -10,7 +10,8 @@ constexpr SettingInfo SETTINGS[] = {
     {"audio.enabled", Flag, "true", "Whether the sound device is opened"},
     {"log.verbose", Flag, "false", "Whether notes are printed as well as warnings"},
     {"log.frames", Flag, "false",
-     "Whether each frame's end and length, in milliseconds, and the screen in view are printed"},
+     "Whether each frame's end and length, in milliseconds, the screen in view and the dialog on top are "
+     "printed"},
     {"drive.seed", Number, "0", "For lumora-drive: unless 0, fixes chance and the date, so that runs repeat"},
 
     {"drive.allow_missing", Flag, "false", "For lumora-drive: whether a run goes on when content is missing"},

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Measures the real game beside an empty window, at 768 by 1024 under software OpenGL. Needs Xvfb, xdotool and xwd,
-and a machine that is doing nothing else."""
+"""Measures the real game beside an empty window and a floor, at 768 by 1024 under software OpenGL, by real mouse and
+keys in a real window: along a standard route and along a player's longer evening. Needs Xvfb, xdotool and xwd, and
+a machine that is doing nothing else."""
 
 import argparse
 import os
@@ -43,23 +44,40 @@ BACK_KEY = "Escape"
 LEAVE_LEVEL = (522, 714)
 # How long a screen may take to come into view after the tap that asks for it, the curtain included.
 REACH_SECONDS = 15
+# The long route's player has won the first twenty levels, has seen their lessons, and stands before the next.
+LONG_ROUTE_WON = 20
+LONG_ROUTE_LEVELS = (20, 21)
+SEEN_LESSONS = "{" + ",".join(f'"{level}":1' for level in LONG_ROUTE_LEVELS) + "}"
+# On the map where it opens for that player, and in the cave, in window pixels. After a level the map opens a
+# little further up the road, beside the level left.
+CAVE, ISLAND, COIN_SHOP = (690, 355), (692, 92), (95, 210)
+LEVEL_BUTTONS = {20: (570, 560), 21: (482, 416)}
+PAUSE, OPTIONS_EXIT = (75, 945), (552, 455)
+LEVEL_SECONDS = 5
+# A frame longer than this is a frame missed at 30 frames a second, the least that idle motion is shown at.
+LONG_FRAME_MS = 2 * FRAME_MS
 
 
 class NotReached(Exception):
     """The game is not on the screen that a measure was meant for, so the measure would mean nothing."""
 
 
+def shown(screen, dialog):
+    return f"{dialog} over {screen}" if dialog else screen or "nothing"
+
+
 class Program:
     """A running program that prints a line for each frame: its end, its length and, for the game, the screen in
     view."""
 
-    def __init__(self, *command):
+    def __init__(self, *command, environment=None):
         start = time.monotonic()
-        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True, env=environment)
         self.process.stdout.readline()
         self.first_frame_ms = (time.monotonic() - start) * 1000
         self.frames = []
         self.screens = []
+        self.dialogs = []
         self.window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                                       str(self.process.pid)], capture_output=True, text=True,
                                      check=True).stdout.split()[0]
@@ -70,27 +88,34 @@ class Program:
             words = line.split()
             self.frames.append(float(words[1]))
             self.screens.append(words[2] if len(words) > 2 else "")
+            self.dialogs.append(words[3] if len(words) > 3 else "")
 
     def screen(self):
         return self.screens[-1] if self.screens else ""
 
-    def reach(self, screen, seconds=REACH_SECONDS):
-        """Waits until that screen is in view with the curtain gone, and fails loudly if it never is."""
+    def dialog(self):
+        return self.dialogs[-1] if self.dialogs else ""
+
+    def reach(self, screen, dialog="", seconds=REACH_SECONDS):
+        """Waits until that screen is in view with the curtain gone, under that dialog, none ("") or any (None),
+        and fails loudly if it never is."""
         deadline = time.monotonic() + seconds
-        while self.screen() != screen:
+        while self.screen() != screen or dialog not in (None, self.dialog()):
             if time.monotonic() > deadline:
-                raise NotReached(f"{screen} never came into view; the game shows {self.screen() or 'nothing'}")
+                raise NotReached(f"{shown(screen, dialog or '')} never came into view; the game shows "
+                                 f"{shown(self.screen(), self.dialog())}")
             time.sleep(0.05)
 
-    def cores_on(self, screen, seconds=CORES_SECONDS):
-        """Cores over that long, all of it on that screen."""
-        self.reach(screen)
+    def cores_on(self, screen, dialog="", seconds=CORES_SECONDS):
+        """Cores over that long, all of it on that screen and under that dialog."""
+        self.reach(screen, dialog)
         time.sleep(SETTLE_SECONDS)
         first = len(self.screens)
         cores = self.cores(seconds)
-        seen = set(self.screens[first:])
-        if seen != {screen}:
-            raise NotReached(f"cores meant for {screen} were counted on {', '.join(sorted(seen)) or 'no frame'}")
+        seen = set(zip(self.screens[first:], self.dialogs[first:]))
+        if seen != {(screen, dialog)}:
+            raise NotReached(f"cores meant for {shown(screen, dialog)} were counted on "
+                             f"{', '.join(sorted(shown(*pair) for pair in seen)) or 'no frame'}")
         return cores
 
     def peak_mb(self):
@@ -168,17 +193,32 @@ def report_frames(what, game, action):
 
 
 def install(build, folder):
-    """A copy of the game in which one level is the heaviest cascade, and a player who stands before it."""
+    """A copy of the game in which one level is the heaviest cascade, and a player who stands before it; and a
+    player for the long route, whose first visits of the cave and the map are behind them."""
     (folder / "bin").mkdir()
     for program in ("lumora", "lumora-drive"):
         shutil.copy(build / "bin" / program, folder / "bin")
     (folder / "assets").symlink_to(build / "assets")
     shutil.copytree(build / "data", folder / "data")
     shutil.copy(Path(__file__).with_name("cascade.level"), folder / f"data/levels/main/{CASCADE_LEVEL:03}.level")
-    with Driver(folder / "bin/lumora-drive", folder / "saves", 0) as game:
+    drive = folder / "bin/lumora-drive"
+    with Driver(drive, folder / "saves", 0) as game:
         game.press("FreeBonusDialog/get", "CompleteBuyDialog/continue")
         game.do(f"level {CASCADE_LEVEL - 1}", "autoplay 1")
-    return [folder / "bin/lumora", f"--data-dir={folder / 'saves'}", "--size=768x1024", "--set=log.frames=true"]
+    with Driver(drive, folder / "evening", 0) as game:
+        game.press("FreeBonusDialog/get", "CompleteBuyDialog/continue")
+        game.do(f"won {LONG_ROUTE_WON}", f"store Lumora1.6 tutorialCount {SEEN_LESSONS}", "restart")
+        # Once at each place, and again after a start, for the dialogs that a first visit or a new start brings.
+        for _ in range(2):
+            game.press("Menu/play")
+            game.dismiss()
+            game.press("MainMap/cave")
+            game.dismiss()
+            game.press("BonusMap/island")
+            game.dismiss()
+            game.do("restart")
+    return [[folder / "bin/lumora", f"--data-dir={folder / saves}", "--size=768x1024", "--set=log.frames=true"]
+            for saves in ("saves", "evening")]
 
 
 def first_frames(game_command, empty_command):
@@ -238,9 +278,105 @@ def rest(game_command, floor_command):
         game.stop()
 
 
-def measure(game_command, empty_command, floor_command, rest_only):
+def close_dialogs(game, screen):
+    """Once the screen is in view, closes with the back key whatever dialog a new day or the network brings."""
+    game.reach(screen, None)
+    time.sleep(SETTLE_SECONDS)
+    while game.dialog():
+        print(f"  closed {game.dialog()} over {screen}")
+        key(game, BACK_KEY)
+        time.sleep(SETTLE_SECONDS)
+    game.reach(screen)
+
+
+def long_route(game_command, empty_command, floor, cache):
+    """Along a player's evening, with the driver's shader cache in that folder: each stop's cores at rest against
+    the floor, the longest frames once the title screen is up, and the peak memory above the empty window's."""
+    environment = dict(os.environ, MESA_SHADER_CACHE_DIR=str(cache))
+    empty = Program(*empty_command, environment=environment)
+    empty_peak = empty.peak_mb()
+    empty.stop()
+    game = Program(*game_command, environment=environment)
+    stops = []
+
+    def stop(what, screen, dialog=""):
+        cores = game.cores_on(screen, dialog)
+        stops.append((what, cores, game.peak_mb() - empty_peak))
+
+    def level(number):
+        click(game, LEVEL_BUTTONS[number], 0)
+        game.reach("MainMap", "StartDialog")
+        time.sleep(1)
+        click(game, START_PLAY, 0)
+        game.reach("Level")
+        time.sleep(LEVEL_SECONDS)
+        stops.append((f"level {number}, after {LEVEL_SECONDS} s", None, game.peak_mb() - empty_peak))
+        click(game, PAUSE, 0)
+        stop(f"paused in level {number}", "Level", "OptionsDialog")
+        click(game, OPTIONS_EXIT, 0)
+        game.reach("Level", "LevelBreakDialog")
+        time.sleep(1)
+        click(game, LEAVE_LEVEL, 0)
+        close_dialogs(game, "MainMap")
+
+    def compiled():
+        return sum(1 for entry in cache.rglob("*") if entry.is_file())
+
+    try:
+        game.reach("Menu")
+        first = len(game.frames)
+        compiled_before = compiled()
+        time.sleep(TITLE_SETTLE_SECONDS - SETTLE_SECONDS)
+        stop("title screen", "Menu")
+        click(game, TITLE_PLAY, 0)
+        close_dialogs(game, "MainMap")
+        stop("map", "MainMap")
+        click(game, CAVE, 0)
+        close_dialogs(game, "BonusMap")
+        stop("cave", "BonusMap")
+        click(game, ISLAND, 0)
+        close_dialogs(game, "MainMap")
+        click(game, COIN_SHOP, 0)
+        stop("coin shop", "MainMap", "StoreCoinDialog")
+        key(game, BACK_KEY)
+        close_dialogs(game, "MainMap")
+        for number in LONG_ROUTE_LEVELS:
+            level(number)
+        stop("map at the end", "MainMap")
+        frames = list(zip(game.frames, game.screens, game.dialogs))[first:]
+        compiled_after = compiled()
+    finally:
+        game.stop()
+    for what, cores, peak in stops:
+        print(f"  {what}: " + (f"{cores:.2f} cores, {cores / floor:.2f} times the floor's; " if cores else "") +
+              f"peak so far {peak:.1f} MB above the empty window's")
+    for where, these in (("with a screen in view", [frame for frame in frames if frame[1] != "curtain"]),
+                         ("behind the curtain", [frame for frame in frames if frame[1] == "curtain"])):
+        longest = max(these)
+        over = [frame for frame in these if frame[0] > LONG_FRAME_MS]
+        print(f"  longest frame {where}, once the title screen was up: {longest[0]:.1f} ms, on "
+              f"{shown(*longest[1:])}; {len(over)} of {len(these)} frames over {LONG_FRAME_MS:.0f} ms" +
+              "".join(f"; {length:.1f} ms on {shown(screen, dialog)}" for length, screen, dialog in over[:6]))
+    print(f"  programs that the driver had to compile once the title screen was up: "
+          f"{compiled_after - compiled_before}, of {compiled_after} in its cache at the end")
+    print(f"  peak memory: {stops[-1][2]:.1f} MB above the empty window's")
+
+
+def long_routes(game_command, empty_command, floor_command):
+    floor = floor_cores(floor_command)
+    print(f"floor: {floor:.2f} cores")
+    with tempfile.TemporaryDirectory() as cache:
+        for state in ("empty", "warm"):
+            print(f"the long route, with the shader cache {state}:", flush=True)
+            long_route(game_command, empty_command, floor, Path(cache))
+
+
+def measure(game_command, long_command, empty_command, floor_command, only):
+    if only == "long":
+        long_routes(long_command, empty_command, floor_command)
+        return
     rest(game_command, floor_command)
-    if rest_only:
+    if only == "rest":
         return
     first_frames(game_command, empty_command)
     title, first = map(statistics.median, zip(*(title_screen(game_command) for _ in range(STARTS))))
@@ -273,6 +409,7 @@ def measure(game_command, empty_command, floor_command, rest_only):
         empty.stop()
     finally:
         game.stop()
+    long_routes(long_command, empty_command, floor_command)
 
 
 def main():
@@ -280,7 +417,10 @@ def main():
     parser.add_argument("builds", type=Path, nargs="+",
                         help="the optimised build's folder; several are measured one after another, for comparison")
     parser.add_argument("--display", help="an X server of your own, of at least 768 by 1024, instead of a new one")
-    parser.add_argument("--rest-only", action="store_true", help="only the cores at rest and the longest frame")
+    parser.add_argument("--rest-only", action="store_const", const="rest", dest="only",
+                        help="only the cores at rest and the longest frame along the standard route")
+    parser.add_argument("--long-only", action="store_const", const="long", dest="only",
+                        help="only the long route, with an empty shader cache and then a warm one")
     arguments = parser.parse_args()
 
     screen = None
@@ -294,8 +434,8 @@ def main():
             if len(arguments.builds) > 1:
                 print(f"{build}:", flush=True)
             with tempfile.TemporaryDirectory() as folder:
-                measure(install(build, Path(folder)), [build / "bin/lumora-empty-window"],
-                        [build / "bin/lumora-floor"], arguments.rest_only)
+                measure(*install(build, Path(folder)), [build / "bin/lumora-empty-window"],
+                        [build / "bin/lumora-floor"], arguments.only)
     finally:
         if screen is not None:
             screen.terminate()
