@@ -17,6 +17,8 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int SPEAKERS = 2;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr double BYTES_PER_MS = SAMPLE_RATE * SPEAKERS * sizeof(Sint16) / 1000.0;
+/// Of music as it is stored: 8 kbit/s, the least that MP3 knows.
+constexpr double LOWEST_BYTES_PER_MS = 1;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
@@ -116,6 +118,8 @@ private:
 };
 
 MixerAudio::MixerAudio(Scheduler& scheduler) : scheduler_(scheduler) {
+    // A WAV whose data break off is damaged, not a shorter sound.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(SDL_GetError());
     }
@@ -151,7 +155,13 @@ std::shared_ptr<const AudioClip> MixerAudio::load(const std::filesystem::path& f
     if (kind == AudioKind::Music) {
         clip->music.reset(Mix_LoadMUS(file.c_str()));
         clip->length = clip->music ? Mix_MusicDuration(clip->music.get()) * MS_PER_SECOND : 0;
-        return clip->music ? clip : nullptr;
+        // Its length is what its header says: one that its bytes could not fill at the lowest rate there is
+        // is that of a damaged file.
+        std::error_code unreadable;
+        const auto bytes = static_cast<double>(std::filesystem::file_size(file, unreadable));
+        const bool plausible =
+            !unreadable && clip->length >= 0 && clip->length <= bytes / LOWEST_BYTES_PER_MS;
+        return clip->music && plausible ? clip : nullptr;
     }
     // Decoded once here, off the main thread, to learn that it decodes and how long it plays.
     const Chunk effect = decodeEffect(clip->file);

@@ -7,6 +7,9 @@
 
 #include <SDL_image.h>
 #include <jpeglib.h>
+
+// After the library's own header, which it needs.
+#include <jerror.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -99,18 +102,26 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
 }
 
 /// The library leaves by a long jump on any fault, past the frames between; none of them holds an object
-/// with a destructor.
+/// with a destructor. The reader finds itself again through the library's own pointer for its caller.
 struct JpegReader {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     std::jmp_buf fault{};
+    bool brokenOff = false;
 
     JpegReader() {
         info.err = jpeg_std_error(&errors);
+        info.client_data = this;
         errors.error_exit = [](j_common_ptr common) {
-            std::longjmp(reinterpret_cast<JpegReader*>(common->err)->fault, 1);
+            std::longjmp(static_cast<JpegReader*>(common->client_data)->fault, 1);
         };
-        errors.output_message = [](j_common_ptr) {};
+        // A scan that breaks off is only a warning to the library, which fills the rest with grey.
+        errors.emit_message = [](j_common_ptr common, int level) {
+            const int code = common->err->msg_code;
+            if (level < 0 && (code == JWRN_HIT_MARKER || code == JWRN_JPEG_EOF)) {
+                static_cast<JpegReader*>(common->client_data)->brokenOff = true;
+            }
+        };
     }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
@@ -141,7 +152,7 @@ struct JpegReader {
             jpeg_read_scanlines(&info, &row, 1);
         }
         jpeg_finish_decompress(&info);
-        return true;
+        return !brokenOff;
     }
 };
 
