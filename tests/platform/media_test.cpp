@@ -159,6 +159,10 @@ TEST(ImageCodec, ABrokenPictureIsNoPictureWhereverItIsRead) {
 
     auto cases = brokenPngs(png);
     std::ranges::move(brokenJpegs(jpeg), std::back_inserter(cases));
+    // Each scan of a progressive picture is a pass over all of it: its last, repeated 110 times.
+    const auto pictures = test::sourceDir() / "tools/fuzz/cases/pictures";
+    ASSERT_TRUE(loadImage(pictures / "progressive.jpg"));
+    cases.push_back({"a JPEG of 120 scans", readFile(pictures / "too_many_scans.jpg").value()});
     for (const auto& [what, bytes] : cases) {
         EXPECT_FALSE(decodeImage(bytes)) << what;
         const auto file = dir.path() / "broken.png";
