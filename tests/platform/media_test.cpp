@@ -159,7 +159,7 @@ TEST(ImageCodec, ABrokenPictureIsNoPictureWhereverItIsRead) {
 
     auto cases = brokenPngs(png);
     std::ranges::move(brokenJpegs(jpeg), std::back_inserter(cases));
-    // Each scan of a progressive picture is a pass over all of it: its last, repeated 110 times.
+    // Each scan of a progressive picture is a pass over all of it: its first, repeated 110 times.
     const auto pictures = test::sourceDir() / "tools/fuzz/cases/pictures";
     ASSERT_TRUE(loadImage(pictures / "progressive.jpg"));
     cases.push_back({"a JPEG of 120 scans", readFile(pictures / "too_many_scans.jpg").value()});
@@ -404,6 +404,7 @@ TEST_F(AudioTest, ABrokenSoundIsNoSoundWhicheverWayItIsRead) {
         {"a WAV with no data chunk", wav.substr(0, 36)},
         {"a WAV whose data are longer than the file", replaced(wav, 40, "\xF0\xFF\xFF\x7F"sv)},
         {"an MP3 cut in its first frame's header", mp3.substr(0, 3)},
+        {"an MP3 cut after its first frame's header", mp3.substr(0, 4)},
         {"an MP3 of a sample rate that has none", replaced(mp3, 2, "\x0C"sv)},
         {"an MP3 cut in the middle", mp3.substr(0, mp3.size() / 2)},
     };

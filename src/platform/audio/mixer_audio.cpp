@@ -22,9 +22,15 @@ constexpr double LOWEST_BYTES_PER_MS = 1;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
+/// The stream is closed here: the mixer, told to close it, does not when an MP3 breaks off in its first
+/// frame.
 Chunk decodeEffect(std::string_view file) {
-    return {Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
-            &Mix_FreeChunk};
+    SDL_RWops* const stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    Chunk effect{stream != nullptr ? Mix_LoadWAV_RW(stream, 0) : nullptr, &Mix_FreeChunk};
+    if (stream != nullptr) {
+        SDL_RWclose(stream);
+    }
+    return effect;
 }
 
 } // namespace
