@@ -1,6 +1,7 @@
 #include "platform/audio/mixer_audio.hpp"
 
 #include "platform/arithmetic.hpp"
+#include "platform/audio/sound_length.hpp"
 #include "platform/audio/timed_channel.hpp"
 #include "platform/files.hpp"
 
@@ -168,6 +169,11 @@ std::shared_ptr<const AudioClip> MixerAudio::load(const std::filesystem::path& f
         const bool plausible =
             !unreadable && clip->length >= 0 && clip->length <= bytes / LOWEST_BYTES_PER_MS;
         return clip->music && plausible ? clip : nullptr;
+    }
+    // The mixer takes a WAV's word for the size of its data, and asks for that much memory before it reads
+    // them.
+    if (clip->file.starts_with("RIFF") && !soundLengthMs(clip->file)) {
+        return nullptr;
     }
     // Decoded once here, off the main thread, to learn that it decodes and how long it plays.
     const Chunk effect = decodeEffect(clip->file);
