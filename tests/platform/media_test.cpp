@@ -407,6 +407,8 @@ TEST_F(AudioTest, ABrokenSoundIsNoSoundWhicheverWayItIsRead) {
         {"an MP3 cut after its first frame's header", mp3.substr(0, 4)},
         {"an MP3 of a sample rate that has none", replaced(mp3, 2, "\x0C"sv)},
         {"an MP3 cut in the middle", mp3.substr(0, mp3.size() / 2)},
+        {"a MIDI header before a WAV", "MThd" + wav},
+        {"no header at all", mp3.substr(4)},
     };
     // What a reader of headers alone, or one that decodes the whole, may take for what the file does hold.
     const std::vector<Broken> misleading{

@@ -2,8 +2,8 @@
 # fuzz.sh [SECONDS [READER...]]: runs libFuzzer on the readers of outside data, side by side, ten minutes each
 # unless told otherwise. It needs clang-19 and libclang-rt-19-dev.
 #
-# At the end it names every reader that crashed, timed out, ran out of memory, leaked or ended in any other way
-# than a clean finish, with the input that did it, kept in build/fuzz/found/, and then exits non-zero. Mend the
+# At the end it names every reader that crashed, timed out, ran out of memory, leaked, was slow on an input or
+# ended in any other way than a clean finish, with the input that did it, kept in build/fuzz/found/, and then exits non-zero. Mend the
 # fault, and keep the input under cases/, where the tests replay it. Each reader's log is build/fuzz/READER.log.
 set -eu
 cd "$(dirname "$0")/../.."
@@ -26,12 +26,12 @@ for reader in ${readers:-$(ls tools/fuzz/cases)}; do
         exit 2
     fi
     mkdir -p "build/fuzz/corpus/$reader"
-    # Each reader has the run to itself: its memory (2 GB) and time (20 s) bounded for each input, and its leaks found.
-    # The input being read is written to READER.input first, for a reader that dies before libFuzzer can keep it.
-    LUMORA_READER=$reader LUMORA_FUZZ_INPUT=build/fuzz/$reader.input build/fuzz/tests/lumora-fuzz "build/fuzz/corpus/$reader" "tools/fuzz/cases/$reader" \
-        -max_total_time="$seconds" -timeout=20 \
-        -dict=tools/fuzz/words.dict -print_final_stats=1 \
-        -artifact_prefix="$found/$reader-" >"build/fuzz/$reader.log" 2>&1 &
+    # Each input is bounded to 2 GB and 20 s, and reported if it takes over 10 s or leaks. It is written to
+    # READER.input before it is read, for a reader that dies before libFuzzer can keep what did it.
+    LUMORA_READER=$reader LUMORA_FUZZ_INPUT=build/fuzz/$reader.input build/fuzz/tests/lumora-fuzz \
+        "build/fuzz/corpus/$reader" "tools/fuzz/cases/$reader" -max_total_time="$seconds" -timeout=20 \
+        -dict=tools/fuzz/words.dict -print_final_stats=1 -artifact_prefix="$found/$reader-" \
+        >"build/fuzz/$reader.log" 2>&1 &
     runs[$reader]=$!
 done
 
@@ -40,7 +40,7 @@ for reader in $(printf '%s\n' "${!runs[@]}" | sort); do
     code=0
     wait "${runs[$reader]}" || code=$?
     log=build/fuzz/$reader.log
-    kept=$(find "$found" -maxdepth 1 -name "$reader-*" -newer "$started" | sort | tr '\n' ' ')
+    kept=$(find "$found" -maxdepth 1 -name "$reader-*" -newer "$started" | sort | paste -sd ' ')
     what=
     if grep -q 'ERROR: libFuzzer: timeout' "$log"; then
         what="timed out"
@@ -57,7 +57,7 @@ for reader in $(printf '%s\n' "${!runs[@]}" | sort); do
     elif [ "$code" -ne 0 ]; then
         what="exited"
     elif [ -n "$kept" ]; then
-        what="left an input"
+        what="took over 10 s on an input"
     elif ! grep -q '^Done ' "$log"; then
         what="stopped before its end"
     fi
