@@ -25,6 +25,20 @@ if(LUMORA_SANITIZE)
     add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
+# A program that reads pictures and replies from anywhere is hardened as Debian hardens its packages (what
+# `DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags` gives): checked buffers in the C library's functions,
+# a guard on the stack, a program that loads anywhere, and its tables of addresses bound and made read-only
+# before it starts. The sanitizers have checks of their own, and load the program where they want it.
+if(NOT LUMORA_SANITIZE)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    include(CheckPIESupported)
+    check_pie_supported()
+    add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+    # Only an optimised build can check buffers.
+    add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
+
 option(LUMORA_FUZZ "Instrument the code for libFuzzer; needs Clang" OFF)
 if(LUMORA_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)

@@ -60,6 +60,118 @@ TEST(ImageCodec, RefusesWhatIsTooLargeCutShortOrNoPicture) {
     EXPECT_FALSE(loadImage(dir.path() / "absent.png"));
 }
 
+/// Something different in every block, so that the picture's data is long enough to cut in the middle.
+Bitmap speckled(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int i = 0; i < width * height; ++i) {
+        const auto shade = static_cast<std::uint8_t>(i * 37 % 251);
+        std::ranges::copy(Pixel{shade, static_cast<std::uint8_t>(255 - shade), 90, 255},
+                          bitmap.pixel(i % width, i / width).begin());
+    }
+    return bitmap;
+}
+
+std::string replaced(std::string bytes, std::size_t at, std::string_view with) {
+    return bytes.replace(at, with.size(), with);
+}
+
+std::uint32_t crcOf(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+    }
+    return ~crc;
+}
+
+std::string bigEndianBytes(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+/// The PNG's header chunk with other fields, its checksum made to match, so that the fields are what is read.
+std::string withHeader(const std::string& png, std::size_t field, std::string_view with) {
+    constexpr std::size_t TYPE = 12;
+    constexpr std::size_t DATA = 16;
+    constexpr std::size_t LENGTH = 13;
+    std::string bytes = replaced(png, DATA + field, with);
+    return replaced(bytes, DATA + LENGTH,
+                    bigEndianBytes(crcOf(std::string_view(bytes).substr(TYPE, 4 + LENGTH))));
+}
+
+struct Broken {
+    std::string_view what;
+    std::string bytes;
+};
+
+std::vector<Broken> brokenPngs(const std::string& png) {
+    using namespace std::string_view_literals;
+    const std::string end{"\0\0\0\0IEND\xAE\x42\x60\x82", 12};
+    const auto data = png.find("IDAT") + 4;
+    const auto middle = (data + png.size()) / 2;
+    std::string wrongData = png;
+    wrongData[middle] = static_cast<char>(wrongData[middle] ^ 0x55);
+    return {
+        {"a header of no width", withHeader(png, 0, std::string(4, '\0'))},
+        {"a header wider than a PNG may be", withHeader(png, 0, "\x80\0\0\0"sv)},
+        {"a header of 3 bits a sample", withHeader(png, 8, "\3"sv)},
+        {"a header of an unknown kind of colour", withHeader(png, 9, "\7"sv)},
+        {"a header of an unknown way to compress", withHeader(png, 10, "\1"sv)},
+        {"a header that does not match its checksum", replaced(png, 29, "\0\0\0\0"sv)},
+        {"data that do not match their checksum", wrongData},
+        {"data cut in the middle", png.substr(0, middle)},
+        {"data cut in the middle, then ended", png.substr(0, middle) + end},
+        {"no data at all", png.substr(0, data - 8) + end},
+    };
+}
+
+std::vector<Broken> brokenJpegs(const std::string& jpeg) {
+    using namespace std::string_view_literals;
+    const auto precision = jpeg.find("\xFF\xC0\x00\x11"sv) + 4;
+    const auto scan = jpeg.find("\xFF\xDA"sv);
+    const auto middle = (scan + jpeg.size()) / 2;
+    const std::string end = "\xFF\xD9";
+    return {
+        {"samples of no precision", replaced(jpeg, precision, "\0"sv)},
+        {"samples of 12 bits", replaced(jpeg, precision, "\x0C"sv)},
+        {"a frame of no width", replaced(jpeg, precision + 3, "\0\0"sv)},
+        {"a frame of no colours", replaced(jpeg, precision + 5, "\0"sv)},
+        {"a colour that is sampled 0 times", replaced(jpeg, precision + 7, "\0"sv)},
+        {"a colour with no quantisation table", replaced(jpeg, precision + 8, "\3"sv)},
+        {"cut after its header", jpeg.substr(0, scan)},
+        {"cut after its header, then ended", jpeg.substr(0, scan) + end},
+        {"cut in its scan", jpeg.substr(0, middle)},
+        {"cut in its scan, then ended", jpeg.substr(0, middle) + end},
+    };
+}
+
+TEST(ImageCodec, ABrokenPictureIsNoPictureWhereverItIsRead) {
+    const test::TempDir dir;
+    const Bitmap picture = speckled(64, 48);
+    const auto jpegFile = dir.path() / "speckled.jpg";
+    ASSERT_EQ(IMG_SaveJPG(toSurface(picture).get(), jpegFile.c_str(), 95), 0);
+    const std::string jpeg = readFile(jpegFile).value();
+    const std::string png = encodePng(picture);
+    ASSERT_TRUE(decodeImage(jpeg));
+    ASSERT_TRUE(decodeImage(png));
+
+    auto cases = brokenPngs(png);
+    std::ranges::move(brokenJpegs(jpeg), std::back_inserter(cases));
+    // Each scan of a progressive picture is a pass over all of it: its first, repeated 110 times.
+    const auto pictures = test::sourceDir() / "tools/fuzz/cases/pictures";
+    ASSERT_TRUE(loadImage(pictures / "progressive.jpg"));
+    cases.push_back({"a JPEG of 120 scans", readFile(pictures / "too_many_scans.jpg").value()});
+    for (const auto& [what, bytes] : cases) {
+        EXPECT_FALSE(decodeImage(bytes)) << what;
+        const auto file = dir.path() / "broken.png";
+        ASSERT_TRUE(writeFile(file, bytes));
+        EXPECT_FALSE(loadImage(file)) << what;
+        EXPECT_FALSE(loadPreview(file, 4)) << what;
+    }
+}
+
 TEST(ImageCodec, APreviewIsCutToAFractionOfEachSide) {
     const test::TempDir dir;
     Bitmap picture = filled(64, 32, {200, 100, 50, 255});
@@ -272,6 +384,61 @@ TEST_F(AudioTest, AnEffectDecodedOffTheMainThreadSoundsUnlessStoppedFirst) {
         time.run(1);
     }
     EXPECT_TRUE(completed);
+}
+
+TEST_F(AudioTest, ABrokenSoundIsNoSoundWhicheverWayItIsRead) {
+    using namespace std::string_view_literals;
+    const auto mp3File = dir.path() / "beep.mp3";
+    ASSERT_EQ(std::system(fmt::format("lame --quiet -V4 '{}' '{}'", file.string(), mp3File.string()).c_str()),
+              0);
+    const std::string wav = readFile(file).value();
+    const std::string mp3 = readFile(mp3File).value();
+    const auto note = mp3.find("Info") != std::string::npos ? mp3.find("Info") : mp3.find("Xing");
+    ASSERT_NE(note, std::string::npos);
+    const std::vector<Broken> cases{
+        {"a WAV cut in its header", wav.substr(0, 30)},
+        {"a WAV of no channels", replaced(wav, 22, "\0\0"sv)},
+        {"a WAV of no sample rate", replaced(wav, 24, "\0\0\0\0\0\0\0\0"sv)},
+        {"a WAV of 0 bits a sample", replaced(wav, 34, "\0\0"sv)},
+        {"a WAV of an unknown encoding", replaced(wav, 20, "\x34\x12"sv)},
+        {"a WAV with no data chunk", wav.substr(0, 36)},
+        {"a WAV whose data are longer than the file", replaced(wav, 40, "\xF0\xFF\xFF\x7F"sv)},
+        {"an MP3 cut in its first frame's header", mp3.substr(0, 3)},
+        {"an MP3 cut after its first frame's header", mp3.substr(0, 4)},
+        {"an MP3 of a sample rate that has none", replaced(mp3, 2, "\x0C"sv)},
+        {"an MP3 cut in the middle", mp3.substr(0, mp3.size() / 2)},
+        {"a MIDI header before a WAV", "MThd" + wav},
+        {"no header at all", mp3.substr(4)},
+    };
+    // What a reader of headers alone, or one that decodes the whole, may take for what the file does hold.
+    const std::vector<Broken> misleading{
+        {"an MP3 that says it holds 4 billion frames", replaced(mp3, note + 8, "\xFF\xFF\xFF\xFF"sv)},
+        {"an MP3 of noise after its first frame", mp3.substr(0, 200) + std::string(5000, '\x5A')},
+    };
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudio mixer(time.scheduler);
+    SilentAudio silent(time.scheduler);
+    const auto broken = dir.path() / "broken.mp3";
+    for (const auto& [what, bytes] : cases) {
+        ASSERT_TRUE(writeFile(broken, bytes));
+        for (Audio* audio : {static_cast<Audio*>(&mixer), static_cast<Audio*>(&silent)}) {
+            for (const auto kind : {AudioKind::Effect, AudioKind::Music}) {
+                EXPECT_FALSE(audio->load(broken, kind)) << what;
+            }
+        }
+    }
+    constexpr double ONE_FRAME_MS = 1152 / 44.1;
+    for (const auto& [what, bytes] : misleading) {
+        ASSERT_TRUE(writeFile(broken, bytes));
+        for (Audio* audio : {static_cast<Audio*>(&mixer), static_cast<Audio*>(&silent)}) {
+            for (const auto kind : {AudioKind::Effect, AudioKind::Music}) {
+                if (const auto clip = audio->load(broken, kind)) {
+                    EXPECT_LE(clip->lengthMs(), 100 + ONE_FRAME_MS) << what;
+                    EXPECT_TRUE(audio->play(clip, {})) << what;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(AudioTest, AnMp3IsAsLongAsWhatWasEncoded) {

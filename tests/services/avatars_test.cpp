@@ -1,4 +1,5 @@
 #include "platform/arithmetic.hpp"
+#include "platform/files.hpp"
 #include "platform/image/bitmap_ops.hpp"
 #include "platform/image/image_codec.hpp"
 #include "platform/log.hpp"
@@ -6,6 +7,7 @@
 #include "platform/workers.hpp"
 #include "services/avatars/avatar_manager.hpp"
 #include "support/fake_http.hpp"
+#include "support/paths.hpp"
 #include "support/virtual_time.hpp"
 
 #include <gtest/gtest.h>
@@ -181,9 +183,12 @@ TEST_F(AvatarsTest, ABurstOfPhotosIsUploadedOnce) {
 
 TEST_F(AvatarsTest, WhatCannotBeShownLeavesThePlaceholderAndIsNotFetchedAgain) {
     const std::string png = encodePng(filled(8, 8, PHOTO));
+    const std::string refusedJpeg =
+        readFile(sourceDir() / "tools/fuzz/cases/pictures/found_refused_frame.jpg").value();
     const HttpResponse replies[] = {FakeHttp::failure(HttpFailure::TooLarge), FakeHttp::reply(png, 404),
-                                    FakeHttp::reply("<html>"),
-                                    FakeHttp::reply(encodePng(Bitmap(2049, 2048)))};
+                                    FakeHttp::reply("<html>"), FakeHttp::reply(encodePng(Bitmap(2049, 2048))),
+                                    // A frame header that the decoder refuses.
+                                    FakeHttp::reply(refusedJpeg)};
     for (const HttpResponse& reply : replies) {
         const std::string url = "https://a.invalid/" + std::to_string(http.requests.size());
         redOf(url);

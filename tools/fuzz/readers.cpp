@@ -5,7 +5,10 @@
 #include "display/viewport.hpp"
 #include "levels/levels_manager.hpp"
 #include "loopback_server.hpp"
+#include "platform/audio/mixer_audio.hpp"
+#include "platform/audio/silent_audio.hpp"
 #include "platform/curl/curl_http_client.hpp"
+#include "platform/files.hpp"
 #include "platform/image/bitmap_ops.hpp"
 #include "platform/image/image_codec.hpp"
 #include "platform/text/strings.hpp"
@@ -15,7 +18,12 @@
 #include "support/paths.hpp"
 #include "support/test_mobile.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <tuple>
 
 namespace lumora::fuzz {
@@ -66,6 +74,59 @@ void databaseReplies(std::string_view replies) {
     rig.live(shippedConfiguration());
 }
 
+/// A line is a reply, in the order of the requests, or a status of its own before the reply ("404 {...}").
+HttpResponse replyOfLine(std::string_view line) {
+    constexpr std::size_t STATUS = 3;
+    const bool hasStatus =
+        line.size() > STATUS && line[STATUS] == ' ' &&
+        std::all_of(line.begin(), line.begin() + STATUS, [](char c) { return c >= '0' && c <= '9'; });
+    return hasStatus ? test::FakeHttp::reply(std::string(line.substr(STATUS + 1)),
+                                             std::stoi(std::string(line.substr(0, STATUS))))
+                     : test::FakeHttp::reply(std::string(line));
+}
+
+/// What the server answers to the player's row and its coins: the row's making, reading and writing, and each
+/// step of the coins, on their own and through the record, which trusts the totals that come back.
+void rowReplies(std::string_view replies) {
+    constexpr int STEPS = 3;
+    const std::vector<std::string_view> lines = split(replies, '\n');
+    MemoryStorage storage;
+    RecordRig rig(storage);
+    rig.http.server = [&lines, next = std::size_t{0}](const HttpRequest&) mutable {
+        return replyOfLine(lines[next++ % lines.size()]);
+    };
+    const auto ignore = [](const auto&...) {};
+    const auto settle = [&rig] { rig.time.run(10 * test::VirtualTime::TURN); };
+
+    rig.save.config.setConfigData(shippedConfiguration());
+    rig.save.init();
+    settle();
+    Coins& coins = rig.save.coins;
+    for (int step = 0; step < STEPS; ++step) {
+        coins.changeCoins(step - 1, 1, ignore, step % 2 == 0);
+        coins.book(step + 1);
+        coins.sendBooked(1, ignore);
+        settle();
+        coins.getCoins(ignore, 1);
+        settle();
+    }
+    rig.save.scores.setScore(rig.save.scores.lastLevel() + 1, 1);
+    settle();
+
+    Database& database = rig.database;
+    database.load(ignore, 1);
+    database.save(ignore, PlayerRow{.name = "Ann"}, 1);
+    database.extraSave(ignore, PlayerRow{.avatar = "3"}, 1);
+    database.increment(ignore, {.moneyInc = 2, .moneyDec = -1});
+    database.loadCoins(ignore);
+    database.findUserSocial("1", ignore);
+    settle();
+    database.forceSave(ignore, PlayerRow{.fbId = "1"}, 1);
+    database.init(PlayerRow{.fbId = "2"}, ignore);
+    settle();
+    std::ignore = coins.getCoinsLocal();
+}
+
 void runMobileLayer(Storage& storage, const std::optional<std::string>& remoteSettings) {
     test::VirtualTime time;
     Stage stage({DESIGN_WIDTH, DESIGN_HEIGHT}, time.faults);
@@ -110,6 +171,31 @@ void pictures(std::string_view bytes) {
     std::ignore = mobile.layer.promotion.getPromoImage();
     mobile.layer.promotion.showPromoInterstitial();
     stage.freeRemoved();
+}
+
+/// A sound as an installation holds it, damaged or not: its length read from its header alone, and what the
+/// mixer makes of it as an effect and as music, each played for a moment.
+void sounds(std::string_view bytes) {
+    static const auto* const FOLDER = new test::TempDir;
+    static auto* const TIME = new test::VirtualTime;
+    static auto* const MIXER = [] {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        return new MixerAudio(TIME->scheduler);
+    }();
+    const auto file = FOLDER->path() / "sound.mp3";
+    if (!writeFile(file, std::string(bytes))) {
+        std::abort();
+    }
+    SilentAudio silent(TIME->scheduler);
+    for (Audio* audio : {static_cast<Audio*>(MIXER), static_cast<Audio*>(&silent)}) {
+        for (const auto kind : {AudioKind::Effect, AudioKind::Music}) {
+            if (const auto clip = audio->load(file, kind)) {
+                const auto channel = audio->play(clip, {});
+                MIXER->awaitDecoding();
+                TIME->run(1);
+            }
+        }
+    }
 }
 
 /// Whatever the answer names, it stays on this machine.
@@ -169,17 +255,38 @@ void storedRecords(std::string_view stores) {
     runMobileLayer(storage, std::nullopt);
 }
 
+/// Where the environment names a file, each input is written there before it is read: a reader that takes the
+/// whole process down, past the sanitizers' report, still leaves behind what did it.
+void keepInput(const char* bytes, std::size_t size) {
+    static const int FILE = [] {
+        const char* path = std::getenv("LUMORA_FUZZ_INPUT");
+        return path != nullptr ? open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1; // NOLINT
+    }();
+    if (FILE >= 0) {
+        const bool written = pwrite(FILE, bytes, size, 0) == static_cast<ssize_t>(size);
+        if (!written || ftruncate(FILE, static_cast<off_t>(size)) != 0) {
+            std::abort();
+        }
+    }
+}
+
 } // namespace
 } // namespace lumora::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) { // NOLINT: libFuzzer's name
     using namespace lumora::fuzz;
     static const std::map<std::string_view, void (*)(std::string_view)> READERS{
-        {"configuration", configuration},      {"level_overrides", levelOverrides},
-        {"database_replies", databaseReplies}, {"remote_settings", remoteSettings},
-        {"stored_records", storedRecords},     {"pictures", pictures},
+        {"configuration", configuration},
+        {"level_overrides", levelOverrides},
+        {"database_replies", databaseReplies},
+        {"remote_settings", remoteSettings},
+        {"stored_records", storedRecords},
+        {"pictures", pictures},
         {"http_replies", httpReplies},
+        {"row_replies", rowReplies},
+        {"sounds", sounds},
     };
+    keepInput(bytes, size);
     const char* reader = std::getenv("LUMORA_READER");
     READERS.at(reader != nullptr ? reader : "")({bytes, size});
     return 0;

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""With pictures, sounds or clips deleted or cut short, the game names the files and can still be played."""
+"""With pictures, sounds or clips deleted, cut short or with a damaged header, the game names the files and can still be played."""
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import tempfile
+import zlib
 from pathlib import Path
 
 from driver import check
@@ -42,6 +44,21 @@ def cut_short(file):
     os.truncate(file, file.stat().st_size // 2)
 
 
+def spoil_header(file):
+    """A header that the decoder refuses: 12-bit samples in a JPEG's frame, 3 bits a sample in a PNG (its
+    checksum made to match, so that it is the field that is read), a sample rate that MP3 does not have."""
+    data = bytearray(file.read_bytes())
+    frame = re.search(rb"\xff[\xc0-\xc2]", data)
+    if data.startswith(b"\xff\xd8") and frame:
+        data[frame.start() + 4] = 12
+    elif data.startswith(b"\x89PNG"):
+        data[24] = 3
+        data[29:33] = zlib.crc32(data[12:29]).to_bytes(4, "big")
+    elif file.suffix == ".mp3":
+        data[2] |= 0x0C
+    file.write_bytes(data)
+
+
 # The stand-in for a button lies on this sheet; with that gone too, there is nothing left to tap.
 SPARED = "interface_template_browser"
 
@@ -49,6 +66,7 @@ SPARED = "interface_template_browser"
 TROUBLES = [
     (Path.unlink, "assets/*/*"),
     (cut_short, "assets/*/*"),
+    (spoil_header, "assets/*/*"),
     (cut_short, "assets/android/gems_*.xml"),
     (cut_short, "data/clips/**/*.xml"),
 ]

@@ -1,6 +1,7 @@
 #include "platform/audio/mixer_audio.hpp"
 
 #include "platform/arithmetic.hpp"
+#include "platform/audio/sound_length.hpp"
 #include "platform/audio/timed_channel.hpp"
 #include "platform/files.hpp"
 
@@ -8,6 +9,7 @@
 #include <SDL_mixer.h>
 #include <alsa/error.h>
 
+#include <fstream>
 #include <ranges>
 #include <stdexcept>
 
@@ -18,6 +20,8 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int SPEAKERS = 2;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr double BYTES_PER_MS = SAMPLE_RATE * SPEAKERS * sizeof(Sint16) / 1000.0;
+/// Of music as it is stored: 8 kbit/s, the least that MP3 knows.
+constexpr double LOWEST_BYTES_PER_MS = 1;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
@@ -26,9 +30,37 @@ using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 void ignoreSoundLibrary(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                         const char* /*format*/, ...) {}
 
+/// Of the game's own kinds of sound, told apart by their first bytes. Given any other, the mixer would try
+/// each of its decoders on it, MIDI's among them, which reads a whole sound font first.
+std::optional<Mix_MusicType> kindOf(std::string_view head) {
+    constexpr unsigned MARK = 0xFF;
+    constexpr unsigned FRAME_SYNC = 0xE0;
+    if (head.starts_with("RIFF")) {
+        return MUS_WAV;
+    }
+    const bool frame = head.size() >= 2 && static_cast<unsigned char>(head[0]) == MARK &&
+                       (static_cast<unsigned char>(head[1]) & FRAME_SYNC) == FRAME_SYNC;
+    return head.starts_with("ID3") || frame ? std::optional(MUS_MP3) : std::nullopt;
+}
+
+std::string headOf(const std::filesystem::path& file) {
+    constexpr std::size_t HEAD_BYTES = 4;
+    std::string head(HEAD_BYTES, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(head.data(), std::ssize(head));
+    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    return head;
+}
+
+/// The stream is closed here: the mixer, told to close it, does not when an MP3 breaks off in its first
+/// frame.
 Chunk decodeEffect(std::string_view file) {
-    return {Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
-            &Mix_FreeChunk};
+    SDL_RWops* const stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    Chunk effect{stream != nullptr ? Mix_LoadWAV_RW(stream, 0) : nullptr, &Mix_FreeChunk};
+    if (stream != nullptr) {
+        SDL_RWclose(stream);
+    }
+    return effect;
 }
 
 } // namespace
@@ -123,6 +155,8 @@ private:
 
 MixerAudio::MixerAudio(Scheduler& scheduler) : scheduler_(scheduler) {
     snd_lib_error_set_handler(&ignoreSoundLibrary);
+    // A WAV whose data break off is damaged, not a shorter sound.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(SDL_GetError());
     }
@@ -156,9 +190,28 @@ std::shared_ptr<const AudioClip> MixerAudio::load(const std::filesystem::path& f
     }
     const std::scoped_lock lock(loading_);
     if (kind == AudioKind::Music) {
-        clip->music.reset(Mix_LoadMUS(file.c_str()));
+        // The mixer divides by a WAV's count of channels, unchecked: a WAV is read whole, and its headers
+        // first.
+        auto type = kindOf(headOf(file));
+        if (type == MUS_WAV && !soundLengthMs(readFile(file).value_or(""))) {
+            type.reset();
+        }
+        SDL_RWops* const stream = type ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
+        clip->music.reset(stream != nullptr ? Mix_LoadMUSType_RW(stream, *type, 1) : nullptr);
         clip->length = clip->music ? Mix_MusicDuration(clip->music.get()) * MS_PER_SECOND : 0;
-        return clip->music ? clip : nullptr;
+        // Its length is what its header says: one that its bytes could not fill at the lowest rate there is
+        // is that of a damaged file.
+        std::error_code unreadable;
+        const auto bytes = static_cast<double>(std::filesystem::file_size(file, unreadable));
+        const bool plausible =
+            !unreadable && clip->length >= 0 && clip->length <= bytes / LOWEST_BYTES_PER_MS;
+        return clip->music && plausible ? clip : nullptr;
+    }
+    // Only the game's own kinds. The mixer takes a WAV's word for the size of its data, and asks for that
+    // much memory before it reads them.
+    const auto type = kindOf(clip->file);
+    if (!type || (*type == MUS_WAV && !soundLengthMs(clip->file))) {
+        return nullptr;
     }
     // Decoded once here, off the main thread, to learn that it decodes and how long it plays.
     const Chunk effect = decodeEffect(clip->file);

@@ -7,6 +7,9 @@
 
 #include <SDL_image.h>
 #include <jpeglib.h>
+
+// After the library's own header, which it needs.
+#include <jerror.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -99,18 +102,35 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
 }
 
 /// The library leaves by a long jump on any fault, past the frames between; none of them holds an object
-/// with a destructor.
+/// with a destructor. The reader finds itself again through the library's own pointer for its caller.
 struct JpegReader {
+    /// A progressive picture's encoder writes about ten; each one more costs a pass over the whole picture.
+    static constexpr int MAX_SCANS = 100;
+
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
     std::jmp_buf fault{};
 
     JpegReader() {
         info.err = jpeg_std_error(&errors);
-        errors.error_exit = [](j_common_ptr common) {
-            std::longjmp(reinterpret_cast<JpegReader*>(common->err)->fault, 1);
+        info.client_data = this;
+        errors.error_exit = [](j_common_ptr common) { fail(common); };
+        // A scan that breaks off is only a warning to the library, which would fill the rest with grey.
+        errors.emit_message = [](j_common_ptr common, int level) {
+            const int code = common->err->msg_code;
+            if (level < 0 && (code == JWRN_HIT_MARKER || code == JWRN_JPEG_EOF)) {
+                fail(common);
+            }
         };
-        errors.output_message = [](j_common_ptr) {};
+        progress.progress_monitor = [](j_common_ptr common) {
+            if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > MAX_SCANS) {
+                fail(common);
+            }
+        };
+    }
+    [[noreturn]] static void fail(j_common_ptr common) {
+        std::longjmp(static_cast<JpegReader*>(common->client_data)->fault, 1);
     }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
@@ -122,6 +142,7 @@ struct JpegReader {
             return false;
         }
         jpeg_create_decompress(&info);
+        info.progress = &progress;
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         jpeg_read_header(&info, TRUE);
         info.out_color_space = JCS_EXT_RGBA;
