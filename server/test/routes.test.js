@@ -135,6 +135,30 @@ const refused = [
   ].map(([name, className, condition, options]) =>
     [`query: ${name}`, () => ({ method: 'GET', path: `/1/classes/${className}`, query: `where=${encodeURIComponent(JSON.stringify(condition))}${options}` })]),
   ['a query without a condition', () => ({ method: 'GET', path: '/1/classes/Message', query: 'order=-updatedAt' })],
+  // The game's own queries, word for word, with something of a stranger's added.
+  ...[
+    ['counting the base friends', '&count=1'],
+    ['the base friends\' private columns', '&keys=email,advId,moneyInc'],
+  ].map(([name, added]) => [`query: ${name}`, () => {
+    const request = requests.findBaseFriends(ids.player);
+    return { ...request, query: request.query + added };
+  }]),
+  ...[
+    ['an alternative beside the base friends\' condition', {
+      fbId: { $exists: false }, objectId: { $nin: ['a'] }, s1: { $exists: true }, $or: [{ moneyInc: { $gte: 0 } }],
+    }, '&order=-updatedAt&limit=50'],
+    ['every row that has an advertising id', { advId: { $exists: true } }, '&order=-updatedAt'],
+  ].map(([name, condition, options]) =>
+    [`query: ${name}`, () => ({ method: 'GET', path: '/1/classes/Player', query: `where=${encodeURIComponent(JSON.stringify(condition))}${options}` })]),
+  ['aggregation', () => ({ method: 'GET', path: '/1/aggregate/Player', query: `pipeline=${encodeURIComponent('[{"$project":{"email":1}}]')}` })],
+  ['another player\'s flags through a batch', () => ({
+    method: 'POST', path: '/1/batch',
+    body: { requests: [{ method: 'PUT', path: `/1/classes/Player/${ids.friend}`, body: { isCheater: true, email: 'eve@example.com', fbId: 'eve' } }] },
+  })],
+  ['a batch as one transaction', () => {
+    const request = requests.deleteMessages([ids.message]);
+    return { ...request, body: { ...request.body, transaction: true } };
+  }],
   // Coins move only in steps that the game can make.
   ...[
     ['a million coins gained', { moneyInc: 1000000, moneyDec: 0 }],
