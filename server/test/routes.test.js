@@ -272,6 +272,19 @@ test('a stranger sees other players as the game shows them, and cannot act as th
   await ok(game, requests.deleteMessages(inbox.map(message => message.objectId)));
 });
 
+// A stranger may send a refused step as often as the rate limit lets him: each must cost the log a short line.
+test('a refused coin step is logged in a short line, however large its row', { skip }, async () => {
+  const own = (await ok(game, requests.createPlayer({ name: 'Max', moneyInc: 0, moneyDec: 0 }))).objectId;
+  const file = path.join(process.env.LUMORA_TEST_DATABASE_DIR, 'parse', 'parse.0.log');
+  const before = fs.statSync(file).size;
+  const request = requests.incrementCoins(own, { moneyInc: 2000000, moneyDec: 0 });
+  const answer = await game.send({ ...request, body: { name: 'x'.repeat(200 * 1024), ...request.body } });
+  assert.equal(answer.status, 403, JSON.stringify(answer.reply));
+  const added = fs.readFileSync(file, 'utf8').slice(before);
+  assert.ok(added.length < 1000, `the log grew by ${added.length} characters`);
+  assert.match(added, new RegExp(`/classes/Player/${own}.*2000000`));
+});
+
 test('the own row is looked up whole, and one row at a time', { skip }, async () => {
   const columns = { name: 'Twin', advId: 'twin-phone', email: 'twin@example.com', moneyInc: 40, moneyDec: 0 };
   await ok(game, requests.createPlayer(columns));
