@@ -201,8 +201,8 @@ function checkCoinStep(column, value) {
   }
   const { amount } = value;
   if (Math.sign(amount) === -COIN_SIGNS[column] || Math.abs(amount) > COIN_STEP_MAX) {
-    throw new Refusal(`${column} takes steps from 0 to ${COIN_SIGNS[column] * COIN_STEP_MAX}`, FORBIDDEN,
-      { logged: true });
+    throw new Refusal(`${column} takes steps from 0 to ${COIN_SIGNS[column] * COIN_STEP_MAX}, not ${amount}`,
+      FORBIDDEN, { logged: true });
   }
 }
 
@@ -398,7 +398,8 @@ function requestGuard({ masterKey, idKey, existing, rate = {}, log = console.war
       plan = checkRequest(req, route);
     } catch (refusal) {
       if (refusal.logged) {
-        log(`refused ${req.method} ${req.path} ${JSON.stringify(req.body)} from ${req.ip}: ${refusal.message}`);
+        // The message names what was refused: a body may be as large as a request can be, as often as it comes.
+        log(`refused ${req.method} ${req.path} from ${req.ip}: ${refusal.message}`);
       }
       return refusal instanceof Refusal ? refuse(res, refusal) : next(refusal);
     }

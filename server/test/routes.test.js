@@ -135,6 +135,30 @@ const refused = [
   ].map(([name, className, condition, options]) =>
     [`query: ${name}`, () => ({ method: 'GET', path: `/1/classes/${className}`, query: `where=${encodeURIComponent(JSON.stringify(condition))}${options}` })]),
   ['a query without a condition', () => ({ method: 'GET', path: '/1/classes/Message', query: 'order=-updatedAt' })],
+  // The game's own queries, word for word, with something of a stranger's added.
+  ...[
+    ['counting the base friends', '&count=1'],
+    ['the base friends\' private columns', '&keys=email,advId,moneyInc'],
+  ].map(([name, added]) => [`query: ${name}`, () => {
+    const request = requests.findBaseFriends(ids.player);
+    return { ...request, query: request.query + added };
+  }]),
+  ...[
+    ['an alternative beside the base friends\' condition', {
+      fbId: { $exists: false }, objectId: { $nin: ['a'] }, s1: { $exists: true }, $or: [{ moneyInc: { $gte: 0 } }],
+    }, '&order=-updatedAt&limit=50'],
+    ['every row that has an advertising id', { advId: { $exists: true } }, '&order=-updatedAt'],
+  ].map(([name, condition, options]) =>
+    [`query: ${name}`, () => ({ method: 'GET', path: '/1/classes/Player', query: `where=${encodeURIComponent(JSON.stringify(condition))}${options}` })]),
+  ['aggregation', () => ({ method: 'GET', path: '/1/aggregate/Player', query: `pipeline=${encodeURIComponent('[{"$project":{"email":1}}]')}` })],
+  ['another player\'s flags through a batch', () => ({
+    method: 'POST', path: '/1/batch',
+    body: { requests: [{ method: 'PUT', path: `/1/classes/Player/${ids.friend}`, body: { isCheater: true, email: 'eve@example.com', fbId: 'eve' } }] },
+  })],
+  ['a batch as one transaction', () => {
+    const request = requests.deleteMessages([ids.message]);
+    return { ...request, body: { ...request.body, transaction: true } };
+  }],
   // Coins move only in steps that the game can make.
   ...[
     ['a million coins gained', { moneyInc: 1000000, moneyDec: 0 }],
@@ -246,6 +270,19 @@ test('a stranger sees other players as the game shows them, and cannot act as th
   await ok(game, requests.sendMessages(victim, [inbox[0].fromPlayer.objectId], 'MessageSendLives', { name: 'Vera', url: '4' }));
   assert.equal((await ok(game, requests.findMessages(stranger))).results.length, 1);
   await ok(game, requests.deleteMessages(inbox.map(message => message.objectId)));
+});
+
+// A stranger may send a refused step as often as the rate limit lets him: each must cost the log a short line.
+test('a refused coin step is logged in a short line, however large its row', { skip }, async () => {
+  const own = (await ok(game, requests.createPlayer({ name: 'Max', moneyInc: 0, moneyDec: 0 }))).objectId;
+  const file = path.join(process.env.LUMORA_TEST_DATABASE_DIR, 'parse', 'parse.0.log');
+  const before = fs.statSync(file).size;
+  const request = requests.incrementCoins(own, { moneyInc: 2000000, moneyDec: 0 });
+  const answer = await game.send({ ...request, body: { name: 'x'.repeat(200 * 1024), ...request.body } });
+  assert.equal(answer.status, 403, JSON.stringify(answer.reply));
+  const added = fs.readFileSync(file, 'utf8').slice(before);
+  assert.ok(added.length < 1000, `the log grew by ${added.length} characters`);
+  assert.match(added, new RegExp(`/classes/Player/${own}.*2000000`));
 });
 
 test('the own row is looked up whole, and one row at a time', { skip }, async () => {
