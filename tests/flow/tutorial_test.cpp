@@ -204,6 +204,30 @@ TEST_F(Lessons, TheLightOnTheCrestFollowsItsShape) {
     }
 }
 
+/// The lessons on the moves and on the time light the crest in its shape: its laurel, beside the zone that
+/// takes the taps, is lit, and so is the crest's middle; the corners of that zone below the crest's curve are
+/// dimmed.
+TEST_F(Lessons, TheMovesAndTheTimeAreLitInTheCrestsShape) {
+    board.setAlpha(1);
+    for (const std::string_view kind : {"tutorialMoves_0", "tutorialTimes_0"}) {
+        play("[" + std::string(kind) + "]\nhelp = off\n");
+        tutorial->show();
+        screen.run(FADE);
+        const Bitmap picture = screen.shoot();
+        // In design units from the top of the screen; the crest's middle is 768 across and 148 down.
+        const auto redAt = [&](Point inHeader) {
+            const Point pixel = root.toStage(inHeader + Point{0, static_cast<double>(kit.viewport.totalTop)});
+            return picture.pixel(toInt(pixel.x), toInt(pixel.y))[0];
+        };
+        for (const Point lit : {Point{768, 148}, Point{543, 178}, Point{993, 178}}) {
+            EXPECT_EQ(redAt(lit), 255) << kind << " at " << lit.x << ", " << lit.y;
+        }
+        for (const Point dimmed : {Point{638, 253}, Point{898, 253}}) {
+            EXPECT_LT(redAt(dimmed), 128) << kind << " at " << dimmed.x << ", " << dimmed.y;
+        }
+    }
+}
+
 /// A window wider than the stage carries the backdrop on beside it. A lesson dims those bands with the stage,
 /// evenly: the lit zone at the stage's edge, where a booster sits, is not mirrored out into them.
 TEST_F(Lessons, TheBandsAreDimmedEvenlyBesideALitZoneAtTheStagesEdge) {
