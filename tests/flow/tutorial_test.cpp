@@ -169,6 +169,38 @@ TEST_F(Lessons, EveryShippedLessonFitsItsPlateInTwoLines) {
     }
 }
 
+/// A lesson's plate hides nothing that the lesson shows: neither a lit cell nor the hand, which lies on the
+/// animation's cell and reaches down into the cell below it.
+TEST(ShippedLessons, TheirPlatesLeaveTheLitCellsAndTheHandClear) {
+    const LevelSet levels = LevelSet::load(test::sourceDir() / "data/levels");
+    for (const LevelId id : levels.ids()) {
+        for (const TutorialStep& step : levels.definition(id).layout.tutorial) {
+            std::vector<HelpTile> shown;
+            if (step.kind() == "tutorial") {
+                for (int row = 0; row < LevelLayout::WINDOW_ROWS; ++row) {
+                    for (int column = 0; column < LevelLayout::COLUMNS; ++column) {
+                        if (std::ranges::count(step.dimmed, HelpTile{column, row}) == 0) {
+                            shown.push_back({column, row});
+                        }
+                    }
+                }
+            }
+            for (const TutorialAnimation& animation : step.animations) {
+                shown.push_back(animation.cell);
+                shown.push_back({animation.cell.x, animation.cell.y + 1});
+            }
+            for (const TutorialPanel& panel : step.panels) {
+                for (const HelpTile cell : shown) {
+                    EXPECT_FALSE(panel.x < cell.x + 1 && cell.x < panel.x + panel.width &&
+                                 panel.y < cell.y + 1 && cell.y < panel.y + panel.height)
+                        << "level " << id.value() << ", " << step.name << ": the plate covers " << cell.x
+                        << "," << cell.y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Lessons, ALoneDimmedCellIsNoDarkerThanTheRest) {
     board.setAlpha(1);
     auto& dim = root.add<DimLayer>(screen.images, std::vector<HelpTile>{{2, 2}, {0, 0}, {1, 0}});
