@@ -276,6 +276,34 @@ TEST_P(DialogLooks, TheSalesBadgeLeavesTheRegularPriceClear) {
             }
         }
         EXPECT_EQ(over, 0) << scene.name << ": pixels of the badge over the regular price's header";
+
+        // The badge's own white words keep to its pearl disc, within the teeth of its rim.
+        int left = width;
+        int right = 0;
+        int top = shot.height();
+        int bottom = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (badge[static_cast<std::size_t>(y * width + x)]) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        constexpr double DISC = 0.72;
+        const double radius = DISC * (right - left) / 2;
+        int outside = 0;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                const auto* rgb = &shot.bytes()[static_cast<std::size_t>(y * width + x) * Bitmap::CHANNELS];
+                const bool white = std::min({rgb[0], rgb[1], rgb[2]}) > 225;
+                outside += badge[static_cast<std::size_t>(y * width + x)] && white &&
+                           std::hypot(x - (left + right) / 2.0, y - (top + bottom) / 2.0) > radius;
+            }
+        }
+        EXPECT_EQ(outside, 0) << scene.name << ": pixels of the badge's words beyond its disc";
         shown.back().dialog->hide();
     }
 }
