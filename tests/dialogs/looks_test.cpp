@@ -190,6 +190,50 @@ TEST_P(DialogLooks, TheCoinShopsSashesAreWholeInsideTheirCards) {
     }
 }
 
+/// The coin shop's rows are set closer than their height: their cards stand apart all the same, so that no
+/// two borders lie doubled, and each heap lies whole on its own card, in the seal at its left end.
+TEST_P(DialogLooks, TheCoinShopsCardsStandApartAndHoldTheirHeaps) {
+    DialogStage game(GetParam());
+    const auto& shown = game.collect<ModalDialogShow>();
+    for (const DialogScene& scene : allDialogScenes()) {
+        if (!scene.name.starts_with("shop")) {
+            continue;
+        }
+        scene.open(game);
+        game.settle();
+        const auto cards = nodesNamed(game.layer, [](std::string_view name) { return name == "card"; });
+        const auto heaps = nodesNamed(game.layer, [](std::string_view name) { return name == "heap"; });
+        ASSERT_EQ(cards.size(), 5U) << scene.name;
+        ASSERT_EQ(heaps.size(), 5U) << scene.name;
+        const Bitmap shot = game.stage.shoot();
+        // What each card paints, and what each heap paints over it.
+        std::vector<std::vector<bool>> painted;
+        std::vector<std::vector<bool>> heaped;
+        for (std::size_t row = 0; row < cards.size(); ++row) {
+            heaps[row]->setVisible(false);
+            const Bitmap bare = game.stage.shoot();
+            cards[row]->setVisible(false);
+            painted.push_back(changes(bare, game.stage.shoot()));
+            heaped.push_back(changes(shot, bare));
+            cards[row]->setVisible(true);
+            heaps[row]->setVisible(true);
+        }
+        for (std::size_t row = 0; row < cards.size(); ++row) {
+            int doubled = 0;
+            int loose = 0;
+            for (std::size_t pixel = 0; pixel < painted[row].size(); ++pixel) {
+                doubled += row + 1 < cards.size() && painted[row][pixel] && painted[row + 1][pixel];
+                loose += heaped[row][pixel] && !painted[row][pixel];
+            }
+            EXPECT_EQ(doubled, 0) << scene.name << ": pixels of rows " << row << " and " << row + 1;
+            // Bar a pixel or two of a heap's soft shadow.
+            EXPECT_LE(loose, 4) << scene.name << ": " << loose << " pixels of the heap of row " << row
+                                << " off its card";
+        }
+        shown.back().dialog->hide();
+    }
+}
+
 /// Beside a single product, the discount badge stands between the picture and the regular price, whose header
 /// takes two lines in Russian: the red of the badge covers no stroke of the header. Its soft shadow, and the
 /// letters' soft rims, may meet.
@@ -232,6 +276,34 @@ TEST_P(DialogLooks, TheSalesBadgeLeavesTheRegularPriceClear) {
             }
         }
         EXPECT_EQ(over, 0) << scene.name << ": pixels of the badge over the regular price's header";
+
+        // The badge's own white words keep to its pearl disc, within the teeth of its rim.
+        int left = width;
+        int right = 0;
+        int top = shot.height();
+        int bottom = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (badge[static_cast<std::size_t>(y * width + x)]) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        constexpr double DISC = 0.72;
+        const double radius = DISC * (right - left) / 2;
+        int outside = 0;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                const auto* rgb = &shot.bytes()[static_cast<std::size_t>(y * width + x) * Bitmap::CHANNELS];
+                const bool white = std::min({rgb[0], rgb[1], rgb[2]}) > 225;
+                outside += badge[static_cast<std::size_t>(y * width + x)] && white &&
+                           std::hypot(x - (left + right) / 2.0, y - (top + bottom) / 2.0) > radius;
+            }
+        }
+        EXPECT_EQ(outside, 0) << scene.name << ": pixels of the badge's words beyond its disc";
         shown.back().dialog->hide();
     }
 }

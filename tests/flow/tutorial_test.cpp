@@ -169,6 +169,38 @@ TEST_F(Lessons, EveryShippedLessonFitsItsPlateInTwoLines) {
     }
 }
 
+/// A lesson's plate hides nothing that the lesson shows: neither a lit cell nor the hand, which lies on the
+/// animation's cell and reaches down into the cell below it.
+TEST(ShippedLessons, TheirPlatesLeaveTheLitCellsAndTheHandClear) {
+    const LevelSet levels = LevelSet::load(test::sourceDir() / "data/levels");
+    for (const LevelId id : levels.ids()) {
+        for (const TutorialStep& step : levels.definition(id).layout.tutorial) {
+            std::vector<HelpTile> shown;
+            if (step.kind() == "tutorial") {
+                for (int row = 0; row < LevelLayout::WINDOW_ROWS; ++row) {
+                    for (int column = 0; column < LevelLayout::COLUMNS; ++column) {
+                        if (std::ranges::count(step.dimmed, HelpTile{column, row}) == 0) {
+                            shown.push_back({column, row});
+                        }
+                    }
+                }
+            }
+            for (const TutorialAnimation& animation : step.animations) {
+                shown.push_back(animation.cell);
+                shown.push_back({animation.cell.x, animation.cell.y + 1});
+            }
+            for (const TutorialPanel& panel : step.panels) {
+                for (const HelpTile cell : shown) {
+                    EXPECT_FALSE(panel.x < cell.x + 1 && cell.x < panel.x + panel.width &&
+                                 panel.y < cell.y + 1 && cell.y < panel.y + panel.height)
+                        << "level " << id.value() << ", " << step.name << ": the plate covers " << cell.x
+                        << "," << cell.y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Lessons, ALoneDimmedCellIsNoDarkerThanTheRest) {
     board.setAlpha(1);
     auto& dim = root.add<DimLayer>(screen.images, std::vector<HelpTile>{{2, 2}, {0, 0}, {1, 0}});
@@ -201,6 +233,30 @@ TEST_F(Lessons, TheLightOnTheCrestFollowsItsShape) {
     }
     for (const Point dimmed : {Point{170, 253}, Point{430, 253}, Point{300, 330}}) {
         EXPECT_LT(redAt(dimmed), 128) << dimmed.x << ", " << dimmed.y;
+    }
+}
+
+/// The lessons on the moves and on the time light the crest in its shape: its laurel, beside the zone that
+/// takes the taps, is lit, and so is the crest's middle; the corners of that zone below the crest's curve are
+/// dimmed.
+TEST_F(Lessons, TheMovesAndTheTimeAreLitInTheCrestsShape) {
+    board.setAlpha(1);
+    for (const std::string_view kind : {"tutorialMoves_0", "tutorialTimes_0"}) {
+        play("[" + std::string(kind) + "]\nhelp = off\n");
+        tutorial->show();
+        screen.run(FADE);
+        const Bitmap picture = screen.shoot();
+        // In design units from the top of the screen; the crest's middle is 768 across and 148 down.
+        const auto redAt = [&](Point inHeader) {
+            const Point pixel = root.toStage(inHeader + Point{0, static_cast<double>(kit.viewport.totalTop)});
+            return picture.pixel(toInt(pixel.x), toInt(pixel.y))[0];
+        };
+        for (const Point lit : {Point{768, 148}, Point{543, 178}, Point{993, 178}}) {
+            EXPECT_EQ(redAt(lit), 255) << kind << " at " << lit.x << ", " << lit.y;
+        }
+        for (const Point dimmed : {Point{638, 253}, Point{898, 253}}) {
+            EXPECT_LT(redAt(dimmed), 128) << kind << " at " << dimmed.x << ", " << dimmed.y;
+        }
     }
 }
 

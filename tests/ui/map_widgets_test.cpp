@@ -132,20 +132,23 @@ TEST_F(MapWidgets, ToastsLeaveOneAfterAnother) {
     EXPECT_TRUE(toasts.children().empty());
 }
 
-/// Over a dialog a toast's words never mix with the dialog's: while they show, its plate is opaque.
+/// Over a dialog a toast's words never mix with the dialog's: while they show, as they come and as they go,
+/// its plate is opaque.
 TEST_F(MapWidgets, AToastsWordsFadeOnAnOpaquePlate) {
     auto& toasts = root.add<DayTasksProgressInfo>(kit);
     toasts.show(std::vector<DayTask>{{.id = 0}});
     Node& toast = *toasts.children().front();
     const Node& words = *toast.child("words");
-    screen.run(1600);
     bool fading = false;
+    bool shown = false;
     while (!toasts.children().empty()) {
         EXPECT_TRUE(toast.alpha() == 1 || words.alpha() == 0) << toast.alpha() << " " << words.alpha();
-        fading = fading || words.alpha() < 1;
+        fading = fading || (words.alpha() > 0 && words.alpha() < 1);
+        shown = shown || words.alpha() == 1;
         screen.run(20);
     }
     EXPECT_TRUE(fading);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(MapWidgets, ToastsRiseFromTheBottomOfTheWindowAsItIsWhenTheyCome) {

@@ -14,7 +14,7 @@ constexpr Point RIM_TOP_LEFT{10, 12};
 constexpr Point RIM_BOTTOM_RIGHT{10, 11};
 
 constexpr double BADGE_SCALE = 0.7;
-constexpr Size BADGE_TEXT{136, 86};
+constexpr Size BADGE_TEXT{112, 70};
 
 constexpr double BAND_SCALE = 0.75;
 constexpr Point BAND_MARGIN{50, 8};

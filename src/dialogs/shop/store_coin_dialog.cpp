@@ -67,7 +67,9 @@ void StoreCoinDialog::addRow(DialogPage& page, int position, const Product& pack
                        assets::DIALOG_STORE_ROW_DISPBR))
         .setName("card");
     // The heaps grow down the list, whatever the packs hold.
-    kit().picture(row, assets::boosterIcon(PRODUCT_COIN + 1 + position), PICTURE, PICTURE_SCALE);
+    kit()
+        .picture(row, assets::boosterIcon(PRODUCT_COIN + 1 + position), PICTURE, PICTURE_SCALE)
+        .setName("heap");
     kit().label(row, std::to_string(pack.qty), QUANTITY, QUANTITY_STYLE);
     if (ribbon != Ribbon::None) {
         addSash(kit(), row, RibbonLook::of(kit().local, ribbon), RIBBON, CARD);

@@ -22,7 +22,9 @@ constexpr TextStyle STYLE{.size = 66, .colour = assets::UI_COLOR_TEXT_BROWNMID, 
 constexpr double FIRST_ENTRY = 0.3;
 constexpr double ENTRY_GAP = 0.5;
 constexpr double GROW_TIME = 1;
+/// The toast comes in this time, the other way round: first the bare plate, then its words on it.
 constexpr double FADE_IN_TIME = 0.2;
+constexpr double PLATE_FADE_IN_TIME = 0.1;
 constexpr double FIRST_EXIT = 1.6;
 constexpr double EXIT_GAP = 1;
 /// The toast fades in this time: first its words and its icon, on a plate that stays opaque, then the bare
@@ -49,9 +51,12 @@ void DayTasksProgressInfo::show(std::span<const DayTask> tasks) {
         toast.setAlpha(0);
         const double entry = FIRST_ENTRY + ENTRY_GAP * place;
         toast.tween(GROW_TIME, ease::outBounce).scale(1).delay(entry);
-        toast.tween(FADE_IN_TIME, ease::in).alpha(1).delay(entry);
+        toast.tween(PLATE_FADE_IN_TIME, ease::in).alpha(1).delay(entry);
+        Node& words = *toast.child("words");
+        words.setAlpha(0);
+        words.tween(FADE_IN_TIME - PLATE_FADE_IN_TIME, ease::in).alpha(1).delay(entry + PLATE_FADE_IN_TIME);
         const double exit = FIRST_EXIT + EXIT_GAP * place;
-        toast.child("words")->tween(WORDS_FADE_TIME, ease::in).alpha(0).delay(exit);
+        words.tween(WORDS_FADE_TIME, ease::in).alpha(0).delay(exit);
         toast.tween(FADE_OUT_TIME - WORDS_FADE_TIME, ease::in)
             .alpha(0)
             .delay(exit + WORDS_FADE_TIME)
