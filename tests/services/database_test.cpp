@@ -244,7 +244,7 @@ TEST_P(DatabaseTest, ANumberThatIsNoWholeNumberInRangeMakesTheReplyUnreadable) {
 
 TEST_P(DatabaseTest, AFriendWhoseScoreCannotBeReadIsLeftOut) {
     const std::string own = signIn({{"s1", 1}});
-    const std::string ann = server.create("Player", {{"name", "Ann"}, {"s1", 1200}});
+    server.create("Player", {{"name", "Ann"}, {"s1", 1200}});
     server.create("Player", {{"name", "Bad"}, {"s1", 1}, {"s2", 5}});
     for (const std::string value : {R"("43")", "null", "2.5", R"({"n":1})", "-1", "4294967296"}) {
         SCOPED_TRACE(value);
@@ -252,8 +252,9 @@ TEST_P(DatabaseTest, AFriendWhoseScoreCannotBeReadIsLeftOut) {
         Answers<std::vector<FriendRow>> base;
         client.friends(base.callback(), own);
         settle();
+        // Others come under ids that the server may seal, so by name.
         ASSERT_EQ(base.last().size(), 1U);
-        EXPECT_EQ(base.last()[0].objectId, ann);
+        EXPECT_EQ(base.last()[0].name, "Ann");
     }
 }
 
