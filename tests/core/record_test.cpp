@@ -67,6 +67,13 @@ TEST_F(Record, AValueOfTheWrongTypeCostsOnlyItself) {
     EXPECT_EQ(player->cave.claimBonusPrize(LevelId{1}).qty, 0);
 }
 
+TEST_F(Record, ACoinCounterOfTheWrongSignCostsOnlyItself) {
+    restartWith(R"({"moneyInc":-10,"moneyIncTemp":-5,"moneyDec":7,"moneyDecTemp":3})");
+    EXPECT_EQ(player->coins.getCoinsLocal(), 40);
+    restartWith(R"({"moneyInc":50,"moneyIncTemp":5,"moneyDec":-7,"moneyDecTemp":-3})");
+    EXPECT_EQ(player->coins.getCoinsLocal(), 45);
+}
+
 TEST_F(Record, AnUnreadableStoreIsSetAside) {
     restartWith("{\"scores\":");
     EXPECT_EQ(player->coins.getCoinsLocal(), 40);

@@ -2,6 +2,8 @@
 
 #include "core/storage/json_codec.hpp"
 
+#include <utility>
+
 // A stored key has the name of its member.
 #define KEY(name) key(#name, record.name)
 
@@ -145,6 +147,15 @@ void decodeUserData(const std::string& json, SharedUserData& data) {
     dropWithout("heartsValue", {"heartsTime"});
     dropWithout("messagesData", {"messagesDataSocial"});
     dropWithout("dayTasksData", {"taskDescriptions", "dayTasksTimeAdd"});
+    // Gains count up and spending down. A pending change of the wrong sign would go to the server as a step
+    // that it refuses, and every later step with it.
+    for (const auto& [key, sign] :
+         {std::pair{"moneyInc", 1}, {"moneyIncTemp", 1}, {"moneyDec", -1}, {"moneyDecTemp", -1}}) {
+        if (const auto found = stored.find(key);
+            found != stored.end() && found->is_number() && found->get<double>() * sign < 0) {
+            stored.erase(found);
+        }
+    }
     codec::read(stored, data);
 
     // A gift that named another slot could never be cleared.
