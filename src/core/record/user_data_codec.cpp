@@ -157,6 +157,8 @@ void decodeUserData(const std::string& json, SharedUserData& data) {
         }
     }
     codec::read(stored, data);
+    // Nor can a score be below 0: the row would be refused, as unreadable, every time that it is read.
+    std::erase_if(data.scores, [](const auto& entry) { return entry.second < 0; });
 
     // A gift that named another slot could never be cleared.
     for (std::size_t slot = 0; slot < data.freeBonusDataValues.size(); ++slot) {
