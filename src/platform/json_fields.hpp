@@ -5,12 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <concepts>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 // For the source files of codecs only: it brings the whole JSON library with it.
 
@@ -25,17 +28,42 @@ using Json = nlohmann::json;
     return found == object.end() ? NONE : *found;
 }
 
-/// Nothing when the value is of another type. An `int` is the whole part of any number.
+/// A JSON number with no fraction that the integer type holds as it stands; nothing for any other value.
+template <std::integral Whole>
+[[nodiscard]] std::optional<Whole> wholeOf(const Json& value) {
+    using Limits = std::numeric_limits<Whole>;
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return std::cmp_less_equal(number, Limits::max()) ? std::optional(static_cast<Whole>(number))
+                                                          : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return std::in_range<Whole>(number) ? std::optional(static_cast<Whole>(number)) : std::nullopt;
+    }
+    if (value.is_number_float()) {
+        // Written with a fraction or an exponent: 4.0 and 1e3 are whole, 2.5 is not. The bounds are exact
+        // powers of two, so that no number that rounds to one of them slips through.
+        const double number = value.get<double>();
+        const double above = std::ldexp(1.0, Limits::digits);
+        const double below = Limits::is_signed ? -above : 0.0;
+        if (std::trunc(number) == number && number >= below && number < above) {
+            return static_cast<Whole>(number);
+        }
+    }
+    return std::nullopt;
+}
+
+/// Nothing when the value is of another type. A whole number has no fraction and fits its type: neither
+/// 2.5 nor -1 is a count.
 template <typename Value>
 [[nodiscard]] std::optional<Value> valueOf(const Json& value) {
     if constexpr (std::is_same_v<Value, std::string>) {
         return value.is_string() ? std::optional(value.get<Value>()) : std::nullopt;
     } else if constexpr (std::is_same_v<Value, bool>) {
         return value.is_boolean() ? std::optional(value.get<Value>()) : std::nullopt;
-    } else if constexpr (std::is_same_v<Value, int>) {
-        return value.is_number() ? std::optional(toInt(value.get<double>())) : std::nullopt;
     } else {
-        return value.is_number_integer() ? std::optional(value.get<Value>()) : std::nullopt;
+        return wholeOf<Value>(value);
     }
 }
 

@@ -67,6 +67,16 @@ TEST_F(Record, AValueOfTheWrongTypeCostsOnlyItself) {
     EXPECT_EQ(player->cave.claimBonusPrize(LevelId{1}).qty, 0);
 }
 
+TEST_F(Record, ANumberOfTheWrongSignCostsOnlyItself) {
+    restartWith(
+        R"({"moneyInc":-10,"moneyIncTemp":-5,"moneyDec":7,"moneyDecTemp":3,"ageRange":-3,"scores":{"1":-5,"2":300}})");
+    EXPECT_EQ(player->coins.getCoinsLocal(), 40);
+    EXPECT_EQ(player.stored()["scores"], Json({{"2", 300}}));
+    EXPECT_EQ(player.stored()["ageRange"], 0);
+    restartWith(R"({"moneyInc":50,"moneyIncTemp":5,"moneyDec":-7,"moneyDecTemp":-3})");
+    EXPECT_EQ(player->coins.getCoinsLocal(), 45);
+}
+
 TEST_F(Record, AnUnreadableStoreIsSetAside) {
     restartWith("{\"scores\":");
     EXPECT_EQ(player->coins.getCoinsLocal(), 40);

@@ -145,6 +145,18 @@ TEST_F(MobileLayerTest, ANonsensicalConfigurationDoesNoHarm) {
     }
 }
 
+TEST_F(MobileLayerTest, OnlyAWholeNewerVersionAnnouncesAnUpdate) {
+    for (const std::string version :
+         {"1e300", "132.5", R"("132.5")", "-132", "true", R"({"v":132})", "null"}) {
+        SCOPED_TRACE(version);
+        start(R"({"forceupdate": true, "version": )" + version + "}");
+        EXPECT_EQ(mobile->alert(), "");
+    }
+    // Operators may quote it.
+    start(R"({"version": "132"})");
+    EXPECT_NE(mobile->alert(), "");
+}
+
 TEST_F(MobileLayerTest, AForcedUpdateLeadsToTheStoreAndLetsPlayGoOn) {
     options.settings.set("store.url", "https://store.test/");
     config.notifications = {{1, "", "Come back"}};

@@ -1,3 +1,4 @@
+#include "platform/json_fields.hpp"
 #include "platform/text/currency.hpp"
 #include "platform/text/md5.hpp"
 #include "platform/text/numbers.hpp"
@@ -6,6 +7,9 @@
 #include "platform/text/w3c_date.hpp"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
 
 namespace lumora {
 namespace {
@@ -38,6 +42,23 @@ TEST(Numbers, TakeOnlyAWholeFiniteNumber) {
     }
     EXPECT_FALSE(parseInt("1.5"));
     EXPECT_FALSE(parseInt("99999999999"));
+}
+
+TEST(Numbers, AWholeNumberOfADocumentFitsItsTypeOrIsNone) {
+    const auto read = [](const char* json) {
+        const Json value = Json::parse(json);
+        return std::tuple(valueOf<int>(value), valueOf<std::uint32_t>(value), valueOf<std::int64_t>(value));
+    };
+    using Read = std::tuple<std::optional<int>, std::optional<std::uint32_t>, std::optional<std::int64_t>>;
+    EXPECT_EQ(read("7"), Read(7, 7U, 7));
+    EXPECT_EQ(read("4.0"), Read(4, 4U, 4));
+    EXPECT_EQ(read("-3"), Read(-3, std::nullopt, -3));
+    EXPECT_EQ(read("4294967295"), Read(std::nullopt, 4'294'967'295U, 4'294'967'295));
+    EXPECT_EQ(read("1780315200000"), Read(std::nullopt, std::nullopt, 1'780'315'200'000));
+    for (const char* bad : {R"("43")", "null", "true", "2.5", "-0.5", "1e300", "-1e300",
+                            "18446744073709551615", R"({"n":1})", "[1]"}) {
+        EXPECT_EQ(read(bad), Read()) << bad;
+    }
 }
 
 TEST(Numbers, PrintInTheShortestForm) {

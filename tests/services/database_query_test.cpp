@@ -124,6 +124,18 @@ TEST_F(DatabaseQueryTest, RetriesWithGrowingDelaysAndLogsEveryFailure) {
     EXPECT_THAT(results[0].error().text, StartsWith("IO Error event "));
 }
 
+TEST_F(DatabaseQueryTest, AReplyTooLargeIsNotAskedForAgain) {
+    // The server has done what was asked; only its answer was too long to read.
+    alwaysAnswer(FakeHttp::failure(HttpFailure::TooLarge));
+    start({.method = HttpMethod::Post, .path = "/1/classes/Player", .data = "{}", .retryOnError = 10});
+    time.run(10 * MS_PER_MINUTE);
+
+    EXPECT_EQ(sentAt.size(), 1U);
+    EXPECT_EQ(logged.size(), 1U);
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0].errorKind(), Kind::Lan);
+}
+
 TEST_F(DatabaseQueryTest, ADatabaseErrorDrawsOnBothBudgets) {
     const struct {
         int code, general, database;

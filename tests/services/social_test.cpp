@@ -116,6 +116,19 @@ TEST_P(SocialWithDatabase, TheFirstLoginMakesAnAccountThatLastsUntilTheLogout) {
     EXPECT_NE(bob.save().account.baseId(), ann.save().account.baseId());
 }
 
+TEST_P(SocialWithDatabase, AnAgeBelowZeroFromTheNetworkLeavesThePlayersRowReadable) {
+    ann.setAccount({.profile = {.id = "a", .name = "Ann", .ageMin = -18}});
+    ann.launch();
+    ann.login();
+    const std::string id = ann.save().account.baseId();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(server.row("Player", id).value("ageRange", 0), 0);
+    std::optional<DatabaseErrorKind> loaded;
+    ann.database().load([&](const DatabaseResult<PlayerRow>& row) { loaded = row.errorKind(); });
+    ann.settle();
+    EXPECT_EQ(loaded, DatabaseErrorKind::Absent) << "a row with an age below 0 could not be read";
+}
+
 TEST_P(SocialWithDatabase, FriendsSeeEachOthersProgressAndSendEachOtherLives) {
     ann.setAccount({.profile = {"a", "Ann"}, .friends = {{"b", "Bob"}}});
     bob.setAccount({.profile = {"b", "Bob"},

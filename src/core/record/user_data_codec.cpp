@@ -2,6 +2,8 @@
 
 #include "core/storage/json_codec.hpp"
 
+#include <utility>
+
 // A stored key has the name of its member.
 #define KEY(name) key(#name, record.name)
 
@@ -145,7 +147,21 @@ void decodeUserData(const std::string& json, SharedUserData& data) {
     dropWithout("heartsValue", {"heartsTime"});
     dropWithout("messagesData", {"messagesDataSocial"});
     dropWithout("dayTasksData", {"taskDescriptions", "dayTasksTimeAdd"});
+    // Gains count up and spending down. A pending change of the wrong sign would go to the server as a step
+    // that it refuses, and every later step with it; an age or a score below 0 would make the player's row
+    // unreadable once it reached the server.
+    for (const auto& [key, sign] : {std::pair{"moneyInc", 1},
+                                    {"moneyIncTemp", 1},
+                                    {"moneyDec", -1},
+                                    {"moneyDecTemp", -1},
+                                    {"ageRange", 1}}) {
+        if (const auto found = stored.find(key);
+            found != stored.end() && found->is_number() && found->get<double>() * sign < 0) {
+            stored.erase(found);
+        }
+    }
     codec::read(stored, data);
+    std::erase_if(data.scores, [](const auto& entry) { return entry.second < 0; });
 
     // A gift that named another slot could never be cleared.
     for (std::size_t slot = 0; slot < data.freeBonusDataValues.size(); ++slot) {

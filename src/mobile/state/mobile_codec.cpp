@@ -4,6 +4,9 @@
 #include "platform/text/numbers.hpp"
 #include "platform/text/w3c_date.hpp"
 
+#include <cmath>
+#include <limits>
+
 namespace lumora {
 namespace {
 
@@ -26,6 +29,14 @@ const std::map<AdNetworkCode, std::string> NETWORK_CODES = {{AdNetworkCode::A, "
 std::optional<double> numberField(const Json& object, std::string_view name) {
     const Json& value = member(object, name);
     return value.is_number() ? value.get<double>() : parseNumber(textField(object, name));
+}
+
+/// A version is a whole number from 0, quoted or not. Anything else announces nothing: 1e300 is no newer app.
+std::optional<int> versionField(const Json& object, std::string_view name) {
+    const auto number = numberField(object, name);
+    const bool whole = number && std::trunc(*number) == *number && *number >= 0 &&
+                       *number <= std::numeric_limits<int>::max();
+    return whole ? std::optional(static_cast<int>(*number)) : std::nullopt;
 }
 
 std::string priceField(const Json& object, std::string_view name) {
@@ -204,7 +215,6 @@ std::optional<RemoteConfig> parseRemoteConfig(std::string_view text) {
     if (!config.is_object()) {
         return std::nullopt;
     }
-    const auto version = numberField(config, "version");
     return RemoteConfig{.fullscreenAds = switchField(config, "fullscreenAds"),
                         .fsAds = readStrategy(member(config, "fsAds")),
                         .bannerAds = switchField(config, "bannerAds"),
@@ -212,7 +222,7 @@ std::optional<RemoteConfig> parseRemoteConfig(std::string_view text) {
                         .iapsale = readDatedSale(member(config, "iapsale")),
                         .iappush = readInstallAgeSales(member(config, "iappush")),
                         .iappushtest = switchField(config, "iappushtest").value_or(false),
-                        .version = version ? std::optional(toInt(*version)) : std::nullopt,
+                        .version = versionField(config, "version"),
                         .forceupdate = switchField(config, "forceupdate").value_or(false)};
 }
 

@@ -122,7 +122,8 @@ void DatabaseQuery::onResponse(const HttpResponse& response) {
     }
 
     if (result.errorKind() == Kind::Lan) {
-        retryOrFail(result.error());
+        // A reply too large would be too large again, and a resent creation would make another row.
+        retryOrFail(result.error(), response.failure != HttpFailure::TooLarge);
     } else if (result.errorKind() == Kind::Database && request_.retryOnDatabaseError > 0) {
         --request_.retryOnDatabaseError;
         retryOrFail(
@@ -132,7 +133,7 @@ void DatabaseQuery::onResponse(const HttpResponse& response) {
     }
 }
 
-void DatabaseQuery::retryOrFail(const DatabaseError& error) {
+void DatabaseQuery::retryOrFail(const DatabaseError& error, bool worthRetrying) {
     if (const auto errorLog = request_.errorLog) {
         const auto life = lifetime_.watch();
         errorLog(error);
@@ -140,7 +141,7 @@ void DatabaseQuery::retryOrFail(const DatabaseError& error) {
             return;
         }
     }
-    if (request_.retryOnError > 0) {
+    if (worthRetrying && request_.retryOnError > 0) {
         --request_.retryOnError;
         resend_.after(static_cast<double>(retryDelay(retriesMade_++)), [this] { send(); });
     } else {

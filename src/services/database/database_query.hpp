@@ -68,7 +68,7 @@ public:
 private:
     void send();
     void onResponse(const HttpResponse& response);
-    void retryOrFail(const DatabaseError& error);
+    void retryOrFail(const DatabaseError& error, bool worthRetrying = true);
     void finish(const DatabaseResult<DatabaseReply>& result);
 
     DatabaseLink& link_;

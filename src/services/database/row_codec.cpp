@@ -82,7 +82,8 @@ std::optional<int> typedNumber(const Json& value) {
         const auto number = parseNumber(*text);
         return number ? std::optional(toInt(*number)) : std::nullopt;
     }
-    return valueOf<int>(value);
+    // A number is cut to its whole part.
+    return value.is_number() ? std::optional(toInt(value.get<double>())) : std::nullopt;
 }
 
 /// Nothing when a score is no whole number, or below 0.

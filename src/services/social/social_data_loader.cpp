@@ -7,6 +7,7 @@
 #include "platform/text/url.hpp"
 #include "services/database/database.hpp"
 
+#include <algorithm>
 #include <numeric>
 
 namespace lumora {
@@ -28,7 +29,8 @@ SocialProfile profileOf(const SocialUser& user) {
             .firstName = user.firstName,
             .lastName = user.lastName,
             .url = avatarOf(user),
-            .ageRange = user.ageMin,
+            // A row with an age below 0 could not be read back.
+            .ageRange = std::max(user.ageMin, 0),
             .gender = user.gender,
             .email = user.email};
 }
