@@ -75,8 +75,6 @@ constexpr float BAND_SHADE_FAR = 0.68F;
 constexpr int BAND_SHRINK = 6;
 constexpr int BAND_SOFTENING = 4;
 constexpr float BAND_SMOOTHING = 0.5F;
-/// A picture is handed to the driver this many rows at a time.
-constexpr int UPLOAD_BAND_ROWS = 64;
 
 /// Edges in pixels, or in shares of a picture from its top left corner.
 struct Box {
@@ -750,7 +748,7 @@ void Renderer::bind(const std::shared_ptr<TexturePage>& page) {
 }
 
 void Renderer::upload(TexturePage& page) const {
-    std::optional<Bitmap> whole = page.takePending();
+    const std::optional<Bitmap> whole = page.takePending();
     std::vector<Bitmap> levels = page.takeMipmaps();
     const std::vector<TexturePage::Patch> patches = page.takePatches();
     if (!whole && patches.empty()) {
@@ -771,29 +769,20 @@ void Renderer::upload(TexturePage& page) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 
-    // Levels made ahead of time only need copying, where making them here would hold up the frame. Each copy
-    // given to the driver is let go at once, and the picture itself a band at a time, so that a large picture
-    // is never held twice over: a driver without a graphics card keeps its copy in main memory too.
-    const bool madeAhead = whole && patches.empty() && !levels.empty();
     if (whole) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole->width(), whole->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-    }
-    for (GLint level = 1; mipmaps && madeAhead && level <= static_cast<GLint>(levels.size()); ++level) {
-        Bitmap pixels = std::move(levels[level - 1]);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, pixels.bytes().data());
-    }
-    for (int row = 0; whole && row < whole->height(); row += UPLOAD_BAND_ROWS) {
-        const int rows = std::min(UPLOAD_BAND_ROWS, whole->height() - row);
-        const std::size_t rowBytes = static_cast<std::size_t>(whole->width()) * Bitmap::CHANNELS;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, whole->width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        whole->bytes().subspan(rowBytes * row).data());
-        discardRows(*whole, row, rows);
+                     whole->bytes().data());
     }
     for (const auto& [pixels, x, y] : patches) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.bytes().data());
+    }
+    // Levels made ahead of time only need copying, where making them here would hold up the frame.
+    const bool madeAhead = whole && patches.empty() && !levels.empty();
+    for (GLint level = 1; mipmaps && madeAhead && level <= static_cast<GLint>(levels.size()); ++level) {
+        const Bitmap& pixels = levels[level - 1];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels.bytes().data());
     }
     if (mipmaps && !madeAhead) {
         glGenerateMipmap(GL_TEXTURE_2D);

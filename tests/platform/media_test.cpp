@@ -118,27 +118,6 @@ TEST(BitmapOps, BlendingAndCroppingAreClipped) {
     EXPECT_EQ(pixelAt(corner, 1, 1), Pixel{});
 }
 
-TEST(BitmapOps, RowsGivenBackLeaveTheRowsStillToBeCopied) {
-    // Rows that do not end on a page's edge, given back a band at a time as they are copied away.
-    constexpr int WIDTH = 1000;
-    constexpr int HEIGHT = 40;
-    constexpr int BAND = 3;
-    constexpr Pixel SOLID{10, 20, 30, 255};
-    Bitmap picture = filled(WIDTH, HEIGHT, SOLID);
-    bool gaveBack = false;
-    for (int row = 0; row < HEIGHT; row += BAND) {
-        for (int later = row; later < HEIGHT; ++later) {
-            ASSERT_EQ(pixelAt(picture, 0, later), SOLID) << "row " << later << " after " << row;
-            ASSERT_EQ(pixelAt(picture, WIDTH - 1, later), SOLID) << "row " << later << " after " << row;
-        }
-        discardRows(picture, row, BAND);
-        for (int x = 0; x < WIDTH; ++x) {
-            gaveBack |= pixelAt(picture, x, row) == Pixel{};
-        }
-    }
-    EXPECT_TRUE(gaveBack);
-}
-
 class AudioTest : public testing::Test {
 protected:
     AudioTest() {

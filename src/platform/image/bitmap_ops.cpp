@@ -2,11 +2,7 @@
 
 #include "platform/arithmetic.hpp"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <array>
-#include <cstdint>
 
 namespace lumora {
 namespace {
@@ -111,21 +107,6 @@ void blendInto(Bitmap& target, const Bitmap& source, int x, int y) {
                 std::min(OPAQUE, over + (under * through + OPAQUE / 2) / OPAQUE));
         });
     });
-}
-
-void discardRows(Bitmap& bitmap, int first, int count) {
-    static const auto PAGE = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width()) * Bitmap::CHANNELS;
-    const auto bytes = bitmap.bytes();
-    const std::size_t from = std::min(bytes.size(), rowBytes * static_cast<std::size_t>(std::max(first, 0)));
-    const std::size_t to =
-        std::min(bytes.size(), from + rowBytes * static_cast<std::size_t>(std::max(count, 0)));
-    const auto start = (reinterpret_cast<std::uintptr_t>(bytes.data() + from) + PAGE - 1) / PAGE * PAGE;
-    const auto end = reinterpret_cast<std::uintptr_t>(bytes.data() + to) / PAGE * PAGE;
-    if (start < end) {
-        // Private memory, whose pages come back filled with zeros when next touched.
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
-    }
 }
 
 } // namespace lumora

@@ -21,9 +21,4 @@ void copyInto(Bitmap& target, const Bitmap& source, int x, int y);
 /// The same, but laid over what is there.
 void blendInto(Bitmap& target, const Bitmap& source, int x, int y);
 
-/// Gives the memory of rows `first` to `first` + `count` back to the system, as far as it fills whole pages,
-/// for a picture that is being copied elsewhere a band at a time and will not be read again: what is given
-/// back reads as transparent.
-void discardRows(Bitmap& bitmap, int first, int count);
-
 } // namespace lumora
