@@ -19,9 +19,10 @@ SQUARES = """
     from .palette import COLOURS
 
     def pictures():
-        for index, colour in enumerate(COLOURS):
-            body = f'<rect width="99" height="99" fill="{colour}"/>'
-            yield Picture(f"square{index}", 9 + index * 7 % 40, 50 - index * 3 % 40, body, "gems")
+        for atlas in ("gems", "boss"):
+            for index, colour in enumerate(COLOURS):
+                body = f'<rect width="99" height="99" fill="{colour}"/>'
+                yield Picture(f"{atlas}_square{index}", 9 + index * 7 % 40, 50 - index * 3 % 40, body, atlas)
         yield Picture("back", 16, 16, '<rect width="16" height="16"/>')
 """
 
@@ -78,14 +79,14 @@ class PipelineTest(unittest.TestCase):
         colours = [(index * 8, 255 - index * 8, 0, 255) for index in range(30)]
         self.write("art/palette.py", f"COLOURS = {['#%02x%02x%02x' % colour[:3] for colour in colours]}")
         self.build()
-        for stem, scale in (("gems_hd", 1), ("gems_md", 0.5)):
+        for stem, scale in (("gems_hd", 1), ("gems_md", 0.5), ("boss_hd", 1), ("boss_md", 1 / 3)):
             sheet = Image.open(self.graphics / f"{stem}.png")
             regions = ElementTree.parse(self.graphics / f"{stem}.xml").getroot()
             self.assertEqual(len(regions), len(colours))
             for region in regions:
-                index = int(region.get("name").removeprefix("square"))
+                index = int(region.get("name").rpartition("square")[2])
                 x, y, width, height = (float(region.get(key)) for key in ("x", "y", "width", "height"))
-                self.assertEqual(width, (9 + index * 7 % 40) * scale)
+                self.assertAlmostEqual(width, (9 + index * 7 % 40) * scale, places=3)
                 surroundings = sheet.crop((x - 2, y - 2, x + width + 2, y + height + 2))
                 self.assertEqual(set(surroundings.getdata()), {colours[index]})
 

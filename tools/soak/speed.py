@@ -249,9 +249,9 @@ def report_cores(what, cores, floor):
     print(f"{what}: {cores:.2f} cores, {cores / floor:.2f} times the floor's")
 
 
-def rest(game_command, floor_command):
-    """Cores at rest on the title screen, the map and a level, against the floor's; and the longest frame on the
-    way through them and back, past the first."""
+def rest(game_command, empty_command, floor_command):
+    """Cores at rest on the title screen, the map and a level, against the floor's; the longest frame on the way
+    through them and back, past the first; and the peak memory on the way, above the empty window's."""
     floor = floor_cores(floor_command)
     print(f"floor, a board's worth of blended pictures at 60 frames a second: {floor:.2f} cores")
     game = Program(*game_command)
@@ -274,6 +274,11 @@ def rest(game_command, floor_command):
         print(f"longest frame from the title screen to a level and back to the map: {frames[longest]:.1f} ms, "
               f"on {game.screens[longest] or 'no screen'}, "
               f"{sum(length > 2 * FRAME_MS for length in frames)} of {len(frames)} frames over {2 * FRAME_MS:.0f} ms")
+        empty = Program(*empty_command)
+        time.sleep(2)
+        print(f"peak memory from the title screen to a level and back to the map: "
+              f"{game.peak_mb() - empty.peak_mb():.1f} MB above the empty window's")
+        empty.stop()
     finally:
         game.stop()
 
@@ -375,7 +380,7 @@ def measure(game_command, long_command, empty_command, floor_command, only):
     if only == "long":
         long_routes(long_command, empty_command, floor_command)
         return
-    rest(game_command, floor_command)
+    rest(game_command, empty_command, floor_command)
     if only == "rest":
         return
     first_frames(game_command, empty_command)

@@ -18,6 +18,9 @@ constexpr int SMALL = 1536;
 constexpr int MEDIUM = 6192;
 /// Pixels to a design unit at medium definition.
 constexpr double MEDIUM_SCALE = 0.5;
+/// The same for a picture that is only ever drawn on the board, which is shown smaller than its design size:
+/// its sheet is made at a third of its full size.
+constexpr double BOARD_ONLY_SCALE = 1.0 / 3;
 constexpr int LARGE = 24576;
 
 constexpr int ONE_SIZE = 0;
@@ -31,6 +34,7 @@ struct AtlasRow {
     int mediumMemory;
     unsigned flags;
     int index = 0;
+    double mediumScale = MEDIUM_SCALE;
 };
 
 constexpr auto ATLASES = std::to_array<AtlasRow>({
@@ -40,7 +44,7 @@ constexpr auto ATLASES = std::to_array<AtlasRow>({
     {ASSETS_MENU, "menu_template", MEDIUM, SMALL, COMPRESSED},
     {ASSETS_LEVEL, "gems", LARGE, MEDIUM, MIPMAPS},
     {ASSETS_MAP_BONUS, "map_bonus_parts", LARGE, ONE_SIZE, COMPRESSED},
-    {ASSETS_LEVEL_BOSSES, "boss", LARGE, MEDIUM, MIPMAPS, 0},
+    {ASSETS_LEVEL_BOSSES, "boss", LARGE, MEDIUM, MIPMAPS, 0, BOARD_ONLY_SCALE},
     {ASSETS_LEVEL_CUTSCENES, "cutscene1", LARGE, MEDIUM, MIPMAPS | COMPRESSED, 1},
     {ASSETS_LEVEL_CUTSCENES, "cutscene2", LARGE, MEDIUM, MIPMAPS | COMPRESSED, 2},
     {ASSETS_LEVEL_CUTSCENES, "cutscene3", LARGE, MEDIUM, MIPMAPS | COMPRESSED, 3},
@@ -162,7 +166,7 @@ AssetEntry atlas(const AtlasRow& row, bool highDefinition) {
     }
     entry.file.name += highDefinition ? "_hd" : "_md";
     if (!highDefinition) {
-        entry.file.options.scale = MEDIUM_SCALE;
+        entry.file.options.scale = row.mediumScale;
         entry.memory = row.mediumMemory;
     }
     return entry;

@@ -14,6 +14,10 @@ from .pictures import Drawing
 # Which file suffixes an atlas comes in, and by how much each is reduced.
 TWO_SIZES = {"_hd": 1, "_md": 2}
 ONE_SIZE = {"": 1}
+# The guardians are only ever drawn on the board, which is shown at about seven tenths of its design size, so at
+# medium definition a third of their full size is as fine as the screen shows them, in less than half the memory
+# of a half.
+BOARD_ONLY = {"_hd": 1, "_md": 3}
 ATLASES = {
     "interface_template_browser": ONE_SIZE,
     "interface_template_a": TWO_SIZES,
@@ -21,7 +25,7 @@ ATLASES = {
     "menu_template": TWO_SIZES,
     "map_bonus_parts": ONE_SIZE,
     "gems": TWO_SIZES,
-    "boss": TWO_SIZES,
+    "boss": BOARD_ONLY,
     "cutscene1": TWO_SIZES,
     "cutscene2": TWO_SIZES,
     "cutscene3": TWO_SIZES,
@@ -30,9 +34,10 @@ ATLASES = {
 }
 
 SIDE_LIMIT = 4096
-# Every picture's edge is repeated this far outwards, on a grid of the same step, so that neither filtering
-# nor the first two mip-maps mix it with a neighbour.
-PADDING = 4
+# Every picture's edge is repeated outwards, on a grid of the same step, at least twice this far on a sheet of full
+# size and this far on its most reduced one, so that neither filtering nor the first mip-map mixes it with a
+# neighbour.
+PADDING = 2
 PNG_EFFORT = 3
 RECIPE = digest(recipe(__file__), recipe(packing.__file__))
 
@@ -50,7 +55,8 @@ def atlas_files(name: str, drawings: list[Drawing], cache: Cache) -> dict[str, P
 
 def compose(name: str, images: dict[str, Image.Image]) -> tuple[Image.Image, dict[str, packing.Box]]:
     """The sheet, and the (x, y, width, height) of every image on it."""
-    cells = {each: (_cell(image.width), _cell(image.height)) for each, image in images.items()}
+    padding = PADDING * max(2, *ATLASES[name].values())
+    cells = {each: (_cell(image.width, padding), _cell(image.height, padding)) for each, image in images.items()}
     layout = packing.pack(cells, SIDE_LIMIT)
     if layout is None:
         largest = sorted(images, key=lambda each: -math.prod(cells[each]))[:5]
@@ -62,8 +68,8 @@ def compose(name: str, images: dict[str, Image.Image]) -> tuple[Image.Image, dic
     regions = {}
     for each, image in sorted(images.items()):
         left, top = layout.corners[each]
-        sheet.paste(_extruded(image, cells[each]), (left, top))
-        regions[each] = (left + PADDING, top + PADDING, *image.size)
+        sheet.paste(_extruded(image, cells[each], padding), (left, top))
+        regions[each] = (left + padding, top + padding, *image.size)
     return sheet, regions
 
 
@@ -76,22 +82,26 @@ def _write(name: str, drawings: list[Drawing], cache: Cache, folder: Path) -> No
         (folder / f"{stem}.xml").write_text(_description(stem, regions, reduction))
 
 
-def _cell(side: int) -> int:
-    return (math.ceil(side / PADDING) + 2) * PADDING
+def _cell(side: int, padding: int) -> int:
+    return (math.ceil(side / padding) + 2) * padding
 
 
-def _extruded(image: Image.Image, cell: packing.Size) -> Image.Image:
-    rows = (PADDING, cell[1] - image.height - PADDING)
-    columns = (PADDING, cell[0] - image.width - PADDING)
+def _extruded(image: Image.Image, cell: packing.Size, padding: int) -> Image.Image:
+    rows = (padding, cell[1] - image.height - padding)
+    columns = (padding, cell[0] - image.width - padding)
     return Image.fromarray(numpy.pad(numpy.asarray(image), (rows, columns, (0, 0)), mode="edge"))
 
 
 def _description(stem: str, regions: dict[str, packing.Box], reduction: int) -> str:
-    # Halves are kept, so that a picture measures the same number of units in both definitions.
+    # Parts of a pixel are kept, so that a picture measures the same number of units in both definitions.
     lines = [
-        '  <region name="{}" x="{:g}" y="{:g}" width="{:g}" height="{:g}"/>'.format(
-            name, *(value / reduction for value in box)
+        '  <region name="{}" x="{}" y="{}" width="{}" height="{}"/>'.format(
+            name, *(_pixels(value / reduction) for value in box)
         )
         for name, box in regions.items()
     ]
     return "\n".join([f'<atlas image="{stem}.png">', *lines, "</atlas>", ""])
+
+
+def _pixels(value: float) -> str:
+    return f"{value:.4f}".rstrip("0").rstrip(".")
