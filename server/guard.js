@@ -14,7 +14,8 @@ const { rateLimit } = require('express-rate-limit');
 const { SealedIds } = require('./sealed_ids');
 
 const ROW_ID = '[A-Za-z0-9]{1,32}';
-const SCORE_COLUMN = /^s(0|[1-9][0-9]{0,2})$/;
+// The game keeps a score for each of its 340 levels of the road: a column up to s399 leaves room for more.
+const SCORE_COLUMN = /^s(0|[1-9][0-9]?|[1-3][0-9]{2})$/;
 
 // What each column may hold. Parse Server fixes a column's type at its first write, so one wrong value from a
 // stranger would make every later write of the game's own fail: each column takes only what the game writes in it.
@@ -23,6 +24,18 @@ const isWhole = value => Number.isInteger(value);
 const isNumber = value => typeof value === 'number';
 const isTruth = value => typeof value === 'boolean';
 const isTextOrNull = value => value === null || isText(value);
+
+// What other players are shown of a row, a list of fifty at a time, must stay well within what the game reads of
+// one reply: a name and a picture's address of a sensible length, and scores of at most seven digits (the best
+// level asks for 215,000 for three stars). Without these bounds, a few rows written to be long would make every
+// player's list of friends too long to read.
+const NAME_MAX = 100;
+const SOCIAL_ID_MAX = 64;
+const ADDRESS_MAX = 512;
+const TEXT_MAX = 1000;
+const SCORE_MAX = 9999999;
+const isTextUpTo = length => value => isText(value) && value.length <= length;
+const isScore = value => isWhole(value) && value >= 0 && value <= SCORE_MAX;
 
 function isPlainObject(value) {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -48,7 +61,10 @@ const isCoinStep = value => isPlainObject(value) && Object.keys(value).length ==
 const columnsOf = (check, names) => Object.fromEntries(names.map(name => [name, check]));
 
 const PLAYER_COLUMNS = {
-  ...columnsOf(isText, ['fbId', 'name', 'avatar', 'email', 'firstName', 'lastName', 'gender', 'advId', 'os']),
+  fbId: isTextUpTo(SOCIAL_ID_MAX),
+  name: isTextUpTo(NAME_MAX),
+  avatar: isTextUpTo(ADDRESS_MAX),
+  ...columnsOf(isTextUpTo(TEXT_MAX), ['email', 'firstName', 'lastName', 'gender', 'advId', 'os']),
   ...columnsOf(isWhole, ['ageRange', 'bestLevel', 'extraDiamonds']),
   ...columnsOf(isTruth, ['isPaid', 'isCheater']),
   moneyInc: coinColumn(1),
@@ -57,7 +73,10 @@ const PLAYER_COLUMNS = {
 const COIN_SIGNS = { moneyInc: 1, moneyDec: -1 };
 const MESSAGE_COLUMNS = {
   ...columnsOf(isPlayerPointer, ['toPlayer', 'fromPlayer']),
-  ...columnsOf(isText, ['text', 'fromFbId', 'fromName', 'fromUrl']),
+  text: isTextUpTo(TEXT_MAX),
+  fromFbId: isTextUpTo(SOCIAL_ID_MAX),
+  fromName: isTextUpTo(NAME_MAX),
+  fromUrl: isTextUpTo(ADDRESS_MAX),
 };
 const LEVEL_RESULT_COLUMNS = columnsOf(isWhole,
   ['levelNum', 'levelVersion', 'score', 'stars', 'progress', 'continues', 'powerup']);
@@ -93,7 +112,7 @@ function columnCheck(className, column) {
   if (Object.hasOwn(CLASS_COLUMNS[className], column)) {
     return CLASS_COLUMNS[className][column];
   }
-  return className === 'Player' && SCORE_COLUMN.test(column) ? isWhole : undefined;
+  return className === 'Player' && SCORE_COLUMN.test(column) ? isScore : undefined;
 }
 
 // Each request that the game makes: the method, the path under the mount point, and what its body writes.

@@ -46,7 +46,7 @@ test('the game\'s own requests pass', { skip }, async () => {
     requests.findByAdvertisingId('device-1'),
     requests.findBySocialId('101'),
     requests.fetchPlayer(ids.player),
-    requests.updatePlayer(ids.player, { name: 'Ann', s1: 30, s999: 1, bestLevel: 1, extraDiamonds: 0, isPaid: false }),
+    requests.updatePlayer(ids.player, { name: 'Ann', s1: 30, s399: 1, bestLevel: 1, extraDiamonds: 0, isPaid: false }),
     requests.incrementCoins(ids.player, { moneyInc: 10, moneyDec: -5 }),
     requests.findBaseFriends(ids.player),
     requests.findMessages(ids.player),
@@ -79,6 +79,14 @@ const refused = [
   ['foreign column', () => requests.createPlayer({ name: 'Eve', blob: 'x'.repeat(1000) })],
   ['foreign operation', () => requests.updatePlayer(ids.player, { s1: { __op: 'Delete' } })],
   ['oversized row', () => requests.createPlayer({ name: 'x'.repeat(1024 * 1024) })],
+  // What others are shown of a row stays short enough for a list of fifty to be read.
+  ['a name longer than a name', () => requests.updatePlayer(ids.player, { name: 'x'.repeat(101) })],
+  ['a picture address longer than an address', () => requests.updatePlayer(ids.player, { avatar: `https://${'x'.repeat(512)}` })],
+  ['a social id longer than an id', () => requests.createPlayer({ fbId: '1'.repeat(65) })],
+  ['a score of eight digits', () => requests.updatePlayer(ids.player, { s1: 10000000 })],
+  ['a score below nothing', () => requests.updatePlayer(ids.player, { s1: -1 })],
+  ['a score of a level beyond the road', () => requests.updatePlayer(ids.player, { s400: 1 })],
+  ['a sender\'s picture longer than an address', () => requests.sendMessages(ids.player, [ids.friend], 'MessageSendLives', { name: 'Ann', url: 'x'.repeat(513) })],
   ['reading event rows', () => ({ method: 'GET', path: '/1/classes/Devices' })],
   ['event rows through a method override', () => ({ method: 'POST', path: '/1/classes/Victories', body: { _method: 'GET' } })],
   ['a condition that reads another class', () => ({
@@ -278,7 +286,7 @@ test('a refused coin step is logged in a short line, however large its row', { s
   const file = path.join(process.env.LUMORA_TEST_DATABASE_DIR, 'parse', 'parse.0.log');
   const before = fs.statSync(file).size;
   const request = requests.incrementCoins(own, { moneyInc: 2000000, moneyDec: 0 });
-  const answer = await game.send({ ...request, body: { name: 'x'.repeat(200 * 1024), ...request.body } });
+  const answer = await game.send({ ...request, body: { ...request.body, name: 'x'.repeat(200 * 1024) } });
   assert.equal(answer.status, 403, JSON.stringify(answer.reply));
   const added = fs.readFileSync(file, 'utf8').slice(before);
   assert.ok(added.length < 1000, `the log grew by ${added.length} characters`);

@@ -66,7 +66,7 @@ TEST_P(DatabaseTest, ANewPlayersRowComesBackAsItWasSent) {
                    .isPaid = false,
                    .moneyInc = 40,
                    .moneyDec = 0,
-                   .scores = {{LevelId{0}, 0}, {LevelId{1}, 1200}, {LevelId{999}, 7}}};
+                   .scores = {{LevelId{0}, 0}, {LevelId{1}, 1200}, {LevelId{399}, 7}}};
     const InitAnswer created = connect(sent);
     EXPECT_EQ(created.result, Result::New);
     EXPECT_TRUE(client.initialized());
