@@ -34,8 +34,11 @@ if(NOT LUMORA_SANITIZE)
     include(CheckPIESupported)
     check_pie_supported()
     add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
-    # Only an optimised build can check buffers.
-    add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    # Only an optimised build can check buffers. A packager who names a level of checking of their own keeps it:
+    # a second, different definition would be an error under -Werror.
+    if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}" MATCHES "_FORTIFY_SOURCE")
+        add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    endif()
     add_link_options(-Wl,-z,relro -Wl,-z,now)
 endif()
 

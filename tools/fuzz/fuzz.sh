@@ -50,7 +50,8 @@ for reader in $(printf '%s\n' "${!runs[@]}" | sort); do
         what="leaked memory"
     elif grep -q 'ERROR: libFuzzer: fuzz target exited' "$log"; then
         what="exited by itself"
-    elif grep -qE 'ERROR: (AddressSanitizer|UndefinedBehaviorSanitizer|libFuzzer: deadly signal)' "$log"; then
+    # Undefined behaviour is reported with a summary, and no error line of its own.
+    elif grep -qE 'ERROR: (AddressSanitizer|libFuzzer: deadly signal)|SUMMARY: UndefinedBehaviorSanitizer' "$log"; then
         what="crashed"
     elif grep -q 'libFuzzer: run interrupted' "$log"; then
         what="was interrupted"
