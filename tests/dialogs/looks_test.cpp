@@ -507,6 +507,37 @@ TEST(DialogPictures, TheBestScoresMeltIntoTheirFieldOnlyWhereMoreLieBeyondAnEnd)
     }
 }
 
+/// The best scores come out from under a level's dialog; once they are out, no stroke of their heading lies
+/// under the dialog's frame.
+TEST_P(DialogLooks, TheBestScoresHeadingStandsClearOfTheDialogOnceOut) {
+    DialogStage game(GetParam());
+    const std::string heading = game.player.local.text(strings::DIALOG_HIGHSCORE);
+    lookAtScenes(
+        game, [](std::string_view name) { return name == "start" || name == "win" || name == "loss"; },
+        [&](const DialogScene& scene) {
+            game.stage.root.broadcast(ApplicationAdsFinished{});
+            game.stage.run(2500);
+            auto* field = const_cast<TextField*>(fieldSaying(game.layer, heading));
+            const auto frames = nodesNamed(game.layer, [](std::string_view name) { return name == "frame"; });
+            ASSERT_NE(field, nullptr) << scene.name;
+            ASSERT_EQ(frames.size(), 1U) << scene.name;
+            // The heading's strokes as they show, and as they would show without the frame.
+            const Bitmap shot = game.stage.shoot();
+            field->setVisible(false);
+            const std::vector<bool> shown = changes(shot, game.stage.shoot());
+            frames.front()->setVisible(false);
+            const Bitmap bare = game.stage.shoot();
+            field->setVisible(true);
+            const std::vector<bool> whole = changes(game.stage.shoot(), bare);
+            frames.front()->setVisible(true);
+            int hidden = 0;
+            for (std::size_t pixel = 0; pixel < whole.size(); ++pixel) {
+                hidden += whole[pixel] && !shown[pixel];
+            }
+            EXPECT_EQ(hidden, 0) << scene.name << ": pixels of the heading under the frame";
+        });
+}
+
 TEST(DialogPictures, ADailyTaskBarIsGreenOnlyOnceSomethingIsDone) {
     DialogStage game;
     // Nothing done, some done, and a task done in one go, which counts nothing until then.
