@@ -155,7 +155,7 @@ def ribbon():
 STORE_ROW_SIZE = (260, 240)
 STORE_ROW_MARGIN = 14
 STORE_ROW_LEFT = 110
-STORE_ROW_SEAL = (94, 118, 76)
+STORE_ROW_SEAL = (90, 118, 68)
 
 
 def _disc(x, y, radius):

@@ -79,6 +79,7 @@ void ModalDialog::buildFrame(const Frame& frame) {
     page_->setPosition(area.topLeft() + layout.page);
     if (frame.mode == ViewMode::Standard) {
         NineSlice& back = kit_.panel(*window_, assets::DIALOG_BACK, assets::DIALOG_BACKRECT, area);
+        back.setName("frame");
         back.setIndex(page_->index());
     } else {
         addHeaderBand(kit_, *window_, area);

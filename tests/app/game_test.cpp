@@ -219,6 +219,50 @@ TEST_F(WholeGame, ADueOfferOpensWhenTheMapHasOpened) {
     }
 }
 
+/// On a slow machine, where a frame takes a quarter of a second or longer, the curtain and the map's timer
+/// keep the same order: a due offer opens on "MapShow", no sooner after the map's show than on a fast one,
+/// and only once the curtain has gone.
+TEST_F(WholeGame, ADueOfferWaitsForTheCurtainInLongFramesToo) {
+    start();
+    SaveManager& save = game->services().save;
+    for (LevelId level = FIRST_LEVEL; level <= LevelId{5}; ++level) {
+        save.scores.setScore(level, 2000);
+    }
+    std::optional<Millis> announced;
+    game->application().on<MapShow>([&] { announced = time.clock.now(); });
+    for (const Millis frame : {Millis{250}, Millis{700}, Millis{1500}}) {
+        game->application().playLevel(LevelId{6});
+        run(LONG_ENOUGH);
+        ASSERT_TRUE(shows(game->stage(), "Level"));
+        game->application().notify(LossDialogHide{});
+        std::optional<Millis> shown;
+        std::optional<Millis> opened;
+        bool curtainGoneFirst = false;
+        announced.reset();
+        // Pictures load one a frame.
+        for (Millis passed = 0; passed < 10 * LONG_ENOUGH && !opened; passed += frame) {
+            time.clock.advance(frame);
+            time.scheduler.runDue();
+            game->tick();
+            const Millis now = time.clock.now();
+            if (!shown && shows(game->stage(), "MainMap")) {
+                shown = now;
+            }
+            if (isOpen(game->stage().scene(), "WelcomeDialog")) {
+                opened = now;
+                curtainGoneFirst = !game->application().curtainUp();
+            }
+        }
+        ASSERT_TRUE(shown && opened) << frame;
+        EXPECT_GE(*opened - *shown, 1110) << frame;
+        EXPECT_TRUE(curtainGoneFirst) << frame;
+        EXPECT_EQ(announced, opened) << frame;
+        game->handle(BackKeyEvent{});
+        run(LONG_ENOUGH);
+        time.wallClock.skip(MS_PER_DAY);
+    }
+}
+
 /// Over the kept copy of the last frame only what changed is drawn again. On the game's own screens, with
 /// their pictures, text and idle motion, such a frame must come out as the same frame drawn whole. (The
 /// title screen's turning light changes nearly all of it, so that its frames are always drawn whole.)

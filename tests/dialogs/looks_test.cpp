@@ -111,6 +111,38 @@ void setShown(const std::vector<Node*>& nodes, bool shown) {
     }
 }
 
+/// Opens, one after another, the scenes whose names pass `wanted`, hands each to `look` once it has opened,
+/// and closes it again.
+void lookAtScenes(DialogStage& game, const std::function<bool(std::string_view)>& wanted,
+                  const std::function<void(const DialogScene&)>& look) {
+    const auto& shown = game.collect<ModalDialogShow>();
+    for (const DialogScene& scene : allDialogScenes()) {
+        if (wanted(scene.name)) {
+            scene.open(game);
+            game.settle();
+            look(scene);
+            shown.back().dialog->hide();
+        }
+    }
+}
+
+bool isShop(std::string_view scene) {
+    return scene.starts_with("shop");
+}
+
+bool isOffers(std::string_view scene) {
+    return scene.starts_with("offers");
+}
+
+bool isShopOrOffers(std::string_view scene) {
+    return isShop(scene) || isOffers(scene);
+}
+
+/// A sale of one product, beside whose picture the prices stand.
+bool isSingleSale(std::string_view scene) {
+    return scene == "sale" || scene == "sale_over";
+}
+
 TEST_P(DialogLooks, TheShopsRibbonsRunUnderThePriceButtonsAndRead) {
     // Over half the ribbon's own size: the longest word that a ribbon is given, the Russian for a sale, needs
     // that much room in the ribbon's given width.
@@ -118,13 +150,7 @@ TEST_P(DialogLooks, TheShopsRibbonsRunUnderThePriceButtonsAndRead) {
     // The buttons' soft rims may blend with what lies under them.
     constexpr int RIM = 2;
     DialogStage game(GetParam());
-    const auto& shown = game.collect<ModalDialogShow>();
-    for (const DialogScene& scene : allDialogScenes()) {
-        if (!scene.name.starts_with("shop") && !scene.name.starts_with("offers")) {
-            continue;
-        }
-        scene.open(game);
-        game.settle();
+    lookAtScenes(game, isShopOrOffers, [&](const DialogScene& scene) {
         const auto ribbons = nodesNamed(game.layer, [](std::string_view name) { return name == "ribbon"; });
         const auto buttons =
             nodesNamed(game.layer, [](std::string_view name) { return name.starts_with("buy"); });
@@ -159,20 +185,13 @@ TEST_P(DialogLooks, TheShopsRibbonsRunUnderThePriceButtonsAndRead) {
                 }
             }
         }
-        shown.back().dialog->hide();
-    }
+    });
 }
 
 /// A coin shop's sash is cut to its card by its own picture: let loose, it shows nothing beyond the card.
 TEST_P(DialogLooks, TheCoinShopsSashesAreWholeInsideTheirCards) {
     DialogStage game(GetParam());
-    const auto& shown = game.collect<ModalDialogShow>();
-    for (const DialogScene& scene : allDialogScenes()) {
-        if (!scene.name.starts_with("shop")) {
-            continue;
-        }
-        scene.open(game);
-        game.settle();
+    lookAtScenes(game, isShop, [&](const DialogScene& scene) {
         const auto sashes = nodesNamed(game.layer, [](std::string_view name) { return name == "ribbon"; });
         ASSERT_FALSE(sashes.empty()) << scene.name;
         const Bitmap trimmed = game.stage.shoot();
@@ -186,21 +205,14 @@ TEST_P(DialogLooks, TheCoinShopsSashesAreWholeInsideTheirCards) {
         for (std::size_t at = 0; at < sashes.size(); ++at) {
             sashes[at]->setClip(cards[at]);
         }
-        shown.back().dialog->hide();
-    }
+    });
 }
 
 /// The coin shop's rows are set closer than their height: their cards stand apart all the same, so that no
 /// two borders lie doubled, and each heap lies whole on its own card, in the seal at its left end.
 TEST_P(DialogLooks, TheCoinShopsCardsStandApartAndHoldTheirHeaps) {
     DialogStage game(GetParam());
-    const auto& shown = game.collect<ModalDialogShow>();
-    for (const DialogScene& scene : allDialogScenes()) {
-        if (!scene.name.starts_with("shop")) {
-            continue;
-        }
-        scene.open(game);
-        game.settle();
+    lookAtScenes(game, isShop, [&](const DialogScene& scene) {
         const auto cards = nodesNamed(game.layer, [](std::string_view name) { return name == "card"; });
         const auto heaps = nodesNamed(game.layer, [](std::string_view name) { return name == "heap"; });
         ASSERT_EQ(cards.size(), 5U) << scene.name;
@@ -230,8 +242,7 @@ TEST_P(DialogLooks, TheCoinShopsCardsStandApartAndHoldTheirHeaps) {
             EXPECT_LE(loose, 4) << scene.name << ": " << loose << " pixels of the heap of row " << row
                                 << " off its card";
         }
-        shown.back().dialog->hide();
-    }
+    });
 }
 
 /// Beside a single product, the discount badge stands between the picture and the regular price, whose header
@@ -239,14 +250,8 @@ TEST_P(DialogLooks, TheCoinShopsCardsStandApartAndHoldTheirHeaps) {
 /// letters' soft rims, may meet.
 TEST_P(DialogLooks, TheSalesBadgeLeavesTheRegularPriceClear) {
     DialogStage game(GetParam());
-    const auto& shown = game.collect<ModalDialogShow>();
     const std::string header = game.player.local.text(strings::SALE_PROMOTIONS_HEADER_REGULAR);
-    for (const DialogScene& scene : allDialogScenes()) {
-        if (scene.name != "sale" && scene.name != "sale_over") {
-            continue;
-        }
-        scene.open(game);
-        game.settle();
+    lookAtScenes(game, isSingleSale, [&](const DialogScene& scene) {
         const auto badges = nodesNamed(game.layer, [](std::string_view name) { return name == "badge"; });
         auto* field = const_cast<TextField*>(fieldSaying(game.layer, header));
         ASSERT_FALSE(badges.empty()) << scene.name;
@@ -304,20 +309,13 @@ TEST_P(DialogLooks, TheSalesBadgeLeavesTheRegularPriceClear) {
             }
         }
         EXPECT_EQ(outside, 0) << scene.name << ": pixels of the badge's words beyond its disc";
-        shown.back().dialog->hide();
-    }
+    });
 }
 
 TEST(DialogPictures, AnOffersPricesStandEitherSideOfItsButtonsMiddleAndTheOldOneIsStruckThrough) {
     DialogStage game;
-    const auto& shown = game.collect<ModalDialogShow>();
     int struck = 0;
-    for (const DialogScene& scene : allDialogScenes()) {
-        if (!scene.name.starts_with("offers")) {
-            continue;
-        }
-        scene.open(game);
-        game.settle();
+    lookAtScenes(game, isOffers, [&](const DialogScene& scene) {
         for (Node* node :
              nodesNamed(game.layer, [](std::string_view name) { return name.starts_with("buy"); })) {
             auto& button = dynamic_cast<Button&>(*node);
@@ -357,8 +355,7 @@ TEST(DialogPictures, AnOffersPricesStandEitherSideOfItsButtonsMiddleAndTheOldOne
             EXPECT_NEAR(line.height * scale, 10, 0.5) << scene.name;
             EXPECT_NEAR((line.width - oldPrice->textBounds().width) * scale, 50, 0.5) << scene.name;
         }
-        shown.back().dialog->hide();
-    }
+    });
     EXPECT_GE(struck, 4);
 }
 
@@ -508,6 +505,37 @@ TEST(DialogPictures, TheBestScoresMeltIntoTheirFieldOnlyWhereMoreLieBeyondAnEnd)
         game.dialogs.start.hide();
         game.settle();
     }
+}
+
+/// The best scores come out from under a level's dialog; once they are out, no stroke of their heading lies
+/// under the dialog's frame.
+TEST_P(DialogLooks, TheBestScoresHeadingStandsClearOfTheDialogOnceOut) {
+    DialogStage game(GetParam());
+    const std::string heading = game.player.local.text(strings::DIALOG_HIGHSCORE);
+    lookAtScenes(
+        game, [](std::string_view name) { return name == "start" || name == "win" || name == "loss"; },
+        [&](const DialogScene& scene) {
+            game.stage.root.broadcast(ApplicationAdsFinished{});
+            game.stage.run(2500);
+            auto* field = const_cast<TextField*>(fieldSaying(game.layer, heading));
+            const auto frames = nodesNamed(game.layer, [](std::string_view name) { return name == "frame"; });
+            ASSERT_NE(field, nullptr) << scene.name;
+            ASSERT_EQ(frames.size(), 1U) << scene.name;
+            // The heading's strokes as they show, and as they would show without the frame.
+            const Bitmap shot = game.stage.shoot();
+            field->setVisible(false);
+            const std::vector<bool> shown = changes(shot, game.stage.shoot());
+            frames.front()->setVisible(false);
+            const Bitmap bare = game.stage.shoot();
+            field->setVisible(true);
+            const std::vector<bool> whole = changes(game.stage.shoot(), bare);
+            frames.front()->setVisible(true);
+            int hidden = 0;
+            for (std::size_t pixel = 0; pixel < whole.size(); ++pixel) {
+                hidden += whole[pixel] && !shown[pixel];
+            }
+            EXPECT_EQ(hidden, 0) << scene.name << ": pixels of the heading under the frame";
+        });
 }
 
 TEST(DialogPictures, ADailyTaskBarIsGreenOnlyOnceSomethingIsDone) {

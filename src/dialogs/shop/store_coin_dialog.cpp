@@ -23,10 +23,10 @@ constexpr double QUANTITY_X = 170;
 constexpr double RIBBON_X = 580;
 /// From the frame's right edge to the price button's.
 constexpr double BUTTON_INSET = 50;
-// From a row's top-left corner. The heap sits in a seal that stands out of the card's left end, left of the
-// quantity.
-constexpr Point PICTURE{-16, 118};
-constexpr double PICTURE_SCALE = 0.52;
+// From a row's top-left corner. The heap sits in a seal that stands out of the card's left end, with room to
+// spare before the quantity.
+constexpr Point PICTURE{-20, 118};
+constexpr double PICTURE_SCALE = 0.44;
 constexpr Rect QUANTITY{QUANTITY_X - FIRST_ROW.x, 60, 300, 120};
 constexpr TextStyle QUANTITY_STYLE{
     .size = 70, .colour = assets::UI_COLOR_TEXT_INK, .hAlign = HAlign::Left, .wrap = false};
