@@ -73,47 +73,41 @@ BENCHMARK(serverConfig)
     ->Arg(4 << 10)
     ->Arg(256 << 10);
 
-/// Friends, each with a score on every level: far more rows than the fifty asked for.
-void friends(benchmark::State& state) {
+/// A database that answers a list of rows, `row(i)`, as many as fit in the benchmark's bytes. Each iteration
+/// asks for the list with `ask(database, callback)` and reads the reply in one frame.
+void listReply(benchmark::State& state, const std::function<std::string(int)>& row, auto ask) {
     const auto bytes = static_cast<std::size_t>(state.range(0));
-    const std::string scores =
-        filled(13'000, [](int i) { return fmt::format("\"s{}\":{}", i + 1, 100'000 + i); });
-    Replying server(R"({"results":[)" +
-                    filled(bytes - ENVELOPE,
-                           [&](int i) {
-                               return fmt::format(R"({{"objectId":"p{}","name":"Friend {}",{}}})", i, i,
-                                                  scores);
-                           }) +
-                    "]}");
+    Replying server(R"({"results":[)" + filled(bytes - ENVELOPE, row) + "]}");
     for ([[maybe_unused]] auto iteration : state) {
         std::size_t rows = 0;
-        server.database.friends([&](const auto& found) { rows = found->size(); }, "me");
+        ask(server.database, [&](const auto& found) { rows = found->size(); });
         server.frame();
         benchmark::DoNotOptimize(rows);
     }
     state.counters["bytes"] = static_cast<double>(server.body.size());
 }
+
+/// Friends, each with a score on every level: far more rows than the fifty asked for.
+void friends(benchmark::State& state) {
+    const std::string scores =
+        filled(13'000, [](int i) { return fmt::format("\"s{}\":{}", i + 1, 100'000 + i); });
+    listReply(
+        state,
+        [&](int i) { return fmt::format(R"({{"objectId":"p{}","name":"Friend {}",{}}})", i, i, scores); },
+        [](Database& database, auto callback) { database.friends(callback, "me"); });
+}
 BENCHMARK(friends)->Name("reply_friends")->Unit(benchmark::kMillisecond)->Arg(DATABASE_REPLY_LIMIT);
 
 void messages(benchmark::State& state) {
-    const auto bytes = static_cast<std::size_t>(state.range(0));
-    Replying server(R"({"results":[)" +
-                    filled(bytes - ENVELOPE,
-                           [](int i) {
-                               return fmt::format(
-                                   R"({{"objectId":"m{}","fromPlayer":{{"__type":"Pointer","className":)"
-                                   R"("Player","objectId":"p{}"}},"text":"MessageSendLives",)"
-                                   R"("fromName":"Friend {}","fromUrl":"3"}})",
-                                   i, i, i);
-                           }) +
-                    "]}");
-    for ([[maybe_unused]] auto iteration : state) {
-        std::size_t rows = 0;
-        server.database.messagesLoad([&](const auto& found) { rows = found->size(); });
-        server.frame();
-        benchmark::DoNotOptimize(rows);
-    }
-    state.counters["bytes"] = static_cast<double>(server.body.size());
+    listReply(
+        state,
+        [](int i) {
+            return fmt::format(R"({{"objectId":"m{}","fromPlayer":{{"__type":"Pointer","className":)"
+                               R"("Player","objectId":"p{}"}},"text":"MessageSendLives",)"
+                               R"("fromName":"Friend {}","fromUrl":"3"}})",
+                               i, i, i);
+        },
+        [](Database& database, auto callback) { database.messagesLoad(callback); });
 }
 BENCHMARK(messages)->Name("reply_messages")->Unit(benchmark::kMillisecond)->Arg(DATABASE_REPLY_LIMIT);
 
