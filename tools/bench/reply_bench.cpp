@@ -111,22 +111,29 @@ void messages(benchmark::State& state) {
 }
 BENCHMARK(messages)->Name("reply_messages")->Unit(benchmark::kMillisecond)->Arg(DATABASE_REPLY_LIMIT);
 
-/// A configuration document full of reminders, read and stored as the current one.
-void configFile(benchmark::State& state) {
+/// A document of the benchmark's bytes: `head`, `item(i)` for as many as fit, and `tail`. Each iteration
+/// hands it to `take(state, player, document)`, on a player's whole record.
+void documentReply(benchmark::State& state, const std::string& head,
+                   const std::function<std::string(int)>& item, const std::string& tail, auto take) {
     const auto bytes = static_cast<std::size_t>(state.range(0));
-    const std::string head = R"(<data version="900"><boostersOnStart quantity="[1,2,3]"/><notifications>)";
-    const std::string xml =
-        head +
-        filled(
-            bytes - ENVELOPE,
-            [](int i) { return fmt::format(R"(<notification day="{}" label="l" text="Come back!"/>)", i); }) +
-        "</notifications></data>";
+    const std::string document = head + filled(bytes - ENVELOPE, item) + tail;
     VirtualTime time;
     test::TestSave player(time);
     for ([[maybe_unused]] auto iteration : state) {
-        player->config.setConfigData(parseConfig(xml));
+        take(state, player, document);
     }
-    state.counters["bytes"] = static_cast<double>(xml.size());
+    state.counters["bytes"] = static_cast<double>(document.size());
+}
+
+/// A configuration document full of reminders, read and stored as the current one.
+void configFile(benchmark::State& state) {
+    documentReply(
+        state, R"(<data version="900"><boostersOnStart quantity="[1,2,3]"/><notifications>)",
+        [](int i) { return fmt::format(R"(<notification day="{}" label="l" text="Come back!"/>)", i); },
+        "</notifications></data>",
+        [](benchmark::State&, test::TestSave& player, const std::string& xml) {
+            player->config.setConfigData(parseConfig(xml));
+        });
 }
 BENCHMARK(configFile)
     ->Name("reply_config_file")
@@ -135,27 +142,22 @@ BENCHMARK(configFile)
 
 /// A levels document that changes every field of as many levels as fit.
 void levelsFile(benchmark::State& state) {
-    const auto bytes = static_cast<std::size_t>(state.range(0));
-    const std::string levels =
-        R"("><levels>)" +
-        filled(bytes - ENVELOPE,
-               [](int i) {
-                   return fmt::format(R"(<level id="{}" moveLimit="30" timeLimit="0" )"
-                                      R"(starsScore="[1000,2000,3000]" colorsCount="5"/>)",
-                                      i + 1);
-               }) +
-        "</levels></data>";
-    VirtualTime time;
-    test::TestSave player(time);
     int version = 1;
-    for ([[maybe_unused]] auto iteration : state) {
-        // Each is newer than the last, and so is taken.
-        state.PauseTiming();
-        std::string xml = R"(<data version=")" + std::to_string(++version) + levels;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(player->levelOverrides.setLevelsData(std::move(xml)));
-    }
-    state.counters["bytes"] = static_cast<double>(levels.size());
+    documentReply(
+        state, R"("><levels>)",
+        [](int i) {
+            return fmt::format(R"(<level id="{}" moveLimit="30" timeLimit="0" )"
+                               R"(starsScore="[1000,2000,3000]" colorsCount="5"/>)",
+                               i + 1);
+        },
+        "</levels></data>",
+        [&version](benchmark::State& timed, test::TestSave& player, const std::string& levels) {
+            // Each is newer than the last, and so is taken.
+            timed.PauseTiming();
+            std::string xml = R"(<data version=")" + std::to_string(++version) + levels;
+            timed.ResumeTiming();
+            benchmark::DoNotOptimize(player->levelOverrides.setLevelsData(std::move(xml)));
+        });
 }
 BENCHMARK(levelsFile)
     ->Name("reply_levels_file")
