@@ -130,7 +130,7 @@ void KVMobileUtils::setRemoteConfig(const std::optional<std::string>& json) {
         log_.info("Remote configuration: {}", *json);
         apply(*remote);
     } else if (json) {
-        log_.warning("The remote configuration is no JSON object, and is ignored.");
+        log_.warning("The remote configuration cannot be read, and is ignored.");
     }
     banner.configure(remote ? remote->bannerAds : std::nullopt);
     fullscreenAds.configure(remote ? remote->fullscreenAds : std::nullopt);

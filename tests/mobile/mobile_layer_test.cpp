@@ -1,4 +1,6 @@
 #include "mobile/mobile_fixture.hpp"
+#include "mobile/state/mobile_codec.hpp"
+#include "platform/json_fields.hpp"
 #include "platform/text/url.hpp"
 
 namespace lumora {
@@ -101,7 +103,7 @@ TEST_F(MobileLayerTest, AFailedFlushIsRetriedAndAnUnreadableStoreIsKept) {
 
 TEST_F(MobileLayerTest, SalesByInstallAgeRepeatAndHideADatedOne) {
     start(R"({"iappush": [{"product": "weekly", "start": 3, "duration": 1, "repeat": 7, "text_ru": "Скидка"},
-                          {"product": "once", "start": 3, "duration": 2, "repeat": 0}],
+                          {"product": "once", "start": 3, "duration": 2}],
               "iapsale": {"product": "dated", "start": "2026-06-03T12:00:00Z", "end": "2026-06-09T12:00:00Z"}})");
     // The folder has no creation time, so the stored time of the first launch must hold.
     start(std::nullopt);
@@ -145,15 +147,102 @@ TEST_F(MobileLayerTest, ANonsensicalConfigurationDoesNoHarm) {
     }
 }
 
+/// The operators' settings with every key that holds a number or a switch, all of them good.
+const Json EVERY_NUMBER = Json::parse(R"({
+    "gamedata": {}, "fullscreenAds": 1, "bannerAds": 0, "version": 132, "levelsVersion": 3,
+    "forceupdate": false, "iappushtest": true, "promoGames": ["sky"], "promoIDs": ["com.sky"],
+    "fsAds": {"interlevel": {"networks": [["am", "zz"]], "interval": 10, "strategy": 1, "notonfirst": true,
+                             "rewarded": 5}, "later": "whatever"},
+    "iapsale": {"product": "p", "start": "soon", "end": "2027-01-01", "discount": 50, "allusers": false,
+                "text_ru": "Скидка"},
+    "iappush": [{"product": "q", "start": 0.5, "duration": 2.5, "repeat": 7, "discount": 30}]})");
+
+TEST(RemoteConfig, AValueOfTheWrongTypeOrOutOfRangeMakesTheWholeOfItUnreadable) {
+    const std::vector<std::string> notWhole = {R"("43")", "null", "2.5",  "NaN", "1e400",
+                                               "-1",      "1e10", "true", "[1]", R"({"n":1})"};
+    const std::vector<std::string> notDays = {R"("3")", "null", "-0.5", "NaN", "1e400", "1e7", "true", "{}"};
+    const std::vector<std::string> notSwitch = {"1", "0", R"("true")", "null", "[true]", "{}"};
+    const std::vector<std::string> notText = {"7", "null", "true", "[]"};
+    const auto with = [](std::vector<std::string> values, std::initializer_list<std::string> more) {
+        values.insert(values.end(), more);
+        return values;
+    };
+    const std::pair<std::string, std::vector<std::string>> keys[] = {
+        {"/fullscreenAds", with(notWhole, {"2"})},
+        {"/bannerAds", with(notWhole, {"2"})},
+        {"/version", notWhole},
+        {"/levelsVersion", notWhole},
+        {"/forceupdate", notSwitch},
+        {"/iappushtest", notSwitch},
+        {"/gamedata", {"1", "null", "[]"}},
+        {"/promoGames/0", notText},
+        {"/promoIDs/0", notText},
+        {"/fsAds", {"1", "null", "[]"}},
+        {"/fsAds/interlevel", {"1", "null"}},
+        {"/fsAds/interlevel/networks", {"1", "null", R"(["am"])"}},
+        {"/fsAds/interlevel/networks/0/0", notText},
+        {"/fsAds/interlevel/interval", notWhole},
+        {"/fsAds/interlevel/strategy", notWhole},
+        {"/fsAds/interlevel/rewarded", notWhole},
+        {"/fsAds/interlevel/notonfirst", notSwitch},
+        {"/iapsale", {"1", "[]"}},
+        {"/iapsale/product", notText},
+        {"/iapsale/start", notText},
+        {"/iapsale/discount", with(notWhole, {"101"})},
+        {"/iapsale/allusers", notSwitch},
+        {"/iapsale/text_ru", notText},
+        {"/iappush", {"1", "{}"}},
+        {"/iappush/0", {"1", "null"}},
+        {"/iappush/0/start", notDays},
+        {"/iappush/0/duration", notDays},
+        {"/iappush/0/repeat", with(notDays, {"0"})},
+        {"/iappush/0/discount", with(notWhole, {"101"})},
+    };
+    ASSERT_TRUE(parseRemoteConfig(EVERY_NUMBER.dump()));
+    for (const auto& [key, values] : keys) {
+        for (const std::string& value : values) {
+            Json config = EVERY_NUMBER;
+            config[Json::json_pointer(key)] = "@";
+            std::string text = config.dump();
+            text.replace(text.find(R"("@")"), 3, value);
+            EXPECT_FALSE(parseRemoteConfig(text)) << key << ": " << value;
+        }
+    }
+}
+
+TEST_F(MobileLayerTest, UnreadableSettingsKeepWhatTheLastOnesGave) {
+    start(R"({"iappush": [{"product": "weekly", "start": 0, "duration": 1}], "fullscreenAds": 0})");
+    start(R"({"iappush": [{"product": "other", "start": 0, "duration": -1}], "version": 132})");
+    EXPECT_EQ(mobile->alert(), "");
+    EXPECT_EQ(saleOnDay(0.5), "weekly");
+}
+
+TEST_F(MobileLayerTest, AStoredSaleOrStrategyThatCannotBeReadIsSetAside) {
+    for (const std::string entry :
+         {R"("start": 0, "duration": 1e300)", R"("start": "0", "duration": 1)", R"("start": 0, "duration": 1,
+           "repeat": 0)",
+          R"("start": -1, "duration": 3)", R"("start": 0, "duration": 1, "discount": -50)"}) {
+        SCOPED_TRACE(entry);
+        storage = {};
+        storage.flush("kvdata_lumora", R"({"firstlaunch": false, "firstlaunchtime": )" +
+                                           std::to_string(installed) +
+                                           R"(, "iappushdata": [{"product": "p", )" + entry +
+                                           R"(}], "fsadstrategy": {"interlevel": {"interval": -5}}})");
+        start(std::nullopt);
+        EXPECT_EQ(saleOnDay(0.5), "");
+        EXPECT_EQ(storage.read("kvdata_lumora").value_or("").find("firstlaunch\":true"), std::string::npos)
+            << "the rest of the store is kept";
+    }
+}
+
 TEST_F(MobileLayerTest, OnlyAWholeNewerVersionAnnouncesAnUpdate) {
     for (const std::string version :
-         {"1e300", "132.5", R"("132.5")", "-132", "true", R"({"v":132})", "null"}) {
+         {"1e300", "132.5", R"("132.5")", R"("132")", "-132", "true", R"({"v":132})", "null"}) {
         SCOPED_TRACE(version);
         start(R"({"forceupdate": true, "version": )" + version + "}");
         EXPECT_EQ(mobile->alert(), "");
     }
-    // Operators may quote it.
-    start(R"({"version": "132"})");
+    start(R"({"version": 132.0})");
     EXPECT_NE(mobile->alert(), "");
 }
 

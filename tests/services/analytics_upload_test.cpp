@@ -120,6 +120,28 @@ TEST_F(AnalyticsUploadTest, RowsLeaveTheCacheOnlyWhenTheServerHasConfirmedThem) 
     EXPECT_THAT(sentNames(), ElementsAre("B", "C"));
 }
 
+TEST_F(AnalyticsUploadTest, AnAnswerThatCannotBeReadSendsTheSameRowsNoMoreThanThreeTimes) {
+    const std::pair<HttpResponse, bool> answers[] = {{FakeHttp::failure(HttpFailure::TooLarge), false},
+                                                     {FakeHttp::reply("<html>"), false},
+                                                     {FakeHttp::failure(), true},
+                                                     {FakeHttp::reply("<html>", 502), true},
+                                                     {FakeHttp::reply(R"({"error":"busy"})"), true}};
+    for (const auto& [answer, kept] : answers) {
+        SCOPED_TRACE(answer.status);
+        storage = {};
+        restart();
+        for (const char* name : {"A", "B", "C", "D"}) {
+            logLater({name});
+            confirm(answer);
+        }
+        logLater({"E"});
+        const auto sent =
+            kept ? std::vector<std::string>{"A", "B", "C", "D", "E"} : std::vector<std::string>{"D", "E"};
+        EXPECT_EQ(sentNames(), sent);
+        confirm();
+    }
+}
+
 TEST_F(AnalyticsUploadTest, QuittingNeitherLosesRowsInFlightNorRepeatsConfirmedOnes) {
     sink->startSession("release");
     logLater({"A"});
@@ -169,6 +191,20 @@ TEST_F(AnalyticsUploadTest, AQueryRetriesOnlyWhatItWasToldTo) {
             [&](const auto&) { ++answers; }, retry);
         time.run(MS_PER_MINUTE);
         EXPECT_EQ(sent, expected);
+        EXPECT_EQ(answers, 1);
+
+        // An answer over its cap would come back as long.
+        sent = 0;
+        answers = 0;
+        http.server = [&](const HttpRequest&) {
+            ++sent;
+            return FakeHttp::failure(HttpFailure::TooLarge);
+        };
+        const AnalyticsQuery tooLong(
+            {http, time.scheduler, wallClock, {}}, {.rows = {{.event = {"A"}}}},
+            [&](const auto&) { ++answers; }, retry);
+        time.run(MS_PER_MINUTE);
+        EXPECT_EQ(sent, 1U);
         EXPECT_EQ(answers, 1);
     }
 }

@@ -359,6 +359,37 @@ TEST_P(RecordOnline, AGainInFlightWhenTheGameEndsCountsOnceInTheNextRun) {
     }
 }
 
+TEST_P(RecordOnline, AStepInFlightWhoseStoredRecordIsDamagedIsSettledByReadingTheRow) {
+    const std::pair<std::string, std::string> damage[] = {{"", R"("x")"},
+                                                          {"", "[]"},
+                                                          {"", R"({"baseId": 5})"},
+                                                          {"/before/moneyInc", R"("40")"},
+                                                          {"/before/moneyDec", "1"},
+                                                          {"/amounts/moneyInc", "2.5"},
+                                                          {"/amounts/moneyInc", "-100"},
+                                                          {"/pending/moneyInc", "1000"},
+                                                          {"/baseId", "null"}};
+    TestSave& anna = player();
+    int expected = START_COINS;
+    for (const auto& [where, value] : damage) {
+        for (const Fault fault : {Fault::LoseRequest, Fault::DelayReply}) {
+            SCOPED_TRACE(where + " " + value + (fault == Fault::LoseRequest ? ", not counted" : ", counted"));
+            server.nextFaults = {fault};
+            anna->coins.changeCoins(100, RETRIES, {});
+            Json stored = anna.stored();
+            ASSERT_TRUE(stored.contains("moneySent"));
+            stored[Json::json_pointer("/moneySent" + where)] = Json::parse(value);
+            anna.storage.flush("Lumora1.6", stored.dump());
+            anna.restart();
+            expected += 100;
+            anna->coins.getCoins({});
+            anna.settle();
+            EXPECT_EQ(balanceOnServer(anna), expected);
+            EXPECT_EQ(anna->coins.getCoinsLocal(), expected);
+        }
+    }
+}
+
 TEST_P(RecordOnline, AnotherDevicesSpendingDoesNotHideAGainThatWasCounted) {
     TestSave& phone = player("shared");
     TestSave& tablet = player("shared");

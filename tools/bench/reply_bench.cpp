@@ -73,66 +73,67 @@ BENCHMARK(serverConfig)
     ->Arg(4 << 10)
     ->Arg(256 << 10);
 
-/// Friends, each with a score on every level: far more rows than the fifty asked for.
-void friends(benchmark::State& state) {
+/// A database that answers a list of rows, `row(i)`, as many as fit in the benchmark's bytes. Each iteration
+/// asks for the list with `ask(database, callback)` and reads the reply in one frame.
+void listReply(benchmark::State& state, const std::function<std::string(int)>& row, auto ask) {
     const auto bytes = static_cast<std::size_t>(state.range(0));
-    const std::string scores =
-        filled(13'000, [](int i) { return fmt::format("\"s{}\":{}", i + 1, 100'000 + i); });
-    Replying server(R"({"results":[)" +
-                    filled(bytes - ENVELOPE,
-                           [&](int i) {
-                               return fmt::format(R"({{"objectId":"p{}","name":"Friend {}",{}}})", i, i,
-                                                  scores);
-                           }) +
-                    "]}");
+    Replying server(R"({"results":[)" + filled(bytes - ENVELOPE, row) + "]}");
     for ([[maybe_unused]] auto iteration : state) {
         std::size_t rows = 0;
-        server.database.friends([&](const auto& found) { rows = found->size(); }, "me");
+        ask(server.database, [&](const auto& found) { rows = found->size(); });
         server.frame();
         benchmark::DoNotOptimize(rows);
     }
     state.counters["bytes"] = static_cast<double>(server.body.size());
+}
+
+/// Friends, each with a score on every level: far more rows than the fifty asked for.
+void friends(benchmark::State& state) {
+    const std::string scores =
+        filled(13'000, [](int i) { return fmt::format("\"s{}\":{}", i + 1, 100'000 + i); });
+    listReply(
+        state,
+        [&](int i) { return fmt::format(R"({{"objectId":"p{}","name":"Friend {}",{}}})", i, i, scores); },
+        [](Database& database, auto callback) { database.friends(callback, "me"); });
 }
 BENCHMARK(friends)->Name("reply_friends")->Unit(benchmark::kMillisecond)->Arg(DATABASE_REPLY_LIMIT);
 
 void messages(benchmark::State& state) {
-    const auto bytes = static_cast<std::size_t>(state.range(0));
-    Replying server(R"({"results":[)" +
-                    filled(bytes - ENVELOPE,
-                           [](int i) {
-                               return fmt::format(
-                                   R"({{"objectId":"m{}","fromPlayer":{{"__type":"Pointer","className":)"
-                                   R"("Player","objectId":"p{}"}},"text":"MessageSendLives",)"
-                                   R"("fromName":"Friend {}","fromUrl":"3"}})",
-                                   i, i, i);
-                           }) +
-                    "]}");
-    for ([[maybe_unused]] auto iteration : state) {
-        std::size_t rows = 0;
-        server.database.messagesLoad([&](const auto& found) { rows = found->size(); });
-        server.frame();
-        benchmark::DoNotOptimize(rows);
-    }
-    state.counters["bytes"] = static_cast<double>(server.body.size());
+    listReply(
+        state,
+        [](int i) {
+            return fmt::format(R"({{"objectId":"m{}","fromPlayer":{{"__type":"Pointer","className":)"
+                               R"("Player","objectId":"p{}"}},"text":"MessageSendLives",)"
+                               R"("fromName":"Friend {}","fromUrl":"3"}})",
+                               i, i, i);
+        },
+        [](Database& database, auto callback) { database.messagesLoad(callback); });
 }
 BENCHMARK(messages)->Name("reply_messages")->Unit(benchmark::kMillisecond)->Arg(DATABASE_REPLY_LIMIT);
 
-/// A configuration document full of reminders, read and stored as the current one.
-void configFile(benchmark::State& state) {
+/// A document of the benchmark's bytes: `head`, `item(i)` for as many as fit, and `tail`. Each iteration
+/// hands it to `take(state, player, document)`, on a player's whole record.
+void documentReply(benchmark::State& state, const std::string& head,
+                   const std::function<std::string(int)>& item, const std::string& tail, auto take) {
     const auto bytes = static_cast<std::size_t>(state.range(0));
-    const std::string head = R"(<data version="900"><boostersOnStart quantity="[1,2,3]"/><notifications>)";
-    const std::string xml =
-        head +
-        filled(
-            bytes - ENVELOPE,
-            [](int i) { return fmt::format(R"(<notification day="{}" label="l" text="Come back!"/>)", i); }) +
-        "</notifications></data>";
+    const std::string document = head + filled(bytes - ENVELOPE, item) + tail;
     VirtualTime time;
     test::TestSave player(time);
     for ([[maybe_unused]] auto iteration : state) {
-        player->config.setConfigData(parseConfig(xml));
+        take(state, player, document);
     }
-    state.counters["bytes"] = static_cast<double>(xml.size());
+    state.counters["bytes"] = static_cast<double>(document.size());
+}
+
+/// A configuration document full of reminders, read and stored as the current one.
+void configFile(benchmark::State& state) {
+    documentReply(
+        state, R"(<data version="900"><boostersOnStart quantity="[1,2,3]"/><notifications>)",
+        [](int i) { return fmt::format(R"(<notification day="{}" label="l" text="Come back!"/>)", i); },
+        "</notifications></data>",
+        [](benchmark::State&, test::TestSave& player, const std::string& xml) {
+            player->config.setConfigData(parseConfig(xml));
+        });
 }
 BENCHMARK(configFile)
     ->Name("reply_config_file")
@@ -141,27 +142,22 @@ BENCHMARK(configFile)
 
 /// A levels document that changes every field of as many levels as fit.
 void levelsFile(benchmark::State& state) {
-    const auto bytes = static_cast<std::size_t>(state.range(0));
-    const std::string levels =
-        R"("><levels>)" +
-        filled(bytes - ENVELOPE,
-               [](int i) {
-                   return fmt::format(R"(<level id="{}" moveLimit="30" timeLimit="0" )"
-                                      R"(starsScore="[1000,2000,3000]" colorsCount="5"/>)",
-                                      i + 1);
-               }) +
-        "</levels></data>";
-    VirtualTime time;
-    test::TestSave player(time);
     int version = 1;
-    for ([[maybe_unused]] auto iteration : state) {
-        // Each is newer than the last, and so is taken.
-        state.PauseTiming();
-        std::string xml = R"(<data version=")" + std::to_string(++version) + levels;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(player->levelOverrides.setLevelsData(std::move(xml)));
-    }
-    state.counters["bytes"] = static_cast<double>(levels.size());
+    documentReply(
+        state, R"("><levels>)",
+        [](int i) {
+            return fmt::format(R"(<level id="{}" moveLimit="30" timeLimit="0" )"
+                               R"(starsScore="[1000,2000,3000]" colorsCount="5"/>)",
+                               i + 1);
+        },
+        "</levels></data>",
+        [&version](benchmark::State& timed, test::TestSave& player, const std::string& levels) {
+            // Each is newer than the last, and so is taken.
+            timed.PauseTiming();
+            std::string xml = R"(<data version=")" + std::to_string(++version) + levels;
+            timed.ResumeTiming();
+            benchmark::DoNotOptimize(player->levelOverrides.setLevelsData(std::move(xml)));
+        });
 }
 BENCHMARK(levelsFile)
     ->Name("reply_levels_file")

@@ -35,33 +35,42 @@ for reader in ${readers:-$(ls tools/fuzz/cases)}; do
     runs[$reader]=$!
 done
 
+# How each way of failing shows in a reader's log, as WORDS=PATTERN, the first that matches telling it. Undefined
+# behaviour is reported with a summary, and no error line of its own.
+endings=(
+    'timed out=ERROR: libFuzzer: timeout'
+    'ran out of memory=ERROR: libFuzzer: (out-of-memory|malloc)'
+    'leaked memory=ERROR: LeakSanitizer'
+    'exited by itself=ERROR: libFuzzer: fuzz target exited'
+    'crashed=ERROR: (AddressSanitizer|libFuzzer: deadly signal)|SUMMARY: UndefinedBehaviorSanitizer'
+    'was interrupted=libFuzzer: run interrupted'
+)
+
+# What went wrong with a reader, or nothing for a clean finish.
+ending() {
+    local log=$1 code=$2 kept=$3 each
+    for each in "${endings[@]}"; do
+        if grep -qE "${each#*=}" "$log"; then
+            echo "${each%%=*}"
+            return
+        fi
+    done
+    if [ "$code" -ne 0 ]; then
+        echo "exited"
+    elif [ -n "$kept" ]; then
+        echo "took over 10 s on an input"
+    elif ! grep -q '^Done ' "$log"; then
+        echo "stopped before its end"
+    fi
+}
+
 failed=()
 for reader in $(printf '%s\n' "${!runs[@]}" | sort); do
     code=0
     wait "${runs[$reader]}" || code=$?
     log=build/fuzz/$reader.log
     kept=$(find "$found" -maxdepth 1 -name "$reader-*" -newer "$started" | sort | paste -sd ' ')
-    what=
-    if grep -q 'ERROR: libFuzzer: timeout' "$log"; then
-        what="timed out"
-    elif grep -qE 'ERROR: libFuzzer: (out-of-memory|malloc)' "$log"; then
-        what="ran out of memory"
-    elif grep -q 'ERROR: LeakSanitizer' "$log"; then
-        what="leaked memory"
-    elif grep -q 'ERROR: libFuzzer: fuzz target exited' "$log"; then
-        what="exited by itself"
-    # Undefined behaviour is reported with a summary, and no error line of its own.
-    elif grep -qE 'ERROR: (AddressSanitizer|libFuzzer: deadly signal)|SUMMARY: UndefinedBehaviorSanitizer' "$log"; then
-        what="crashed"
-    elif grep -q 'libFuzzer: run interrupted' "$log"; then
-        what="was interrupted"
-    elif [ "$code" -ne 0 ]; then
-        what="exited"
-    elif [ -n "$kept" ]; then
-        what="took over 10 s on an input"
-    elif ! grep -q '^Done ' "$log"; then
-        what="stopped before its end"
-    fi
+    what=$(ending "$log" "$code" "$kept")
     # The figures of the run: inputs tried, edges covered, seconds.
     figures=$(grep -oE '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb): *[0-9]+' \
         "$log" | sed 's/^stat:://; s/: */=/' | tr '\n' ' ')

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -140,7 +141,15 @@ void runMobileLayer(Storage& storage, const std::optional<std::string>& remoteSe
     mobile.layer.deactivate();
     time.wallClock.skip(MS_PER_DAY);
     mobile.layer.activate();
-    std::ignore = mobile.layer.currentSale();
+    // Whatever the settings and the store held, a sale that is shown is one that a player could take.
+    if (const auto sale = mobile.layer.sales.getIAPSaleData()) {
+        const bool sensible = std::isfinite(sale->timepassed) && sale->timepassed >= 0 &&
+                              std::isfinite(sale->timeremaining) && sale->timeremaining > 0 &&
+                              sale->offer.discount >= 0 && sale->offer.discount <= 100;
+        if (!sensible) {
+            std::abort();
+        }
+    }
     std::ignore = mobile.layer.promotion.getPromoImage();
 }
 

@@ -34,7 +34,11 @@ int refundOf(const CoinTransfer& sent) {
 
 /// A column that the increment left alone says nothing about it: another device may have moved that.
 bool wasCounted(const CoinTransfer& sent, CoinTotals totals) {
-    const auto moved = [](int before, int amount, int now) {
+    const auto moved = [exact = sent.exact](int before, int amount, int now) {
+        if (!exact) {
+            // Rather lose a step that another device hid than send it twice.
+            return amount == 0 || (amount > 0 ? now > before : now < before);
+        }
         return amount == 0 || now == sum(before, amount);
     };
     return moved(sent.before.moneyInc, sent.amounts.moneyInc, totals.moneyInc) &&

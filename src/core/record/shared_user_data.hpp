@@ -43,6 +43,10 @@ struct CoinTransfer {
     CoinTotals amounts;
     /// The share of `amounts` that stands in the pending counters.
     CoinTotals pending;
+    /// False for a record that was found damaged, and rebuilt from the counters: `before` is then the last
+    /// totals known and `amounts` the pending coins, and whether the step was counted is told by which way
+    /// the totals have moved since, not by how far.
+    bool exact = true;
 };
 
 /// What belongs to one account and lives only on this device. A change of account starts it afresh.

@@ -67,7 +67,9 @@ struct Keys<CoinTotals> {
 
 template <>
 struct Keys<CoinTransfer> {
-    static void each(auto& record, auto&& key) { KEY(baseId), KEY(before), KEY(amounts), KEY(pending); }
+    static void each(auto& record, auto&& key) {
+        KEY(baseId), KEY(before), KEY(amounts), KEY(pending), KEY(exact);
+    }
 };
 
 template <>
@@ -128,6 +130,41 @@ void labelMessageLists(const SharedUserData& data, Json& json) {
 
 } // namespace
 
+namespace {
+
+bool readableTotals(const Json& totals) {
+    return wholeNumber(member(totals, "moneyInc"), NOT_NEGATIVE) &&
+           wholeNumber(member(totals, "moneyDec"), NOT_POSITIVE);
+}
+
+/// Every member there, of its type and in its range, and the pending share within what was sent.
+bool readableTransfer(const Json& stored) {
+    const Json& amounts = member(stored, "amounts");
+    const Json& pending = member(stored, "pending");
+    const bool typed = stored.is_object() && member(stored, "baseId").is_string() &&
+                       readableTotals(member(stored, "before")) && readableTotals(amounts) &&
+                       readableTotals(pending) &&
+                       (!stored.contains("exact") || member(stored, "exact").is_boolean());
+    return typed && pending["moneyInc"].get<int>() <= amounts["moneyInc"].get<int>() &&
+           pending["moneyDec"].get<int>() >= amounts["moneyDec"].get<int>();
+}
+
+/// A step in flight whose record cannot be read is still settled by reading the row, never sent again blind:
+/// it is rebuilt from what the counters say.
+void rebuildDamagedTransfer(const Json& stored, SharedUserData& data) {
+    const Json& sent = member(stored, "moneySent");
+    if (!sent.is_null() && !readableTransfer(sent)) {
+        const CoinTotals pending{data.moneyIncTemp, data.moneyDecTemp};
+        data.moneySent = CoinTransfer{.baseId = data.baseId,
+                                      .before = {data.moneyInc, data.moneyDec},
+                                      .amounts = pending,
+                                      .pending = pending,
+                                      .exact = false};
+    }
+}
+
+} // namespace
+
 std::string encodeUserData(const SharedUserData& data) {
     Json json = codec::write(data);
     labelMessageLists(data, json);
@@ -161,6 +198,7 @@ void decodeUserData(const std::string& json, SharedUserData& data) {
         }
     }
     codec::read(stored, data);
+    rebuildDamagedTransfer(stored, data);
     std::erase_if(data.scores, [](const auto& entry) { return entry.second < 0; });
 
     // A gift that named another slot could never be cleared.

@@ -1,11 +1,11 @@
 #include "mobile/state/mobile_codec.hpp"
 
 #include "platform/json_fields.hpp"
-#include "platform/text/numbers.hpp"
 #include "platform/text/w3c_date.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <tuple>
 
 namespace lumora {
 namespace {
@@ -25,36 +25,77 @@ const std::map<AdNetworkCode, std::string> NETWORK_CODES = {{AdNetworkCode::A, "
                                                             {AdNetworkCode::C, "pr"},
                                                             {AdNetworkCode::Unknown, ""}};
 
-/// Operators write numbers with and without quotes.
-std::optional<double> numberField(const Json& object, std::string_view name) {
-    const Json& value = member(object, name);
-    return value.is_number() ? value.get<double>() : parseNumber(textField(object, name));
+/// A member of the wrong type or out of range. The operators' document that holds it is not read at all,
+/// as if it had not come; a stored value that holds it is set aside.
+struct BadValue {};
+
+/// The member, or nothing when it is missing. Null is a value like any other, and of the wrong type where a
+/// number, a text or a switch belongs.
+const Json* present(const Json& object, std::string_view name) {
+    const auto found = object.find(name);
+    return found == object.end() ? nullptr : &*found;
 }
 
-/// A version is a whole number from 0, quoted or not. Anything else announces nothing: 1e300 is no newer app.
-std::optional<int> versionField(const Json& object, std::string_view name) {
-    const auto number = numberField(object, name);
-    const bool whole = number && std::trunc(*number) == *number && *number >= 0 &&
-                       *number <= std::numeric_limits<int>::max();
-    return whole ? std::optional(static_cast<int>(*number)) : std::nullopt;
+template <typename Value>
+Value checked(std::optional<Value> value) {
+    if (!value) {
+        throw BadValue{};
+    }
+    return *std::move(value);
 }
 
-std::string priceField(const Json& object, std::string_view name) {
-    const Json& value = member(object, name);
-    return value.is_number() ? formatNumber(value.get<double>()) : textField(object, name);
+/// A JSON number with no fraction within the range; quoted digits are text.
+std::optional<int> wholeKey(const Json& object, std::string_view name, WholeRange range = NOT_NEGATIVE) {
+    const Json* value = present(object, name);
+    return value ? std::optional(checked(wholeNumber(*value, range))) : std::nullopt;
 }
 
-std::optional<bool> switchField(const Json& object, std::string_view name) {
-    const auto number = numberField(object, name);
-    return number ? std::optional(*number != NO_ADS) : field<bool>(object, name);
+/// A switch of the operators' is written as 0 (off) or 1 (on).
+constexpr WholeRange SWITCH{.min = NO_ADS, .max = 1};
+/// A percentage off a price.
+constexpr WholeRange PERCENT{.min = 0, .max = 100};
+
+std::optional<bool> switchKey(const Json& object, std::string_view name) {
+    const auto number = wholeKey(object, name, SWITCH);
+    return number ? std::optional(*number != NO_ADS) : std::nullopt;
+}
+
+template <typename Value>
+std::optional<Value> typedKey(const Json& object, std::string_view name) {
+    const Json* value = present(object, name);
+    return value ? std::optional(checked(valueOf<Value>(*value))) : std::nullopt;
+}
+
+std::string textKey(const Json& object, std::string_view name) {
+    return typedKey<std::string>(object, name).value_or("");
+}
+
+/// Far beyond any sale, and small enough that minutes of it stay finite.
+constexpr double MAX_DAYS = 1e6;
+
+/// A number of days, fractions allowed, from 0 (or above 0) up to `MAX_DAYS`.
+std::optional<double> daysKey(const Json& object, std::string_view name, bool zeroAllowed = true) {
+    const Json* value = present(object, name);
+    if (!value) {
+        return std::nullopt;
+    }
+    const double days = checked(value->is_number() ? std::optional(value->get<double>()) : std::nullopt);
+    const bool fits = std::isfinite(days) && (zeroAllowed ? days >= 0 : days > 0) && days <= MAX_DAYS;
+    return fits ? days : throw BadValue{};
+}
+
+const Json& objectOf(const Json& value) {
+    return value.is_object() ? value : throw BadValue{};
+}
+
+const Json& arrayOf(const Json& value) {
+    return value.is_array() ? value : throw BadValue{};
 }
 
 template <typename Read>
 auto readList(const Json& list, Read read) {
     std::vector<decltype(read(list))> items;
-    if (list.is_array()) {
-        std::ranges::transform(list, std::back_inserter(items), read);
-    }
+    std::ranges::transform(arrayOf(list), std::back_inserter(items), read);
     return items;
 }
 
@@ -66,12 +107,23 @@ Json writeList(const std::vector<Item>& items, Write write) {
 }
 
 std::string readText(const Json& value) {
-    return valueOf<std::string>(value).value_or("");
+    return checked(valueOf<std::string>(value));
+}
+
+/// Each reader below throws `BadValue`; this one gives nothing instead.
+template <typename Read>
+auto unlessBad(Read read) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const BadValue&) {
+        return std::nullopt;
+    }
 }
 
 // The advert strategy.
 
 AdChain readChain(const Json& chain) {
+    // A code that the game does not know is skipped, so that a newer network can be named.
     return readList(chain, [](const Json& value) {
         const auto known =
             std::ranges::find(NETWORK_CODES, readText(value), [](auto& code) { return code.second; });
@@ -83,17 +135,22 @@ Json writeChain(const AdChain& chain) {
     return writeList(chain, [](AdNetworkCode code) { return NETWORK_CODES.at(code); });
 }
 
-std::optional<FSAdStrategy> readStrategy(const Json& object) {
-    if (!object.is_object()) {
-        return std::nullopt;
-    }
+AdLocationRule readRule(const Json& rule) {
+    const Json* networks = present(objectOf(rule), "networks");
+    // The minutes before a rewarded advert change nothing here, as no rewarded advert is offered.
+    std::ignore = wholeKey(rule, "rewarded");
+    return {.networks = networks ? readList(*networks, readChain) : std::vector<AdChain>(),
+            .interval = wholeKey(rule, "interval"),
+            .notonfirst = typedKey<bool>(rule, "notonfirst").value_or(false),
+            .enabled = wholeKey(rule, "strategy").value_or(1) != NO_ADS};
+}
+
+/// Locations that the game does not know are passed over.
+FSAdStrategy readStrategy(const Json& object) {
     FSAdStrategy strategy;
     for (const auto& [location, name] : LOCATION_NAMES) {
-        if (const Json& rule = member(object, name); rule.is_object()) {
-            strategy[location] = {.networks = readList(member(rule, "networks"), readChain),
-                                  .interval = numberField(rule, "interval"),
-                                  .notonfirst = switchField(rule, "notonfirst").value_or(false),
-                                  .enabled = switchField(rule, "strategy").value_or(true)};
+        if (const Json* rule = present(objectOf(object), name)) {
+            strategy[location] = readRule(*rule);
         }
     }
     return strategy;
@@ -113,16 +170,15 @@ Json writeStrategy(const FSAdStrategy& strategy) {
 
 // Sales.
 
+/// What both forms of a sale have.
 SaleOffer readOffer(const Json& object) {
-    SaleOffer offer{.product = textField(object, "product"),
-                    .discount = toInt(numberField(object, "discount").value_or(0)),
-                    .text = {textField(object, "text")},
-                    .oldprice = priceField(object, "oldprice"),
-                    .newprice = priceField(object, "newprice"),
-                    .start = parseW3cDate(textField(object, "start")),
-                    .end = parseW3cDate(textField(object, "end"))};
+    SaleOffer offer{.product = textKey(objectOf(object), "product"),
+                    .discount = wholeKey(object, "discount", PERCENT).value_or(0),
+                    .text = {textKey(object, "text")},
+                    .oldprice = textKey(object, "oldprice"),
+                    .newprice = textKey(object, "newprice")};
     for (const auto& [key, value] : object.items()) {
-        if (key.starts_with(TRANSLATION_PREFIX) && value.is_string()) {
+        if (key.starts_with(TRANSLATION_PREFIX)) {
             offer.text.translations[key.substr(TRANSLATION_PREFIX.size())] = readText(value);
         }
     }
@@ -141,11 +197,12 @@ Json writeOffer(const SaleOffer& offer) {
     return object;
 }
 
-std::optional<DatedSale> readDatedSale(const Json& object) {
-    if (!object.is_object()) {
-        return std::nullopt;
-    }
-    return DatedSale{readOffer(object), switchField(object, "allusers").value_or(true)};
+/// A date text that does not read leaves the sale without that date, which is then never on.
+DatedSale readDatedSale(const Json& object) {
+    DatedSale sale{readOffer(object), typedKey<bool>(object, "allusers").value_or(true)};
+    sale.offer.start = parseW3cDate(textKey(object, "start"));
+    sale.offer.end = parseW3cDate(textKey(object, "end"));
+    return sale;
 }
 
 Json writeDatedSale(const DatedSale& sale) {
@@ -155,12 +212,12 @@ Json writeDatedSale(const DatedSale& sale) {
 }
 
 InstallAgeSale readInstallAgeSale(const Json& object) {
-    const auto start = numberField(object, "start");
-    const double repeat = numberField(object, "repeat").value_or(0);
+    const auto start = daysKey(objectOf(object), "start");
+    const auto duration = daysKey(object, "duration");
     return {.offer = readOffer(object),
             .start = start.value_or(0),
-            .duration = start ? numberField(object, "duration").value_or(0) : 0,
-            .repeat = repeat > 0 ? repeat : InstallAgeSale::NEVER_AGAIN};
+            .duration = start ? duration.value_or(0) : 0,
+            .repeat = daysKey(object, "repeat", false).value_or(InstallAgeSale::NEVER_AGAIN)};
 }
 
 Json writeInstallAgeSale(const InstallAgeSale& sale) {
@@ -169,24 +226,59 @@ Json writeInstallAgeSale(const InstallAgeSale& sale) {
     return object;
 }
 
-std::optional<std::vector<InstallAgeSale>> readInstallAgeSales(const Json& list) {
-    return list.is_array() ? std::optional(readList(list, readInstallAgeSale)) : std::nullopt;
+/// Null, as much as a missing member, ends a sale.
+template <typename Read>
+auto readSale(const Json& object, std::string_view name, Read read) -> std::optional<decltype(read(object))> {
+    const Json* value = present(object, name);
+    return value && !value->is_null() ? std::optional(read(*value)) : std::nullopt;
 }
 
-/// The entry at `index`, or empty.
-std::string textAt(const Json& list, std::size_t index) {
-    return list.is_array() && index < list.size() ? readText(list[index]) : "";
+std::vector<InstallAgeSale> readInstallAgeSales(const Json& list) {
+    return readList(list, readInstallAgeSale);
+}
+
+/// Every entry must be a text, though only the first few are read.
+const Json& textList(const Json& config, std::string_view name) {
+    static const Json NONE = Json::array();
+    const Json* list = present(config, name);
+    if (list && !std::ranges::all_of(arrayOf(*list), &Json::is_string)) {
+        throw BadValue{};
+    }
+    return list ? *list : NONE;
 }
 
 std::vector<PromoGame> readPromoGames(const Json& config) {
-    const Json& names = member(config, "promoGames");
-    const Json& storeIds = member(config, "promoIDs");
+    const Json& names = textList(config, "promoGames");
+    const Json& storeIds = textList(config, "promoIDs");
     std::vector<PromoGame> games;
-    for (std::size_t i = 0; names.is_array() && i < std::min(names.size(), RemoteConfig::MAX_PROMO_GAMES);
-         ++i) {
-        games.push_back({textAt(names, i), textAt(storeIds, i)});
+    for (std::size_t i = 0; i < std::min(names.size(), RemoteConfig::MAX_PROMO_GAMES); ++i) {
+        games.push_back({readText(names[i]), i < storeIds.size() ? readText(storeIds[i]) : ""});
     }
     return games;
+}
+
+RemoteConfig readRemoteConfig(const Json& config) {
+    if (const Json* gamedata = present(config, "gamedata")) {
+        std::ignore = objectOf(*gamedata);
+    }
+    // It does nothing in this game, but a newer levels document may be named by it one day.
+    std::ignore = wholeKey(config, "levelsVersion");
+    const Json* fsAds = present(config, "fsAds");
+    return {.fullscreenAds = switchKey(config, "fullscreenAds"),
+            .fsAds = fsAds ? std::optional(readStrategy(*fsAds)) : std::nullopt,
+            .bannerAds = switchKey(config, "bannerAds"),
+            .promoGames = readPromoGames(config),
+            .iapsale = readSale(config, "iapsale", readDatedSale),
+            .iappush = readSale(config, "iappush", readInstallAgeSales),
+            .iappushtest = typedKey<bool>(config, "iappushtest").value_or(false),
+            .version = wholeKey(config, "version"),
+            .forceupdate = typedKey<bool>(config, "forceupdate").value_or(false)};
+}
+
+/// A stored value that cannot be read is set aside, and the rest of the store kept.
+template <typename Read>
+auto storedValue(const Json& object, std::string_view name, Read read) {
+    return unlessBad([&] { return readSale(object, name, read); }).value_or(std::nullopt);
 }
 
 /// All but the products, whose flags lie beside these under their own ids.
@@ -215,15 +307,7 @@ std::optional<RemoteConfig> parseRemoteConfig(std::string_view text) {
     if (!config.is_object()) {
         return std::nullopt;
     }
-    return RemoteConfig{.fullscreenAds = switchField(config, "fullscreenAds"),
-                        .fsAds = readStrategy(member(config, "fsAds")),
-                        .bannerAds = switchField(config, "bannerAds"),
-                        .promoGames = readPromoGames(config),
-                        .iapsale = readDatedSale(member(config, "iapsale")),
-                        .iappush = readInstallAgeSales(member(config, "iappush")),
-                        .iappushtest = switchField(config, "iappushtest").value_or(false),
-                        .version = versionField(config, "version"),
-                        .forceupdate = switchField(config, "forceupdate").value_or(false)};
+    return unlessBad([&] { return readRemoteConfig(config); });
 }
 
 std::optional<KVSaveData> parseSaveData(std::string_view text, KVSaveData defaults) {
@@ -237,9 +321,9 @@ std::optional<KVSaveData> parseSaveData(std::string_view text, KVSaveData defaul
     data.payinguser = field<bool>(object, "payinguser").value_or(data.payinguser);
     data.notificationsEnabled =
         field<bool>(object, "notificationsEnabled").value_or(data.notificationsEnabled);
-    data.iapsaledata = readDatedSale(member(object, "iapsaledata"));
-    data.iappushdata = readInstallAgeSales(member(object, "iappushdata"));
-    data.fsadstrategy = readStrategy(member(object, "fsadstrategy"));
+    data.iapsaledata = storedValue(object, "iapsaledata", readDatedSale);
+    data.iappushdata = storedValue(object, "iappushdata", readInstallAgeSales);
+    data.fsadstrategy = storedValue(object, "fsadstrategy", readStrategy);
     data.lastFullscreenAdTime = field<Instant>(object, "lastFullscreenAdTime");
     data.lastRewardedAdTime = field<Instant>(object, "lastRewardedAdTime").value_or(data.lastRewardedAdTime);
 

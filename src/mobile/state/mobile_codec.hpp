@@ -7,11 +7,13 @@
 
 namespace lumora {
 
-// The readers give nothing for a text that is no JSON object, and take a member of the wrong type for absent.
-
+/// Nothing for a text that is no JSON object, or that has a member of the wrong type or out of range
+/// anywhere: quoted digits, null, a fraction where a whole number belongs, a negative count. Such settings
+/// are taken as none at all. A missing member is no fault.
 [[nodiscard]] std::optional<RemoteConfig> parseRemoteConfig(std::string_view text);
 
-/// What the text lacks stays as it is in `defaults`.
+/// What the text lacks stays as it is in `defaults`. A stored sale or strategy that cannot be read, as the
+/// operators' settings are read, is set aside; the rest is kept.
 [[nodiscard]] std::optional<KVSaveData> parseSaveData(std::string_view text, KVSaveData defaults);
 [[nodiscard]] std::string saveDataText(const KVSaveData& data);
 

@@ -27,19 +27,21 @@ HttpRequest signedRequest(const AnalyticsQuery::Link& link, const AnalyticsQuery
             .maxResponseBytes = MAX_REPLY_BYTES};
 }
 
-std::optional<std::string> errorOf(const HttpResponse& response) {
+std::optional<AnalyticsQuery::Failure> failureOf(const HttpResponse& response) {
     if (response.failure) {
-        return describeTransportFailure(response);
+        return {{describeTransportFailure(response), response.failure == HttpFailure::TooLarge}};
     }
     const Json reply = parseJson(response.body);
     if (reply.is_discarded()) {
-        return "JSON parse error";
+        return {{"JSON parse error", response.ok()}};
     }
     if (const Json& error = member(reply, "error"); !error.is_null() && error != Json("")) {
-        return valueOf<std::string>(error).value_or(jsonText(error));
+        return {{valueOf<std::string>(error).value_or(jsonText(error))}};
     }
     // A proxy's or a server's failure need not carry an `error`, and must not cost the rows.
-    return response.ok() ? std::nullopt : std::optional("HTTP status " + std::to_string(response.status));
+    return response.ok()
+               ? std::nullopt
+               : std::optional(AnalyticsQuery::Failure{"HTTP status " + std::to_string(response.status)});
 }
 
 } // namespace
@@ -67,12 +69,14 @@ void AnalyticsQuery::send() {
 }
 
 void AnalyticsQuery::onResponse(const HttpResponse& response) {
-    const auto error = errorOf(response);
-    if (error &&
-        (retry_ == Retry::OnAnyFailure || (retry_ == Retry::OnTransportFailure && response.failure))) {
+    const auto failure = failureOf(response);
+    const bool answered = !response.failure || response.failure == HttpFailure::TooLarge;
+    const bool retried = retry_ == Retry::OnAnyFailure ? response.failure != HttpFailure::TooLarge
+                                                       : retry_ == Retry::OnTransportFailure && !answered;
+    if (failure && retried) {
         resend_.after(RETRY_DELAY, [this] { send(); });
     } else if (const Callback callback = std::exchange(callback_, nullptr)) {
-        callback(error);
+        callback(failure);
     }
 }
 

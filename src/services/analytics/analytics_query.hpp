@@ -32,10 +32,16 @@ public:
         std::string userId;
         std::vector<AnalyticsEventRow> rows;
     };
-    /// What is tried again, every five seconds and without end, in place of an answer.
+    /// What is tried again, every five seconds and without end, in place of an answer. An answer over its
+    /// cap is never tried again: it would come back as long.
     enum class Retry { Never, OnTransportFailure, OnAnyFailure };
+    struct Failure {
+        std::string error;
+        /// The server answered with success, but in words that cannot be read, or too many of them.
+        bool unreadable = false;
+    };
     /// Gets the reason for a failure, and nothing after a success.
-    using Callback = std::function<void(const std::optional<std::string>& error)>;
+    using Callback = std::function<void(const std::optional<Failure>& failure)>;
 
     AnalyticsQuery(const Link& link, const Upload& upload, Callback callback, Retry retry = Retry::Never);
 

@@ -76,12 +76,15 @@ void AnalyticsTallymark::upload() {
     sendTime_ = now();
     rowsInFlight_ = std::min(cache_.size(), SEND_EVENTSPERQUERY_MAX);
     const AnalyticsQuery::Upload batch{tableKey_, userId_, {cache_.begin(), cache_.begin() + rowsInFlight_}};
-    sendingQuery_.emplace(link_, batch, [this](const auto& error) { onUploaded(!error); });
+    sendingQuery_.emplace(link_, batch, [this](const auto& failure) { onUploaded(failure); });
 }
 
-void AnalyticsTallymark::onUploaded(bool success) {
+void AnalyticsTallymark::onUploaded(const std::optional<AnalyticsQuery::Failure>& failure) {
+    unreadableAnswers_ = failure && failure->unreadable ? unreadableAnswers_ + 1 : 0;
+    const bool success = !failure || unreadableAnswers_ >= UNREADABLE_ANSWERS_MAX;
     if (success) {
         cache_.erase(cache_.begin(), cache_.begin() + rowsInFlight_);
+        unreadableAnswers_ = 0;
     }
     rowsInFlight_ = 0;
     sendingQuery_.reset();

@@ -9,13 +9,18 @@ class Reachability;
 class Storage;
 
 /// The game's own analytics system. Events wait in a bounded cache that outlives the run, and leave it in
-/// batches. A row stays in the cache until the server has confirmed it, so quitting loses none.
+/// batches. A row stays in the cache until the server has confirmed it, so quitting loses none; or until
+/// the server has answered for it in words that cannot be read, a few times in a row.
 class AnalyticsTallymark {
 public:
     static constexpr Millis SEND_TIMEOUT = 2000;
     static constexpr Millis FLUSH_TIMEOUT = 4000;
     static constexpr std::size_t SEND_EVENTSPERQUERY_MAX = 50;
     static constexpr std::size_t EVENTS_MAX = 1000;
+    /// A server that answers in words that cannot be read is likely to answer so again, and may well have
+    /// kept the rows each time: the oldest rows are sent at most this many times in a row so answered, and
+    /// then let go.
+    static constexpr int UNREADABLE_ANSWERS_MAX = 3;
 
     AnalyticsTallymark(AnalyticsQuery::Link link, Storage& storage, const Reachability& network,
                        CosmeticRandom& random);
@@ -37,7 +42,7 @@ private:
     [[nodiscard]] std::string freshId();
     void trimCache();
     void upload();
-    void onUploaded(bool success);
+    void onUploaded(const std::optional<AnalyticsQuery::Failure>& failure);
     void flush();
     void flushIfDue();
 
@@ -59,6 +64,8 @@ private:
     AnalyticsEventRows cache_;
     /// How many of the oldest rows the running upload carries.
     std::size_t rowsInFlight_ = 0;
+    /// Answers in a row to uploads of the oldest rows that could not be read.
+    int unreadableAnswers_ = 0;
     std::optional<AnalyticsQuery> sendingQuery_;
 };
 
