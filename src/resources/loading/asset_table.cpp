@@ -21,6 +21,8 @@ constexpr double MEDIUM_SCALE = 0.5;
 /// The same for a picture that is only ever drawn on the board, which is shown smaller than its design size:
 /// its sheet is made at a third of its full size.
 constexpr double BOARD_ONLY_SCALE = 1.0 / 3;
+/// The same for the cave's parts, which are windows onto its backdrop: three quarters of their full size.
+constexpr double BACKDROP_PARTS_SCALE = 0.75;
 constexpr int LARGE = 24576;
 
 constexpr int ONE_SIZE = 0;
@@ -43,7 +45,8 @@ constexpr auto ATLASES = std::to_array<AtlasRow>({
     {ASSETS_MAIN, "interface_template_b", LARGE, MEDIUM, MIPMAPS},
     {ASSETS_MENU, "menu_template", MEDIUM, SMALL, COMPRESSED},
     {ASSETS_LEVEL, "gems", LARGE, MEDIUM, MIPMAPS},
-    {ASSETS_MAP_BONUS, "map_bonus_parts", LARGE, ONE_SIZE, COMPRESSED},
+    // Counted as the sheet of full size at either definition, so that the budget evicts as it always has.
+    {ASSETS_MAP_BONUS, "map_bonus_parts", LARGE, LARGE, COMPRESSED, 0, BACKDROP_PARTS_SCALE},
     {ASSETS_LEVEL_BOSSES, "boss", LARGE, MEDIUM, MIPMAPS, 0, BOARD_ONLY_SCALE},
     {ASSETS_LEVEL_CUTSCENES, "cutscene1", LARGE, MEDIUM, MIPMAPS | COMPRESSED, 1},
     {ASSETS_LEVEL_CUTSCENES, "cutscene2", LARGE, MEDIUM, MIPMAPS | COMPRESSED, 2},
