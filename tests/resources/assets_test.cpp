@@ -229,6 +229,26 @@ TEST_F(AssetsTest, ALevelBringsAndReleasesItsOwnExtras) {
     }
 }
 
+TEST_F(AssetsTest, AStorysSheetWaitsAsItsFileUntilAPictureOnItIsAskedFor) {
+    std::vector<std::shared_ptr<TexturePage>> kept;
+    store.pictureKept.connect(lifetime,
+                              [&](const std::shared_ptr<TexturePage>& page) { kept.push_back(page); });
+    loadNow(LevelData{.cutsceneEnd = 3});
+    const Texture picture = store.textures().getTexture("in_cutscene3_md");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture.size(), (Size{5, 6}));
+    EXPECT_FALSE(picture.page()->fresh());
+    EXPECT_EQ(std::ranges::count(kept, picture.page()), 0);
+
+    store.textures().unpack(picture);
+    store.textures().unpack(picture);
+    time.run(100);
+    // Once, though asked for twice.
+    EXPECT_EQ(std::ranges::count(kept, picture.page()), 1);
+    EXPECT_TRUE(picture.page()->fresh());
+    EXPECT_EQ(picture.page()->takePending()->width(), 8);
+}
+
 TEST_F(AssetsTest, ADamagedFileIsNamedAndTriedAgainByTheNextLoad) {
     const AssetFile atlas{AssetFile::Kind::Atlas, "menu_template_md"};
     const auto truncate = [](const std::filesystem::path& file) { resize_file(file, file_size(file) / 2); };
