@@ -19,7 +19,7 @@ SQUARES = """
     from .palette import COLOURS
 
     def pictures():
-        for atlas in ("gems", "boss"):
+        for atlas in ("gems", "boss", "map_bonus_parts"):
             for index, colour in enumerate(COLOURS):
                 body = f'<rect width="99" height="99" fill="{colour}"/>'
                 yield Picture(f"{atlas}_square{index}", 9 + index * 7 % 40, 50 - index * 3 % 40, body, atlas)
@@ -79,7 +79,8 @@ class PipelineTest(unittest.TestCase):
         colours = [(index * 8, 255 - index * 8, 0, 255) for index in range(30)]
         self.write("art/palette.py", f"COLOURS = {['#%02x%02x%02x' % colour[:3] for colour in colours]}")
         self.build()
-        for stem, scale in (("gems_hd", 1), ("gems_md", 0.5), ("boss_hd", 1), ("boss_md", 1 / 3)):
+        sheets = (("gems_hd", 1), ("gems_md", 0.5), ("boss_hd", 1), ("boss_md", 1 / 3), ("map_bonus_parts_md", 0.75))
+        for stem, scale in sheets:
             sheet = Image.open(self.graphics / f"{stem}.png")
             regions = ElementTree.parse(self.graphics / f"{stem}.xml").getroot()
             self.assertEqual(len(regions), len(colours))

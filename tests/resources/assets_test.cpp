@@ -170,17 +170,26 @@ TEST_F(AssetsTest, TheStoreReadsAPictureOnlyOnceTheOneBeforeIsKept) {
     EXPECT_EQ(loaded().size(), 10);
 }
 
-TEST_F(AssetsTest, ReleasedFilesGoOnlyWhenAndAsFarAsTheBudgetAsks) {
+TEST_F(AssetsTest, ReleasedFilesCountUntilTheBudgetAsksButTheirPixelsGoAtTheNextLoad) {
     loadNow(ASSETS_MAP_MAIN0, ASSETS_MAP_MAIN1);
     curtain.unload(ASSETS_MAP_MAIN0);
     loadNow(ASSETS_LEVEL);
     EXPECT_EQ(curtain.currentMemory(), 16 * 1548 + 6192);
-    EXPECT_EQ(loaded().size(), 17);
+    EXPECT_EQ(loaded().size(), 9);
+    EXPECT_FALSE(store.textures().getTexture("map_back1"));
 
+    // The budget evicts the first of them alone, and the rest still count.
     loadNow(ASSETS_MENU);
     EXPECT_EQ(curtain.currentMemory(), 16 * 1548 + 6192 + 384);
-    EXPECT_FALSE(store.textures().getTexture("map_back0"));
+    EXPECT_EQ(loaded().size(), 11);
+
+    // Asked for again, they are read again, and counted once: only the evicted one comes into the count.
+    curtain.load(ASSETS_MAP_MAIN0);
+    loadNow();
+    EXPECT_EQ(curtain.currentMemory(), 17 * 1548 + 6192 + 384);
+    EXPECT_TRUE(store.textures().getTexture("map_back0"));
     EXPECT_TRUE(store.textures().getTexture("map_back1"));
+    EXPECT_EQ(loaded().size(), 19);
 }
 
 TEST_F(AssetsTest, TheFirstMapEvictsTheMenuAfterItIsHiddenAndLoadsOverBudget) {
@@ -227,6 +236,26 @@ TEST_F(AssetsTest, ALevelBringsAndReleasesItsOwnExtras) {
         EXPECT_THAT(loaded(), IsEmpty());
         EXPECT_EQ(curtain.currentMemory(), 0);
     }
+}
+
+TEST_F(AssetsTest, AStorysSheetWaitsAsItsFileUntilAPictureOnItIsAskedFor) {
+    std::vector<std::shared_ptr<TexturePage>> kept;
+    store.pictureKept.connect(lifetime,
+                              [&](const std::shared_ptr<TexturePage>& page) { kept.push_back(page); });
+    loadNow(LevelData{.cutsceneEnd = 3});
+    const Texture picture = store.textures().getTexture("in_cutscene3_md");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture.size(), (Size{5, 6}));
+    EXPECT_FALSE(picture.page()->fresh());
+    EXPECT_EQ(std::ranges::count(kept, picture.page()), 0);
+
+    store.textures().unpack(picture);
+    store.textures().unpack(picture);
+    time.run(100);
+    // Once, though asked for twice.
+    EXPECT_EQ(std::ranges::count(kept, picture.page()), 1);
+    EXPECT_TRUE(picture.page()->fresh());
+    EXPECT_EQ(picture.page()->takePending()->width(), 8);
 }
 
 TEST_F(AssetsTest, ADamagedFileIsNamedAndTriedAgainByTheNextLoad) {

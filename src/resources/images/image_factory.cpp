@@ -55,7 +55,12 @@ Texture ImageFactory::menuBackTexture() const {
 
 Texture ImageFactory::cutsceneTexture(int scene, std::string_view picture) const {
     // Story pictures lie over each other, so one that is missing must not hide the rest.
-    return sceneryTexture(fmt::format("{}{}_{}", assets::CUTSCENE_TEXTURES_PREFIX, scene, picture), 0);
+    Texture texture =
+        sceneryTexture(fmt::format("{}{}_{}", assets::CUTSCENE_TEXTURES_PREFIX, scene, picture), 0);
+    // A story's pictures each fade in from nothing, half a second or more after they are made, and their
+    // pixels are made on a worker in a few milliseconds.
+    store_.unpack(texture);
+    return texture;
 }
 
 Image& ImageFactory::prepare(Image& image, std::optional<Point> pivot) {

@@ -28,8 +28,29 @@ void TextureStore::add(const std::string& name, const Texture& whole, std::span<
     }
 }
 
+void TextureStore::addPacked(const std::string& name, const Texture& whole,
+                             std::span<const AtlasRegion> regions, std::string file) {
+    add(name, whole, regions);
+    if (whole) {
+        packed_[whole.page()] = std::move(file);
+    }
+}
+
+void TextureStore::unpack(const Texture& texture) {
+    const auto found = packed_.find(texture.page());
+    if (found == packed_.end()) {
+        return;
+    }
+    auto [page, file] = std::move(*found);
+    packed_.erase(found);
+    if (unpacker_) {
+        unpacker_(page, std::move(file));
+    }
+}
+
 void TextureStore::remove(std::string_view name) {
     if (const auto page = getTexture(name).page()) {
+        packed_.erase(page);
         page->evict();
         std::erase_if(textures_, [&page](const auto& entry) { return entry.second.page() == page; });
     }

@@ -4,7 +4,9 @@
 #include "display/bitmap_font.hpp"
 #include "display/texture.hpp"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +25,15 @@ public:
 
     /// Replaces a picture of the same name.
     void add(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions = {});
+    /// The same for a sheet that may never be shown: its page has no pixels, and its file is kept as it is on
+    /// the disk, a fraction of their size, until `unpack` first asks for them.
+    void addPacked(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions,
+                   std::string file);
+    /// Has the pixels of a packed texture's page made from its file, once; they come later, through the
+    /// unpacker. Nothing for any other texture.
+    void unpack(const Texture& texture);
+    using Unpacker = std::function<void(const std::shared_ptr<TexturePage>& page, std::string file)>;
+    void setUnpacker(Unpacker unpacker) { unpacker_ = std::move(unpacker); }
     /// Frees a picture and its regions. Images that still show them draw nothing.
     void remove(std::string_view name);
     void setFont(Font font) { font_ = std::move(font); }
@@ -36,6 +47,9 @@ public:
 
 private:
     std::map<std::string, Texture, std::less<>> textures_;
+    /// The files of the packed pages, by page.
+    std::map<std::shared_ptr<TexturePage>, std::string> packed_;
+    Unpacker unpacker_;
     Font font_;
     Font plainFont_;
     int registeredMemory_ = 0;

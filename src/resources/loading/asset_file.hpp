@@ -34,6 +34,9 @@ struct AssetFile {
     bool halved = false;
     /// Read at first as a preview alone; its own pixels are read while it is wanted (`PictureStream`).
     bool streamed = false;
+    /// An atlas that is read and checked with its group, but kept as its file until a picture on it is first
+    /// asked for (`TextureStore::unpack`): for a sheet that a screen shows only at its end, if at all.
+    bool packed = false;
 
     [[nodiscard]] bool isSound() const { return kind == Kind::Effect || kind == Kind::Music; }
     /// Both within the folder of the assets. Only an atlas and a font have a description.

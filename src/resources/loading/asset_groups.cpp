@@ -3,6 +3,8 @@
 #include "levels/level_data.hpp"
 #include "resources/loading/asset_store.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace lumora {
@@ -63,7 +65,12 @@ void AssetGroups::beginLoading() {
         }
     }
     evict(currentMemory() - MEMORY_MAX);
+    dropReleased();
     store_.madeRoom.emit();
+    // Each picture is held twice while the driver copies it: the fewer there are beside the largest then, the
+    // lower the peak.
+    std::ranges::stable_sort(arriving, std::greater{},
+                             [](const Slot* slot) { return slot->entry.countedMemory(); });
     for (const Slot* slot : arriving) {
         if (slot->residence == Residence::Loaded) {
             store_.enqueue(slot->entry.file);
@@ -91,7 +98,8 @@ void AssetGroups::claim(const Choice& chosen) {
     for (Slot& slot : slots_) {
         if (chosen(slot.entry)) {
             slot.released = false;
-            slot.residence = std::max(slot.residence, Residence::Queued);
+            slot.residence = slot.dropped ? Residence::Queued : std::max(slot.residence, Residence::Queued);
+            slot.dropped = false;
         }
     }
 }
@@ -108,8 +116,18 @@ void AssetGroups::evict(int memory) {
     for (auto slot = slots_.begin(); slot != slots_.end() && memory > 0; ++slot) {
         if (slot->released && slot->residence == Residence::Loaded) {
             slot->residence = Residence::Absent;
+            slot->dropped = false;
             store_.textures().remove(slot->entry.file.name);
             memory -= slot->entry.countedMemory();
+        }
+    }
+}
+
+void AssetGroups::dropReleased() {
+    for (Slot& slot : slots_) {
+        if (slot.released && slot.residence == Residence::Loaded && !slot.dropped) {
+            slot.dropped = true;
+            store_.textures().remove(slot.entry.file.name);
         }
     }
 }

@@ -12,7 +12,10 @@ struct LevelData;
 
 /// Decides what is in the store. Groups are queued and released at any time, but nothing is read or freed
 /// until a load begins, so what two screens share survives the change between them. The budget is kept by
-/// estimates and never refuses a load: it only says how much of what was released has to go.
+/// estimates and never refuses a load: it only says how much of what was released has to go. What is
+/// released and not asked for again by the time a load begins lets go of its pixels all the same, as the
+/// screen that showed it has gone: it still counts, and goes, as the budget says, and a later load that asks
+/// for it reads it again.
 class AssetGroups {
 public:
     /// Kilobytes.
@@ -43,6 +46,8 @@ private:
         AssetEntry entry;
         Residence residence = Residence::Absent;
         bool released = false;
+        /// Loaded and released, with its pixels let go of.
+        bool dropped = false;
     };
 
     using Choice = std::function<bool(const AssetEntry&)>;
@@ -50,6 +55,7 @@ private:
     void claim(const Choice& chosen);
     void release(const Choice& chosen);
     void evict(int memory);
+    void dropReleased();
     void forget(const AssetFile& file);
 
     AssetStore& store_;

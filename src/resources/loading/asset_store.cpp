@@ -25,6 +25,21 @@ struct AssetStore::Decoded {
     std::optional<std::vector<AtlasRegion>> regions = {};
     /// Made here too, for the same reason.
     std::vector<Bitmap> mipmaps = {};
+    /// The file of a packed atlas, as it is on the disk.
+    std::string packed = {};
+
+    /// The pixels of a packed atlas, made when they are first asked for.
+    static Decoded unpacked(const std::string& file, bool mipmaps) {
+        try {
+            Decoded decoded{decodeImage(file)};
+            if (mipmaps && decoded.pixels) {
+                decoded.mipmaps = mipmapsOf(*decoded.pixels);
+            }
+            return decoded;
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
 
     static Decoded from(const AssetFile& file, const std::filesystem::path& folder, Audio& audio) {
         try {
@@ -37,12 +52,15 @@ struct AssetStore::Decoded {
                 return {loadPreview(folder / file.path(), PREVIEW_DIVISOR)};
             }
             const auto description = file.descriptionPath();
-            Decoded decoded{loadImage(folder / file.path()),
+            std::string packed = file.packed ? readFile(folder / file.path()).value_or("") : "";
+            // A packed atlas is decoded all the same, to be checked and measured, and its pixels let go of.
+            Decoded decoded{file.packed ? decodeImage(packed) : loadImage(folder / file.path()),
                             description ? readFile(folder / *description).value_or("") : ""};
+            decoded.packed = std::move(packed);
             if (file.halved && decoded.pixels) {
                 decoded.pixels = halved(*decoded.pixels);
             }
-            if (file.options.mipmaps && decoded.pixels) {
+            if (file.options.mipmaps && !file.packed && decoded.pixels) {
                 decoded.mipmaps = mipmapsOf(*decoded.pixels);
             }
             if (file.kind == AssetFile::Kind::Atlas && decoded.pixels) {
@@ -69,7 +87,28 @@ AssetStore::AssetStore(std::filesystem::path folder, Workers& workers, Audio& au
                     return loadImage(folder /
                                      AssetFile{.kind = AssetFile::Kind::Scenery, .name = name}.path());
                 }),
-      sounds_(log) {}
+      sounds_(log) {
+    textures_.setUnpacker([this](const std::shared_ptr<TexturePage>& page, std::string file) {
+        workers_.run(
+            lifetime_,
+            [file = std::move(file), mipmaps = page->options().mipmaps] {
+                return Decoded::unpacked(file, mipmaps);
+            },
+            [this, page = std::weak_ptr(page)](Decoded decoded) {
+                const auto kept = page.lock();
+                if (!kept || kept->evicted()) {
+                    return;
+                }
+                if (!decoded.pixels) {
+                    log_.warning("ERROR! Assets, a picture that was read whole at first no longer decodes");
+                    return;
+                }
+                kept->upload(std::move(*decoded.pixels));
+                kept->setMipmaps(std::move(decoded.mipmaps));
+                pictureKept.emit(kept);
+            });
+    });
+}
 
 void AssetStore::enqueue(AssetFile file) {
     queue_.push_back(std::move(file));
@@ -135,6 +174,9 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
         keepStreamed(file, std::move(*decoded.pixels));
         return true;
     }
+    if (file.packed) {
+        return keepPacked(file, std::move(decoded));
+    }
     const Texture texture = Texture::fromBitmap(std::move(*decoded.pixels), file.options);
     texture.page()->setMipmaps(std::move(decoded.mipmaps));
     pictureKept.emit(texture.page());
@@ -156,6 +198,17 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
         textures_.add(file.name, texture, *regions);
     }
     return regions.has_value();
+}
+
+bool AssetStore::keepPacked(const AssetFile& file, Decoded decoded) {
+    if (file.kind != AssetFile::Kind::Atlas || !decoded.regions) {
+        return false;
+    }
+    const PixelSize size{decoded.pixels->width(), decoded.pixels->height()};
+    decoded.pixels.reset();
+    textures_.addPacked(file.name, Texture(std::make_shared<TexturePage>(size, file.options)),
+                        *decoded.regions, std::move(decoded.packed));
+    return true;
 }
 
 void AssetStore::keepStreamed(const AssetFile& file, Bitmap preview) {

@@ -50,6 +50,7 @@ private:
 
     void loadNext();
     [[nodiscard]] bool keep(const AssetFile& file, Decoded decoded);
+    [[nodiscard]] bool keepPacked(const AssetFile& file, Decoded decoded);
     void keepStreamed(const AssetFile& file, Bitmap preview);
 
     std::filesystem::path folder_;

@@ -21,11 +21,13 @@ constexpr double MEDIUM_SCALE = 0.5;
 /// The same for a picture that is only ever drawn on the board, which is shown smaller than its design size:
 /// its sheet is made at a third of its full size.
 constexpr double BOARD_ONLY_SCALE = 1.0 / 3;
+/// The same for the cave's parts, which are windows onto its backdrop: three quarters of their full size.
+constexpr double BACKDROP_PARTS_SCALE = 0.75;
 constexpr int LARGE = 24576;
 
 constexpr int ONE_SIZE = 0;
 
-enum Flag : unsigned { PLAIN = 0, MIPMAPS = 1, COMPRESSED = 2 };
+enum Flag : unsigned { PLAIN = 0, MIPMAPS = 1, COMPRESSED = 2, PACKED = 4 };
 
 struct AtlasRow {
     AssetGroup group;
@@ -43,11 +45,13 @@ constexpr auto ATLASES = std::to_array<AtlasRow>({
     {ASSETS_MAIN, "interface_template_b", LARGE, MEDIUM, MIPMAPS},
     {ASSETS_MENU, "menu_template", MEDIUM, SMALL, COMPRESSED},
     {ASSETS_LEVEL, "gems", LARGE, MEDIUM, MIPMAPS},
-    {ASSETS_MAP_BONUS, "map_bonus_parts", LARGE, ONE_SIZE, COMPRESSED},
+    // Counted as the sheet of full size at either definition, so that the budget evicts as it always has.
+    {ASSETS_MAP_BONUS, "map_bonus_parts", LARGE, LARGE, COMPRESSED, 0, BACKDROP_PARTS_SCALE},
     {ASSETS_LEVEL_BOSSES, "boss", LARGE, MEDIUM, MIPMAPS, 0, BOARD_ONLY_SCALE},
-    {ASSETS_LEVEL_CUTSCENES, "cutscene1", LARGE, MEDIUM, MIPMAPS | COMPRESSED, 1},
-    {ASSETS_LEVEL_CUTSCENES, "cutscene2", LARGE, MEDIUM, MIPMAPS | COMPRESSED, 2},
-    {ASSETS_LEVEL_CUTSCENES, "cutscene3", LARGE, MEDIUM, MIPMAPS | COMPRESSED, 3},
+    // A level brings its story whether it tells it before the board or only after a win, if at all.
+    {ASSETS_LEVEL_CUTSCENES, "cutscene1", LARGE, MEDIUM, MIPMAPS | COMPRESSED | PACKED, 1},
+    {ASSETS_LEVEL_CUTSCENES, "cutscene2", LARGE, MEDIUM, MIPMAPS | COMPRESSED | PACKED, 2},
+    {ASSETS_LEVEL_CUTSCENES, "cutscene3", LARGE, MEDIUM, MIPMAPS | COMPRESSED | PACKED, 3},
     {ASSETS_LEVEL_BLOCKERS, "blockers_a", MEDIUM, SMALL, MIPMAPS, 0},
     {ASSETS_LEVEL_BLOCKERS, "blockers_b", MEDIUM, SMALL, MIPMAPS, 1},
 });
@@ -157,7 +161,10 @@ AssetEntry scenery(AssetGroup group, std::string name, int index = 0, bool strea
 
 AssetEntry atlas(const AtlasRow& row, bool highDefinition) {
     AssetEntry entry{row.group,
-                     {Kind::Atlas, std::string(row.name), {.mipmaps = (row.flags & MIPMAPS) != 0}},
+                     {.kind = Kind::Atlas,
+                      .name = std::string(row.name),
+                      .options = {.mipmaps = (row.flags & MIPMAPS) != 0},
+                      .packed = (row.flags & PACKED) != 0},
                      row.highMemory,
                      (row.flags & COMPRESSED) != 0,
                      row.index};

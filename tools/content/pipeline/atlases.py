@@ -1,6 +1,7 @@
 """Packs rendered pictures into sheets, each with an XML list of its regions."""
 
 import math
+from fractions import Fraction
 from pathlib import Path
 
 import numpy
@@ -18,12 +19,17 @@ ONE_SIZE = {"": 1}
 # medium definition a third of their full size is as fine as the screen shows them, in less than half the memory
 # of a half.
 BOARD_ONLY = {"_hd": 1, "_md": 3}
+# The cave's parts are windows onto its backdrop, which has two thirds of a pixel to a design unit at either
+# definition: at medium definition they are made at three quarters of their full size, a pixel to a screen pixel
+# where a window of 768 by 1024 shows them, in little more than half the memory. A half would show them softer
+# than the backdrop around them.
+BACKDROP_PARTS = {"_hd": 1, "_md": Fraction(4, 3)}
 ATLASES = {
     "interface_template_browser": ONE_SIZE,
     "interface_template_a": TWO_SIZES,
     "interface_template_b": TWO_SIZES,
     "menu_template": TWO_SIZES,
-    "map_bonus_parts": ONE_SIZE,
+    "map_bonus_parts": BACKDROP_PARTS,
     "gems": TWO_SIZES,
     "boss": BOARD_ONLY,
     "cutscene1": TWO_SIZES,
@@ -55,7 +61,7 @@ def atlas_files(name: str, drawings: list[Drawing], cache: Cache) -> dict[str, P
 
 def compose(name: str, images: dict[str, Image.Image]) -> tuple[Image.Image, dict[str, packing.Box]]:
     """The sheet, and the (x, y, width, height) of every image on it."""
-    padding = PADDING * max(2, *ATLASES[name].values())
+    padding = PADDING * max(2, *(_reach(reduction) for reduction in ATLASES[name].values()))
     cells = {each: (_cell(image.width, padding), _cell(image.height, padding)) for each, image in images.items()}
     layout = packing.pack(cells, SIDE_LIMIT)
     if layout is None:
@@ -78,8 +84,25 @@ def _write(name: str, drawings: list[Drawing], cache: Cache, folder: Path) -> No
     folder.mkdir()
     for suffix, reduction in ATLASES[name].items():
         stem = name + suffix
-        sheet.reduce(reduction).save(folder / f"{stem}.png", compress_level=PNG_EFFORT)
+        _reduced(sheet, reduction).save(folder / f"{stem}.png", compress_level=PNG_EFFORT)
         (folder / f"{stem}.xml").write_text(_description(stem, regions, reduction))
+
+
+def _reach(reduction: int | Fraction) -> int:
+    """How far, in steps of the padding, a reduction reads around a pixel: the Lanczos filter of a reduction by a
+    fraction reads three of its steps either way."""
+    return reduction if reduction == int(reduction) else math.ceil(3 * reduction)
+
+
+def _reduced(sheet: Image.Image, reduction: int | Fraction) -> Image.Image:
+    if reduction == int(reduction):
+        return sheet.reduce(int(reduction))
+    # Widened with clear pixels to whole steps of the reduction, so that every pixel shrinks by exactly as much.
+    step = reduction.numerator
+    whole = Image.new("RGBA", (math.ceil(sheet.width / step) * step, math.ceil(sheet.height / step) * step))
+    whole.paste(sheet)
+    size = (int(whole.width / reduction), int(whole.height / reduction))
+    return whole.resize(size, Image.Resampling.LANCZOS)
 
 
 def _cell(side: int, padding: int) -> int:
@@ -96,7 +119,7 @@ def _description(stem: str, regions: dict[str, packing.Box], reduction: int) -> 
     # Parts of a pixel are kept, so that a picture measures the same number of units in both definitions.
     lines = [
         '  <region name="{}" x="{}" y="{}" width="{}" height="{}"/>'.format(
-            name, *(_pixels(value / reduction) for value in box)
+            name, *(_pixels(float(value / reduction)) for value in box)
         )
         for name, box in regions.items()
     ]
