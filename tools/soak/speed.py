@@ -408,7 +408,7 @@ def long_route(game_command, empty_command, floor, cache):
             most = max(own)
             print(f"    the game's own work in a frame, all but the driver's drawing and presenting: at most "
                   f"{most[0]:.1f} ms, on {shown(*most[1:])}; {sum(work > LONG_FRAME_MS / 2 for work, *_ in own)} "
-                  f"frames over {LONG_FRAME_MS / 2:.1f} ms")
+                  f"of {len(own)} frames over {LONG_FRAME_MS / 2:.1f} ms")
     print(f"  programs that the driver had to compile once the title screen was up: "
           f"{compiled_after - compiled_before}, of {compiled_after} in its cache at the end")
     print(f"  peak memory: {stops[-1][2]:.1f} MB above the empty window's")
