@@ -40,12 +40,15 @@ void DesktopProgram::run() {
     showCurtain();
     build();
     const bool timed = machine_->settings.flag("log.frames");
+    const bool phased = timed && machine_->settings.flag("log.phases");
     while (!game_->finished()) {
         const std::vector<WindowEvent> events = window_.waitForEvents(pacer_.untilNextTick());
         if (window_.fullscreen() != windowPlace_.fullscreen) {
             rememberWindow();
         }
         const auto start = std::chrono::steady_clock::now();
+        phases_ = {};
+        phases_.last = start;
         answering_ |= !events.empty();
         stale_ |= advance(events);
         // Behind the curtain a tick that has built a screen leaves the drawing, and the uploads of the new
@@ -59,14 +62,35 @@ void DesktopProgram::run() {
             const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
             const Application& application = game_->application();
             const std::string_view dialog = application.shownDialog();
-            fmt::print("{} {:.2f} {}{}{}\n", clock_.now(), length.count(), application.shownScreen(),
+            const auto end = clock_.now();
+            fmt::print("{} {:.2f} {}{}{}\n", end, length.count(), application.shownScreen(),
                        dialog.empty() ? "" : " ", dialog);
             std::fflush(stdout);
+            if (phased) {
+                fmt::print(
+                    stderr,
+                    "{} events {:.2f} loaded {:.2f} timers {:.2f} tick {:.2f} idle {:.2f} paint {:.2f} "
+                    "upload {:.2f} draw {:.2f} present {:.2f}\n",
+                    end, phases_.events, phases_.loaded, phases_.timers, phases_.tick, phases_.idle,
+                    phases_.paint, phases_.upload, phases_.draw, phases_.present);
+                std::fflush(stderr);
+            }
         }
         // Once, after the game's first tick, rather than in the same pause as its building.
         renderer_.prepare();
     }
     rememberWindow();
+}
+
+void DesktopProgram::Phases::mark(double& phase) {
+    const auto now = std::chrono::steady_clock::now();
+    phase += std::chrono::duration<double, std::milli>(now - last).count();
+    last = now;
+}
+
+void DesktopProgram::Phases::moveUpload(double& phase, double ms) {
+    phase -= ms;
+    upload += ms;
 }
 
 void DesktopProgram::showCurtain() {
@@ -134,25 +158,37 @@ bool DesktopProgram::advance(const std::vector<WindowEvent>& events) {
         game_->handle(event);
         stale |= std::holds_alternative<ExposeEvent>(event) || std::holds_alternative<DeactivateEvent>(event);
     }
+    phases_.mark(phases_.events);
     // Pictures and sounds load one after another, each as soon as the one before has been taken in.
     workers_.collect();
+    phases_.mark(phases_.loaded);
+    phases_.moveUpload(phases_.loaded, renderer_.takeUploadMs());
     pacer_.setRate(game_->frameRate());
     if (pacer_.takeTick()) {
         scheduler_.runDue();
+        phases_.mark(phases_.timers);
         game_->tick();
         window_.setTextInput(game_->stage().focus() != nullptr);
         stale |= game_->running();
+        phases_.mark(phases_.tick);
     }
     return stale;
 }
 
 bool DesktopProgram::draw() {
+    phases_.mark(phases_.idle);
     game_->stage().paint(frame_);
-    if (!gate_.show(frame_, std::exchange(answering_, false))) {
+    const bool shown = gate_.show(frame_, std::exchange(answering_, false));
+    phases_.mark(phases_.paint);
+    if (!shown) {
         return false;
     }
     renderer_.draw(frame_, window_.drawableSize(), window_.viewport());
+    phases_.mark(phases_.draw);
+    // A picture first drawn in this frame goes to the driver within the drawing.
+    phases_.moveUpload(phases_.draw, renderer_.takeUploadMs());
     window_.present();
+    phases_.mark(phases_.present);
     return true;
 }
 

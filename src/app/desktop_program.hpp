@@ -44,6 +44,26 @@ private:
 
     static constexpr std::string_view ICON = "window_icon";
 
+    /// Where a frame's time went, in milliseconds, for the frame log.
+    struct Phases {
+        std::chrono::steady_clock::time_point last;
+        double events = 0;
+        double loaded = 0;
+        double timers = 0;
+        double tick = 0;
+        double idle = 0;
+        double paint = 0;
+        /// Pixels handed to the driver, wherever in the frame.
+        double upload = 0;
+        double draw = 0;
+        double present = 0;
+
+        /// Counts the time since the last mark to that phase.
+        void mark(double& phase);
+        /// Counts that much of a phase as handing pixels to the driver.
+        void moveUpload(double& phase, double ms);
+    };
+
     const CommandLine& options_;
     Log log_;
     LogPrinter printer_;
@@ -59,6 +79,7 @@ private:
     bool stale_ = false;
     /// The frame was left to this tick by the one before.
     bool deferred_ = false;
+    Phases phases_;
 
     SystemClock clock_;
     SystemWallClock wallClock_;

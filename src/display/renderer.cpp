@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lumora {
 namespace {
@@ -754,6 +755,7 @@ void Renderer::upload(TexturePage& page) const {
     if (!whole && patches.empty()) {
         return;
     }
+    const auto start = std::chrono::steady_clock::now();
 
     const bool powerOfTwo = std::has_single_bit(static_cast<unsigned>(page.width())) &&
                             std::has_single_bit(static_cast<unsigned>(page.height()));
@@ -787,6 +789,11 @@ void Renderer::upload(TexturePage& page) const {
     if (mipmaps && !madeAhead) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+    uploading_ += std::chrono::steady_clock::now() - start;
+}
+
+double Renderer::takeUploadMs() {
+    return std::exchange(uploading_, {}).count();
 }
 
 } // namespace lumora

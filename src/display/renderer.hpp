@@ -5,6 +5,7 @@
 #include "platform/pixel_size.hpp"
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <span>
@@ -43,6 +44,8 @@ public:
     void freeUnusedTextures();
     /// Hands the page's waiting pixels to the driver now rather than at its first draw, and lets them go.
     void prepare(const std::shared_ptr<TexturePage>& page);
+    /// The milliseconds spent handing pixels to the driver since the last call, for the frame log.
+    [[nodiscard]] double takeUploadMs();
 
 private:
     using Name = unsigned int;
@@ -99,6 +102,7 @@ private:
     Name vertexBuffer_ = 0;
     Name indexBuffer_ = 0;
     bool mipmapsAnySize_;
+    mutable std::chrono::duration<double, std::milli> uploading_{};
     std::map<std::weak_ptr<TexturePage>, Name, std::owner_less<>> textures_;
     Frames frames_;
     Name frameBuffer_ = 0;

@@ -12,6 +12,10 @@ constexpr SettingInfo SETTINGS[] = {
     {"log.frames", Flag, "false",
      "Whether each frame's end and length, in milliseconds, the screen in view and the dialog on top are "
      "printed"},
+    {"log.phases", Flag, "false",
+     "With log.frames, whether each frame's time is also split, on the error stream, into the window's "
+     "events, "
+     "the loads taken in, the timers, the game's tick, painting, drawing and presenting"},
     {"drive.seed", Number, "0", "For lumora-drive: unless 0, fixes chance and the date, so that runs repeat"},
 
     {"drive.allow_missing", Flag, "false", "For lumora-drive: whether a run goes on when content is missing"},

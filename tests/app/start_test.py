@@ -16,6 +16,14 @@ GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin/lumora"
 PATIENCE = 20
 # The end of a frame, its length and the screen in view.
 FRAME_LINE = re.compile(r"\d+ \d+\.\d+ \S+$")
+# Where a frame's time went, in the order that the loop spends it: the frame's end, then each phase's name and
+# milliseconds.
+PHASES = ("events", "loaded", "timers", "tick", "idle", "paint", "upload", "draw", "present")
+PHASE_LINE = re.compile(r"(\d+)" + "".join(rf" {name} (\d+\.\d+)" for name in PHASES) + "$")
+# Long enough for the curtain to lift, over frames that take in the first screen's pictures.
+SPLIT_SECONDS = 5
+# Each number of the log is rounded to a hundredth.
+ROUNDING_MS = 0.01 * (len(PHASES) + 1)
 NO_SOUND_DEVICE = re.compile(r"There is no sound device \(.+\); the game runs silently\.$")
 # What a software graphics driver may say of itself under a virtual X server, which is none of the game's.
 GRAPHICS_DRIVER = re.compile(r"(libEGL|libGL|MESA)\b")
@@ -53,6 +61,35 @@ class Start(unittest.TestCase):
         self.assertRegex(lines[0], FRAME_LINE)
         self.assertTrue(lines[0].endswith(" curtain"), lines[0])
         self.assertTrue(lines[-1].startswith("Device:"), lines)
+
+    def test_the_frame_log_splits_each_frame_into_its_phases(self):
+        with screen() as display, tempfile.TemporaryDirectory() as folder:
+            environment = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
+            game = subprocess.Popen([GAME, "--data-dir", folder, "--size", "768x1024", "--set", "log.frames=true",
+                                     "--set", "log.phases=true"],
+                                    env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            try:
+                frames, split = game.communicate(timeout=SPLIT_SECONDS)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                frames, split = game.communicate(timeout=PATIENCE)
+        # The curtain's first frame comes before the loop, and is not split.
+        timed = [line.split() for line in frames.splitlines()[1:]]
+        lines = [line for line in split.splitlines() if re.match(r"\d+ events ", line)]
+        self.assertGreater(len(lines), 1, split)
+        # The game may be stopped between a frame's line and its split.
+        self.assertIn(len(timed) - len(lines), (0, 1))
+        uploaded = 0
+        for line, (end, length, *_) in zip(lines, timed):
+            match = PHASE_LINE.match(line)
+            # No phase is missing, out of its place or below nothing.
+            self.assertTrue(match, line)
+            # Each split belongs to its frame, and adds up to no more than it.
+            self.assertEqual(match[1], end, line)
+            self.assertLessEqual(sum(map(float, match.groups()[1:])), float(length) + ROUNDING_MS, line)
+            uploaded += float(match[2 + PHASES.index("upload")])
+        # The first screen's pictures go to the driver on the way.
+        self.assertGreater(uploaded, 0)
 
     def test_without_a_sound_device_the_game_alone_speaks(self):
         # A card that no machine has stands for none at all, as the sound library looks for it just the same.

@@ -5,6 +5,7 @@
 #include "display/renderer.hpp"
 #include "platform/window/window.hpp"
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -76,9 +77,13 @@ int main() {
     const PixelSize size = window.stageSize();
     const Size stage{static_cast<double>(size.width), static_cast<double>(size.height)};
     for (int number = 0;; ++number) {
+        const auto start = std::chrono::steady_clock::now();
         renderer.draw(frame(page, stage, number), window.drawableSize(), window.viewport());
         window.present();
-        std::puts("0 0");
+        // A line a frame, as the game's frame log has it: the frame's number where the game gives its end,
+        // then its length in milliseconds.
+        const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - start;
+        std::printf("%d %.2f\n", number, length.count());
         std::fflush(stdout);
         for (const WindowEvent& event : window.waitForEvents(FRAME)) {
             if (std::holds_alternative<QuitEvent>(event)) {

@@ -9,6 +9,7 @@ import re
 import shutil
 import statistics
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -56,6 +57,15 @@ PAUSE, OPTIONS_EXIT = (75, 945), (552, 455)
 LEVEL_SECONDS = 5
 # A frame longer than this is a frame missed at 30 frames a second, the least that idle motion is shown at.
 LONG_FRAME_MS = 2 * FRAME_MS
+# With it, the game splits each frame's time into its phases on its error stream; a long frame's share of each
+# tells the game's own work from a machine too loaded to give it the cores.
+PHASES_SETTING = "--set=log.phases=true"
+PHASES_LINE = re.compile(r"\d+ events ")
+# Phases shorter than this are left out of a long frame's breakdown.
+PHASE_SHOWN_MS = 1
+LONG_FRAMES_SHOWN = 12
+# What the graphics driver does in a frame, as against the game's own work.
+DRIVER_PHASES = ("draw", "present")
 
 
 class NotReached(Exception):
@@ -72,23 +82,39 @@ class Program:
 
     def __init__(self, *command, environment=None):
         start = time.monotonic()
-        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True, env=environment)
+        phased = PHASES_SETTING in command
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE if phased else None,
+                                        text=True, env=environment)
         self.process.stdout.readline()
         self.first_frame_ms = (time.monotonic() - start) * 1000
         self.frames = []
         self.screens = []
         self.dialogs = []
+        self.ends = []
+        # By the frame's end: where its time went, as the game's frame log splits it.
+        self.phases = {}
         self.window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                                       str(self.process.pid)], capture_output=True, text=True,
                                      check=True).stdout.split()[0]
         threading.Thread(target=self._read, daemon=True).start()
+        if phased:
+            threading.Thread(target=self._read_phases, daemon=True).start()
 
     def _read(self):
         for line in self.process.stdout:
             words = line.split()
+            self.ends.append(words[0])
             self.frames.append(float(words[1]))
             self.screens.append(words[2] if len(words) > 2 else "")
             self.dialogs.append(words[3] if len(words) > 3 else "")
+
+    def _read_phases(self):
+        for line in self.process.stderr:
+            if PHASES_LINE.match(line):
+                words = line.split()
+                self.phases[words[0]] = {name: float(ms) for name, ms in zip(words[1::2], words[2::2])}
+            else:
+                print(line, end="", file=sys.stderr)
 
     def screen(self):
         return self.screens[-1] if self.screens else ""
@@ -217,8 +243,10 @@ def install(build, folder):
             game.press("BonusMap/island")
             game.dismiss()
             game.do("restart")
-    return [[folder / "bin/lumora", f"--data-dir={folder / saves}", "--size=768x1024", "--set=log.frames=true"]
-            for saves in ("saves", "evening")]
+    # A build from before the frame log split its frames knows no such setting.
+    knows = "log.phases" in subprocess.run([folder / "bin/lumora", "--help"], capture_output=True, text=True).stdout
+    return [[folder / "bin/lumora", f"--data-dir={folder / saves}", "--size=768x1024", "--set=log.frames=true",
+             *([PHASES_SETTING] if knows else [])] for saves in ("saves", "evening")]
 
 
 def first_frames(game_command, empty_command):
@@ -237,12 +265,20 @@ def first_frames(game_command, empty_command):
 
 
 def floor_cores(floor_command):
+    """The floor's cores, and what its frames, each drawn whole, take on the machine as it is."""
     floor = Program(*floor_command)
     try:
         time.sleep(SETTLE_SECONDS)
-        return floor.cores()
+        first = len(floor.frames)
+        cores = floor.cores()
     finally:
         floor.stop()
+    frames = sorted(floor.frames[first:])
+    # A floor of a build from before it timed its frames gives each as 0.
+    if frames and frames[-1] > 0:
+        print(f"floor's frames: median {statistics.median(frames):.1f} ms, longest {frames[-1]:.1f} ms, "
+              f"{sum(length > LONG_FRAME_MS for length in frames)} of {len(frames)} over {LONG_FRAME_MS:.0f} ms")
+    return cores
 
 
 def report_cores(what, cores, floor):
@@ -348,7 +384,7 @@ def long_route(game_command, empty_command, floor, cache):
         for number in LONG_ROUTE_LEVELS:
             level(number)
         stop("map at the end", "MainMap")
-        frames = list(zip(game.frames, game.screens, game.dialogs))[first:]
+        frames = list(zip(game.frames, game.screens, game.dialogs, game.ends))[first:]
         compiled_after = compiled()
     finally:
         game.stop()
@@ -360,18 +396,30 @@ def long_route(game_command, empty_command, floor, cache):
         longest = max(these)
         over = [frame for frame in these if frame[0] > LONG_FRAME_MS]
         print(f"  longest frame {where}, once the title screen was up: {longest[0]:.1f} ms, on "
-              f"{shown(*longest[1:])}; {len(over)} of {len(these)} frames over {LONG_FRAME_MS:.0f} ms" +
-              "".join(f"; {length:.1f} ms on {shown(screen, dialog)}" for length, screen, dialog in over[:6]))
+              f"{shown(*longest[1:3])}; {len(over)} of {len(these)} frames over {LONG_FRAME_MS:.0f} ms")
+        for length, screen, dialog, end in sorted(over, reverse=True)[:LONG_FRAMES_SHOWN]:
+            phases = game.phases.get(end, {})
+            print(f"    {length:.1f} ms on {shown(screen, dialog)}" +
+                  "".join(f"{', ' if i else ': '}{name} {ms:.1f}"
+                          for i, (name, ms) in enumerate((n, m) for n, m in phases.items() if m >= PHASE_SHOWN_MS)))
+        if game.phases:
+            own = [(sum(ms for name, ms in game.phases.get(end, {}).items() if name not in DRIVER_PHASES), screen,
+                    dialog) for _, screen, dialog, end in these]
+            most = max(own)
+            print(f"    the game's own work in a frame, all but the driver's drawing and presenting: at most "
+                  f"{most[0]:.1f} ms, on {shown(*most[1:])}; {sum(work > LONG_FRAME_MS / 2 for work, *_ in own)} "
+                  f"of {len(own)} frames over {LONG_FRAME_MS / 2:.1f} ms")
     print(f"  programs that the driver had to compile once the title screen was up: "
           f"{compiled_after - compiled_before}, of {compiled_after} in its cache at the end")
     print(f"  peak memory: {stops[-1][2]:.1f} MB above the empty window's")
 
 
 def long_routes(game_command, empty_command, floor_command):
-    floor = floor_cores(floor_command)
-    print(f"floor: {floor:.2f} cores")
     with tempfile.TemporaryDirectory() as cache:
         for state in ("empty", "warm"):
+            # Just before each route, as the machine's load changes.
+            floor = floor_cores(floor_command)
+            print(f"floor: {floor:.2f} cores")
             print(f"the long route, with the shader cache {state}:", flush=True)
             long_route(game_command, empty_command, floor, Path(cache))
 
