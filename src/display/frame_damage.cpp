@@ -1,6 +1,7 @@
 #include "display/frame_damage.hpp"
 
 #include "display/frame_digest.hpp"
+#include "display/hidden_quads.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -137,12 +138,16 @@ const std::vector<Rect>* FrameDamage::next(const DrawList& frame) {
 
 std::vector<FrameDamage::Key> FrameDamage::keysOf(const DrawList& frame) {
     const Rect stage{0, 0, frame.stageSize.width, frame.stageSize.height};
+    const std::vector<bool> hidden = hiddenQuads(frame);
     std::vector<Key> keys;
     keys.reserve(frame.quads.size());
     for (const DrawList::Batch& batch : frame.batches) {
         const std::uint64_t header = frame_digest::ofBatch(batch);
         const Rect scissor = batch.scissor.intersected(stage);
         for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            if (hidden[quad]) {
+                continue;
+            }
             keys.push_back(
                 {frame_digest::ofQuad(header, frame.quads[quad]), boundsOf(frame.quads[quad], scissor)});
         }

@@ -1,6 +1,7 @@
 #include "display/frame_gate.hpp"
 
 #include "display/frame_digest.hpp"
+#include "display/hidden_quads.hpp"
 
 namespace lumora {
 
@@ -20,11 +21,15 @@ bool FrameGate::show(const DrawList& frame, bool answering) {
 
 FrameGate::Digest FrameGate::digestOf(const DrawList& frame) {
     using namespace frame_digest;
+    const std::vector<bool> hidden = hiddenQuads(frame);
     Digest digest{OFFSET, OFFSET, false};
     for (const DrawList::Batch& batch : frame.batches) {
         const std::uint64_t header = ofBatch(batch);
         digest.fresh |= batch.page && batch.page->fresh();
         for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            if (hidden[quad]) {
+                continue;
+            }
             const std::uint64_t corners = ofQuad(header, frame.quads[quad]);
             digest.all = mixValue(digest.all, corners);
             if (quad >= frame.idleQuads.size() || !frame.idleQuads[quad]) {

@@ -2,6 +2,7 @@
 
 #include "platform/image/bitmap_ops.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -22,13 +23,16 @@ TexturePage::TexturePage(Bitmap pixels, Options options)
       height_(pixels.height()),
       options_(options),
       pending_(std::move(pixels)),
-      generation_(nextGeneration()) {}
+      generation_(nextGeneration()) {
+    findOpaqueBlocks(*pending_);
+}
 
 TexturePage::TexturePage(PixelSize size, Options options)
     : width_(size.width), height_(size.height), options_(options), generation_(nextGeneration()) {}
 
 void TexturePage::upload(Bitmap pixels) {
     if (!evicted_) {
+        findOpaqueBlocks(pixels);
         pending_ = std::move(pixels);
         mipmaps_.clear();
         patches_.clear();
@@ -38,6 +42,7 @@ void TexturePage::upload(Bitmap pixels) {
 }
 
 void TexturePage::upload(Patch patch) {
+    opaqueBlocks_.clear();
     if (pending_) {
         copyInto(*pending_, patch.pixels, patch.x, patch.y);
         mipmaps_.clear();
@@ -60,6 +65,7 @@ std::vector<Bitmap> TexturePage::takeMipmaps() {
 
 void TexturePage::evict() {
     evicted_ = true;
+    opaqueBlocks_.clear();
     generation_ = nextGeneration();
     pending_.reset();
     mipmaps_.clear();
@@ -68,10 +74,50 @@ void TexturePage::evict() {
 
 void TexturePage::release() {
     released_ = true;
+    opaqueBlocks_.clear();
     generation_ = nextGeneration();
     pending_.reset();
     mipmaps_.clear();
     patches_.clear();
+}
+
+void TexturePage::findOpaqueBlocks(const Bitmap& pixels) {
+    opaqueBlocks_.clear();
+    if (pixels.width() != width_ || pixels.height() != height_ || pixels.empty()) {
+        return;
+    }
+    const int across = (width_ + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    const int down = (height_ + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    opaqueBlocks_.assign(static_cast<std::size_t>(across) * down, true);
+    const std::span<const std::uint8_t> bytes = pixels.bytes();
+    constexpr std::uint8_t WHOLLY = 0xFF;
+    for (int y = 0; y < height_; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y / OPAQUE_BLOCK) * across;
+        const std::size_t start = static_cast<std::size_t>(y) * width_ * Bitmap::CHANNELS;
+        for (int x = 0; x < width_; ++x) {
+            if (bytes[start + static_cast<std::size_t>(x) * Bitmap::CHANNELS + 3] != WHOLLY) {
+                opaqueBlocks_[row + x / OPAQUE_BLOCK] = false;
+                // The rest of this square's row can tell nothing more.
+                x = (x / OPAQUE_BLOCK + 1) * OPAQUE_BLOCK - 1;
+            }
+        }
+    }
+}
+
+bool TexturePage::opaque(PixelRect area) const {
+    if (opaqueBlocks_.empty() || area.width <= 0 || area.height <= 0 || area.x < 0 || area.y < 0 ||
+        area.x + area.width > width_ || area.y + area.height > height_) {
+        return false;
+    }
+    const int across = (width_ + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    for (int y = area.y / OPAQUE_BLOCK; y <= (area.y + area.height - 1) / OPAQUE_BLOCK; ++y) {
+        for (int x = area.x / OPAQUE_BLOCK; x <= (area.x + area.width - 1) / OPAQUE_BLOCK; ++x) {
+            if (!opaqueBlocks_[static_cast<std::size_t>(y) * across + x]) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::optional<Bitmap> TexturePage::takePending() {

@@ -49,6 +49,9 @@ public:
     [[nodiscard]] bool released() const { return released_; }
     /// Whether it holds pixels that a renderer has not seen yet.
     [[nodiscard]] bool fresh() const { return pending_.has_value() || !patches_.empty(); }
+    /// Whether every pixel of that part of the page is wholly opaque, so that nothing beneath it shows; false
+    /// where that is not known, as for pixels made elsewhere or patched in.
+    [[nodiscard]] bool opaque(PixelRect area) const;
     /// Tells this page's pixels apart from every other page's and from its own before each change, even
     /// when the renderer takes them in before they are drawn, or a new page comes where a freed one was.
     [[nodiscard]] std::uint64_t generation() const { return generation_; }
@@ -64,9 +67,15 @@ public:
     [[nodiscard]] std::vector<Patch> takePatches();
 
 private:
+    /// Opacity is known for squares of this many pixels.
+    static constexpr int OPAQUE_BLOCK = 8;
+    void findOpaqueBlocks(const Bitmap& pixels);
+
     int width_;
     int height_;
     Options options_;
+    /// Row by row, one for each square of the page: whether each of its pixels is wholly opaque.
+    std::vector<bool> opaqueBlocks_;
     std::optional<Bitmap> pending_;
     std::vector<Bitmap> mipmaps_;
     std::vector<Patch> patches_;

@@ -3,6 +3,7 @@
 #include "display/frame_cost.hpp"
 #include "display/frame_damage.hpp"
 #include "display/frame_gate.hpp"
+#include "display/hidden_quads.hpp"
 #include "display/image.hpp"
 #include "display/painter.hpp"
 #include "display/quad.hpp"
@@ -16,6 +17,8 @@
 
 namespace lumora {
 namespace {
+
+constexpr Rgb YELLOW = 0xFFFF00;
 
 /// A stage with one node that stands still, one that moves idly, and a picture.
 struct Scene {
@@ -221,6 +224,29 @@ TEST(SoftLight, DrawnSmallAndEnlargedItShowsWhatItShowsSharpForAFractionOfThePix
     }
 }
 
+/// Wholly opaque, in bands of colour.
+Bitmap opaqueSheet(int size = 64) {
+    Bitmap sheet(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const auto pixel = sheet.pixel(x, y);
+            pixel[0] = static_cast<std::uint8_t>(4 * x);
+            pixel[1] = static_cast<std::uint8_t>(4 * y);
+            pixel[2] = 0x60;
+            pixel[3] = 0xFF;
+        }
+    }
+    return sheet;
+}
+
+int worstDifference(const Bitmap& one, const Bitmap& other) {
+    int worst = 0;
+    for (std::size_t at = 0; at < one.bytes().size(); ++at) {
+        worst = std::max(worst, std::abs(one.bytes()[at] - other.bytes()[at]));
+    }
+    return worst;
+}
+
 TEST(FrameCost, CountsWhatFallsWithinTheStageAndItsScissorsAndWhatIsBlended) {
     struct Case {
         const char* what;
@@ -333,6 +359,116 @@ TEST(FrameDamage, AFrameDrawnAgainWhereItChangedShowsWhatAWholeOneShows) {
                 << step.what;
         }
     }
+}
+
+TEST(HiddenQuads, OnlyAnUprightCoverThatLetsNothingThroughHidesWhatLiesWhollyUnderIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Node&, Image&, Quad&)> change;
+        bool hidden;
+    };
+    const auto withHole = [] {
+        Bitmap sheet = opaqueSheet();
+        sheet.pixel(40, 20)[3] = 0xFE;
+        return sheet;
+    };
+    const std::vector<Case> cases{
+        {"a picture with no pixel that lets light through", [](Node&, Image&, Quad&) {}, true},
+        {"a picture drawn smaller than its pixels", [](Node&, Image& cover, Quad&) { cover.setScale(0.9); },
+         true},
+        {"a plain cover",
+         [](Node& scene, Image& cover, Quad&) {
+             cover.setVisible(false);
+             scene.add<Quad>(64, 64, Rgb{0x205020}).setPosition(20, 20);
+         },
+         true},
+        {"one pixel of the picture lets a little through",
+         [&](Node&, Image& cover, Quad&) { cover.texture().page()->upload(withHole()); }, false},
+        {"the picture fades a little", [](Node&, Image& cover, Quad&) { cover.setAlpha(0.98); }, false},
+        {"the picture is added to what lies beneath",
+         [](Node&, Image& cover, Quad&) { cover.setBlend(Blend::Add); }, false},
+        {"the picture is turned", [](Node&, Image& cover, Quad&) { cover.setRotation(0.1); }, false},
+        {"the square reaches a pixel beyond the picture",
+         [](Node&, Image&, Quad& square) { square.setPosition(64.5, 40); }, false},
+        {"the square lies above the picture", [](Node&, Image&, Quad& square) { square.bringToFront(); },
+         false},
+        {"the picture's part that is drawn lies by pixels that let light through",
+         [](Node&, Image& cover, Quad&) {
+             Bitmap sheet = opaqueSheet(72);
+             for (int y = 0; y < 72; ++y) {
+                 sheet.pixel(66, y)[3] = 0;
+             }
+             cover.setTexture(Texture::fromBitmap(std::move(sheet)).region({0, 0, 64, 64}));
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        FaultBarrier faults;
+        Stage stage({120, 120}, faults);
+        stage.scene().add<Quad>(120, 120, Rgb{0x101010}).setBlend(Blend::Opaque);
+        Quad& square = stage.scene().add<Quad>(20, 20, YELLOW);
+        square.setPosition(40, 40);
+        Image& cover = stage.scene().add<Image>(Texture::fromBitmap(opaqueSheet()));
+        cover.setPosition(20, 20);
+        test.change(stage.scene(), cover, square);
+        DrawList list;
+        stage.paint(list);
+        const std::vector<bool> hidden = hiddenQuads(list);
+        ASSERT_EQ(hidden.size(), list.quads.size()) << test.what;
+        const auto at = static_cast<std::size_t>(std::ranges::find_if(list.quads,
+                                                                      [](const DrawList::Corners& quad) {
+                                                                          return quad[0].colour[2] == 0 &&
+                                                                                 quad[0].colour[0] == 1;
+                                                                      }) -
+                                                 list.quads.begin());
+        ASSERT_LT(at, hidden.size()) << test.what;
+        EXPECT_EQ(hidden[at], test.hidden) << test.what;
+        EXPECT_FALSE(hidden.front()) << test.what << ": the ground shows around the cover";
+    }
+}
+
+TEST(HiddenQuads, WhatMovesUnderACoverIsNeitherShownNorDrawnAgainUntilTheCoverGoes) {
+    FaultBarrier faults;
+    Stage stage({240, 240}, faults);
+    stage.scene().add<Quad>(240, 240, Rgb{0x101010}).setBlend(Blend::Opaque);
+    Quad& square = stage.scene().add<Quad>(20, 20, YELLOW);
+    square.setPosition(40, 40);
+    square.setIdling(true);
+    Image& cover = stage.scene().add<Image>(Texture::fromBitmap(opaqueSheet()));
+    cover.setPosition(20, 20);
+
+    Camera kept({240, 240});
+    FrameGate gate;
+    FrameDamage damage;
+    DrawList list;
+    const auto next = [&] {
+        stage.tick(0);
+        stage.paint(list);
+        return std::pair{gate.show(list, false), damage.next(list)};
+    };
+    std::ignore = next();
+    std::ignore = kept.shoot(stage);
+    for (int step = 0; step < 4; ++step) {
+        square.setX(square.x() + 3);
+        const auto [shown, areas] = next();
+        EXPECT_FALSE(shown) << "step " << step;
+        ASSERT_NE(areas, nullptr);
+        EXPECT_TRUE(areas->empty()) << "step " << step;
+        std::ignore = kept.shoot(stage);
+    }
+    cover.setX(50);
+    const auto [shown, areas] = next();
+    EXPECT_TRUE(shown);
+    ASSERT_NE(areas, nullptr);
+    EXPECT_FALSE(areas->empty());
+    const Bitmap again = kept.shoot(stage);
+    // A second stage for a camera of its own, since each camera keeps the pixels that it has taken.
+    FaultBarrier otherFaults;
+    Stage whole({240, 240}, otherFaults);
+    whole.scene().add<Quad>(240, 240, Rgb{0x101010}).setBlend(Blend::Opaque);
+    whole.scene().add<Quad>(20, 20, YELLOW).setPosition(square.position());
+    whole.scene().add<Image>(Texture::fromBitmap(opaqueSheet())).setPosition(cover.position());
+    EXPECT_EQ(worstDifference(again, Camera({240, 240}).shoot(whole)), 0);
 }
 
 TEST(FrameDamage, AnAreaDrawnAgainIsGivenOnlyTheRunsOfQuadsThatMayTouchIt) {
