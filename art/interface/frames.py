@@ -51,14 +51,22 @@ def _window_corner():
             + cabochon(17, ROSE))
 
 
+# How far the frame's lower edge stands above the foot of its picture. What hangs under a dialog is tucked 50
+# units under that foot, and its heading, 26 units lower still, shows whole below the edge and its shadow.
+WINDOW_FOOT = 30
+
+
 def window():
-    outline = box(-240, 6, 480, 412, 72)
-    field = box(-218, 110, 436, 284, 52)
-    stitches = line("M-200 172V338Q-200 376-162 376H162Q200 376 200 338V172Z", alpha(CREAM.rim, 0.2), 3)
+    bottom = 440 - WINDOW_FOOT
+    outline = box(-240, 6, 480, bottom - 6, 72)
+    field = box(-218, 110, 436, bottom - 134, 52)
+    stitches = line(f"M-200 172V{bottom - 80}Q-200 {bottom - 42} -162 {bottom - 42}H162Q200 {bottom - 42} 200 "
+                    f"{bottom - 80}V172Z", alpha(CREAM.rim, 0.2), 3)
     metal = linear(GOLD.light, (0.2, GOLD.body), (0.7, "#f8b020"), GOLD.dark)
     return at(248, 0, drop_shadow(outline, 0, 11, 4, 0.55) + solid(outline, GOLD, 5, 6, metal)
               + well(field, CREAM, 10) + rect(-218, 146, 436, 36, 0, linear("#8a3c3060", "#8a3c3000")) + stitches
-              + _window_header() + mirrored(at(212, 388, _window_corner()) + at(226, 139, cabochon(13, AQUA))))
+              + _window_header()
+              + mirrored(at(212, bottom - 30, _window_corner()) + at(226, 139, cabochon(13, AQUA))))
 
 
 def text_frame():
