@@ -115,9 +115,16 @@ def records_fade(flipped):
     return mask(rect(0, 0, RECORDS_FADE_WIDTH, 256, 0, ramp), clip(field, well(field, ICE)))
 
 
+# The tab under the best scores is set wider than their button: it is drawn that far in from its picture's
+# sides, so that it hugs the button.
+RECORDS_TAB_INSET = 80
+
+
 def records_tab():
-    outline = box(14, 5, 198, 144, 72)
-    return drop_shadow(outline, 0, 8, 4) + slab(outline, GOLD, 4, 4) + well(box(25, 15, 176, 124, 62), ICE)
+    x = RECORDS_TAB_INSET
+    outline = box(x + 14, 5, 198, 144, 72)
+    return (drop_shadow(outline, 0, 8, 4) + slab(outline, GOLD, 4, 4)
+            + well(box(x + 25, 15, 176, 124, 62), ICE))
 
 
 def scroll_rails():
@@ -227,7 +234,7 @@ def pictures():
         ("dialog_window_mission", 124, 150, text_frame()),
         ("dialog_window_mission_side", 80, 140, text_frame_side()),
         ("dialog_window_records", 196, 256, records()),
-        ("dialog_window_records_butback", 226, 208, records_tab()),
+        ("dialog_window_records_butback", 226 + 2 * RECORDS_TAB_INSET, 208, records_tab()),
         ("dialog_window_records_fade_left", RECORDS_FADE_WIDTH, 256, records_fade(False)),
         ("dialog_window_records_fade_right", RECORDS_FADE_WIDTH, 256, records_fade(True)),
         ("scroll_back", 88, 154, scroll_rails()),
