@@ -51,14 +51,22 @@ def _window_corner():
             + cabochon(17, ROSE))
 
 
+# How far the frame's lower edge stands above the foot of its picture. What hangs under a dialog is tucked 50
+# units under that foot, and its heading, 26 units lower still, shows whole below the edge and its shadow.
+WINDOW_FOOT = 30
+
+
 def window():
-    outline = box(-240, 6, 480, 412, 72)
-    field = box(-218, 110, 436, 284, 52)
-    stitches = line("M-200 172V338Q-200 376-162 376H162Q200 376 200 338V172Z", alpha(CREAM.rim, 0.2), 3)
+    bottom = 440 - WINDOW_FOOT
+    outline = box(-240, 6, 480, bottom - 6, 72)
+    field = box(-218, 110, 436, bottom - 134, 52)
+    stitches = line(f"M-200 172V{bottom - 80}Q-200 {bottom - 42} -162 {bottom - 42}H162Q200 {bottom - 42} 200 "
+                    f"{bottom - 80}V172Z", alpha(CREAM.rim, 0.2), 3)
     metal = linear(GOLD.light, (0.2, GOLD.body), (0.7, "#f8b020"), GOLD.dark)
     return at(248, 0, drop_shadow(outline, 0, 11, 4, 0.55) + solid(outline, GOLD, 5, 6, metal)
               + well(field, CREAM, 10) + rect(-218, 146, 436, 36, 0, linear("#8a3c3060", "#8a3c3000")) + stitches
-              + _window_header() + mirrored(at(212, 388, _window_corner()) + at(226, 139, cabochon(13, AQUA))))
+              + _window_header()
+              + mirrored(at(212, bottom - 30, _window_corner()) + at(226, 139, cabochon(13, AQUA))))
 
 
 def text_frame():
@@ -107,9 +115,16 @@ def records_fade(flipped):
     return mask(rect(0, 0, RECORDS_FADE_WIDTH, 256, 0, ramp), clip(field, well(field, ICE)))
 
 
+# The tab under the best scores is set wider than their button: it is drawn that far in from its picture's
+# sides, so that it hugs the button.
+RECORDS_TAB_INSET = 80
+
+
 def records_tab():
-    outline = box(14, 5, 198, 144, 72)
-    return drop_shadow(outline, 0, 8, 4) + slab(outline, GOLD, 4, 4) + well(box(25, 15, 176, 124, 62), ICE)
+    x = RECORDS_TAB_INSET
+    outline = box(x + 14, 5, 198, 144, 72)
+    return (drop_shadow(outline, 0, 8, 4) + slab(outline, GOLD, 4, 4)
+            + well(box(x + 25, 15, 176, 124, 62), ICE))
 
 
 def scroll_rails():
@@ -219,7 +234,7 @@ def pictures():
         ("dialog_window_mission", 124, 150, text_frame()),
         ("dialog_window_mission_side", 80, 140, text_frame_side()),
         ("dialog_window_records", 196, 256, records()),
-        ("dialog_window_records_butback", 226, 208, records_tab()),
+        ("dialog_window_records_butback", 226 + 2 * RECORDS_TAB_INSET, 208, records_tab()),
         ("dialog_window_records_fade_left", RECORDS_FADE_WIDTH, 256, records_fade(False)),
         ("dialog_window_records_fade_right", RECORDS_FADE_WIDTH, 256, records_fade(True)),
         ("scroll_back", 88, 154, scroll_rails()),

@@ -508,7 +508,7 @@ TEST(DialogPictures, TheBestScoresMeltIntoTheirFieldOnlyWhereMoreLieBeyondAnEnd)
 }
 
 /// The best scores come out from under a level's dialog; once they are out, no stroke of their heading lies
-/// under the dialog's frame.
+/// under the dialog's frame, and the heading keeps its full size rather than shrinking into a field too low.
 TEST_P(DialogLooks, TheBestScoresHeadingStandsClearOfTheDialogOnceOut) {
     DialogStage game(GetParam());
     const std::string heading = game.player.local.text(strings::DIALOG_HIGHSCORE);
@@ -521,6 +521,7 @@ TEST_P(DialogLooks, TheBestScoresHeadingStandsClearOfTheDialogOnceOut) {
             const auto frames = nodesNamed(game.layer, [](std::string_view name) { return name == "frame"; });
             ASSERT_NE(field, nullptr) << scene.name;
             ASSERT_EQ(frames.size(), 1U) << scene.name;
+            EXPECT_EQ(field->layout().size, 80) << scene.name;
             // The heading's strokes as they show, and as they would show without the frame.
             const Bitmap shot = game.stage.shoot();
             field->setVisible(false);

@@ -13,7 +13,7 @@ namespace {
 
 /// The dialog makes room for the strip, whose top edge is tucked under the frame.
 constexpr double RISE_FOR_STRIP = 260;
-constexpr double STRIP_OVERLAP = 42;
+constexpr double STRIP_OVERLAP = 50;
 
 std::vector<RecordRow> recordsOf(const RecordsSources& sources, LevelId level) {
     const SocialLists& lists = sources.socialLists;

@@ -13,11 +13,11 @@ namespace {
 constexpr double RECORDS_WIDTH = 1200;
 constexpr double RECORDS_HEIGHT = 490;
 constexpr Rect PANEL{-RECORDS_WIDTH / 2, 0, RECORDS_WIDTH, RECORDS_HEIGHT};
-constexpr Rect TITLE{PANEL.x, 34, RECORDS_WIDTH, 84};
+constexpr Rect TITLE{PANEL.x, 26, RECORDS_WIDTH, 100};
 constexpr Rect WINDOW{PANEL.x + 57, 120, RECORDS_WIDTH - 2 * 57, 300};
 constexpr Rect BUTTON_PLATE{-300, RECORDS_HEIGHT - 57, 600, 208};
-constexpr Point BUTTON{0, RECORDS_HEIGHT + 26};
-constexpr double BUTTON_WIDTH = 1000;
+constexpr Point BUTTON{0, RECORDS_HEIGHT + 9};
+constexpr double BUTTON_WIDTH = 768;
 constexpr double BUTTON_SCALE = 0.5;
 
 constexpr double CONT_WIDTH = 450;

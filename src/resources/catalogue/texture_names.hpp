@@ -128,7 +128,7 @@ inline constexpr std::string_view DIALOG_STARBACK_ICON = "dialogs_star_empty";
 inline constexpr std::string_view DIALOG_RECORDS = "dialog_window_records";
 inline constexpr Rect DIALOG_RECORDSRECT{93, 129, 10, 34};
 inline constexpr std::string_view DIALOG_RECORDS_BUTBACK = "dialog_window_records_butback";
-inline constexpr Rect DIALOG_RECORDS_BUTBACKRECT{110, 85, 6, 4};
+inline constexpr Rect DIALOG_RECORDS_BUTBACKRECT{190, 85, 6, 4};
 // The ends of the records' field, fading towards its middle; drawn as tall as the field, over it.
 inline constexpr std::string_view DIALOG_RECORDS_FADE_LEFT = "dialog_window_records_fade_left";
 inline constexpr std::string_view DIALOG_RECORDS_FADE_RIGHT = "dialog_window_records_fade_right";
