@@ -3,6 +3,8 @@
 #include "platform/json_fields.hpp"
 #include "platform/text/url.hpp"
 
+#include <limits>
+
 namespace lumora {
 namespace {
 
@@ -188,7 +190,6 @@ TEST(RemoteConfig, AValueOfTheWrongTypeOrOutOfRangeMakesTheWholeOfItUnreadable) 
         {"/iapsale", {"1", "[]"}},
         {"/iapsale/product", notText},
         {"/iapsale/start", notText},
-        {"/iapsale/discount", with(notWhole, {"101"})},
         {"/iapsale/allusers", notSwitch},
         {"/iapsale/text_ru", notText},
         {"/iappush", {"1", "{}"}},
@@ -196,7 +197,6 @@ TEST(RemoteConfig, AValueOfTheWrongTypeOrOutOfRangeMakesTheWholeOfItUnreadable) 
         {"/iappush/0/start", notDays},
         {"/iappush/0/duration", notDays},
         {"/iappush/0/repeat", with(notDays, {"0"})},
-        {"/iappush/0/discount", with(notWhole, {"101"})},
     };
     ASSERT_TRUE(parseRemoteConfig(EVERY_NUMBER.dump()));
     for (const auto& [key, values] : keys) {
@@ -207,6 +207,30 @@ TEST(RemoteConfig, AValueOfTheWrongTypeOrOutOfRangeMakesTheWholeOfItUnreadable) 
             text.replace(text.find(R"("@")"), 3, value);
             EXPECT_FALSE(parseRemoteConfig(text)) << key << ": " << value;
         }
+    }
+}
+
+TEST(RemoteConfig, ADiscountIsReadAsTheSaleDialogReadsIt) {
+    const std::pair<std::string, int> discounts[] = {{"30", 30},
+                                                     {R"("30")", 30},
+                                                     {"30.9", 30},
+                                                     {"150", 150},
+                                                     {"1e300", std::numeric_limits<int>::max()},
+                                                     {"-20", 0},
+                                                     {R"("-20")", 0},
+                                                     {R"("lots")", 0},
+                                                     {"null", 0},
+                                                     {"true", 0},
+                                                     {"[30]", 0},
+                                                     {R"({"n":30})", 0}};
+    for (const auto& [value, expected] : discounts) {
+        SCOPED_TRACE(value);
+        const auto remote =
+            parseRemoteConfig(R"({"iapsale": {"product": "p", "discount": )" + value +
+                              R"(}, "iappush": [{"product": "q", "discount": )" + value + "}]}");
+        ASSERT_TRUE(remote);
+        EXPECT_EQ(remote->iapsale->offer.discount, expected);
+        EXPECT_EQ(remote->iappush->at(0).offer.discount, expected);
     }
 }
 
@@ -221,7 +245,7 @@ TEST_F(MobileLayerTest, AStoredSaleOrStrategyThatCannotBeReadIsSetAside) {
     for (const std::string entry :
          {R"("start": 0, "duration": 1e300)", R"("start": "0", "duration": 1)", R"("start": 0, "duration": 1,
            "repeat": 0)",
-          R"("start": -1, "duration": 3)", R"("start": 0, "duration": 1, "discount": -50)"}) {
+          R"("start": -1, "duration": 3)", R"("start": 0, "duration": 1, "text": 7)"}) {
         SCOPED_TRACE(entry);
         storage = {};
         storage.flush("kvdata_lumora", R"({"firstlaunch": false, "firstlaunchtime": )" +
