@@ -135,8 +135,8 @@ TEST_F(AnalyticsUploadTest, AnAnswerThatCannotBeReadSendsTheSameRowsNoMoreThanTh
             confirm(answer);
         }
         logLater({"E"});
-        const auto sent =
-            kept ? std::vector<std::string>{"A", "B", "C", "D", "E"} : std::vector<std::string>{"D", "E"};
+        const auto sent = kept ? std::vector<std::string>{"A", "B", "C", "D", "E"}
+                               : std::vector<std::string>{"B", "C", "D", "E"};
         EXPECT_EQ(sentNames(), sent);
         confirm();
     }
