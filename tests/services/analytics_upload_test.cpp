@@ -121,7 +121,13 @@ TEST_F(AnalyticsUploadTest, RowsLeaveTheCacheOnlyWhenTheServerHasConfirmedThem) 
 }
 
 TEST_F(AnalyticsUploadTest, AnAnswerThatCannotBeReadSendsTheSameRowsNoMoreThanThreeTimes) {
-    const std::pair<HttpResponse, bool> answers[] = {{FakeHttp::failure(HttpFailure::TooLarge), false},
+    const auto overCap = [](int status) {
+        HttpResponse answer = FakeHttp::failure(HttpFailure::TooLarge);
+        answer.status = status;
+        return answer;
+    };
+    const std::pair<HttpResponse, bool> answers[] = {{overCap(200), false},
+                                                     {overCap(502), true},
                                                      {FakeHttp::reply("<html>"), false},
                                                      {FakeHttp::failure(), true},
                                                      {FakeHttp::reply("<html>", 502), true},
