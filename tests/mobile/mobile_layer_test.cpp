@@ -239,6 +239,9 @@ TEST_F(MobileLayerTest, UnreadableSettingsKeepWhatTheLastOnesGave) {
     start(R"({"iappush": [{"product": "other", "start": 0, "duration": -1}], "version": 132})");
     EXPECT_EQ(mobile->alert(), "");
     EXPECT_EQ(saleOnDay(0.5), "weekly");
+    // Null is no bad value there: it ends the sale, as a missing one would.
+    start(R"({"iappush": null, "iapsale": null})");
+    EXPECT_EQ(saleOnDay(0.5), "");
 }
 
 TEST_F(MobileLayerTest, AStoredSaleOrStrategyThatCannotBeReadIsSetAside) {
