@@ -3,6 +3,8 @@
 #include "platform/json_fields.hpp"
 #include "platform/text/url.hpp"
 
+#include <limits>
+
 namespace lumora {
 namespace {
 
@@ -188,7 +190,6 @@ TEST(RemoteConfig, AValueOfTheWrongTypeOrOutOfRangeMakesTheWholeOfItUnreadable) 
         {"/iapsale", {"1", "[]"}},
         {"/iapsale/product", notText},
         {"/iapsale/start", notText},
-        {"/iapsale/discount", with(notWhole, {"101"})},
         {"/iapsale/allusers", notSwitch},
         {"/iapsale/text_ru", notText},
         {"/iappush", {"1", "{}"}},
@@ -196,7 +197,6 @@ TEST(RemoteConfig, AValueOfTheWrongTypeOrOutOfRangeMakesTheWholeOfItUnreadable) 
         {"/iappush/0/start", notDays},
         {"/iappush/0/duration", notDays},
         {"/iappush/0/repeat", with(notDays, {"0"})},
-        {"/iappush/0/discount", with(notWhole, {"101"})},
     };
     ASSERT_TRUE(parseRemoteConfig(EVERY_NUMBER.dump()));
     for (const auto& [key, values] : keys) {
@@ -210,18 +210,45 @@ TEST(RemoteConfig, AValueOfTheWrongTypeOrOutOfRangeMakesTheWholeOfItUnreadable) 
     }
 }
 
+TEST(RemoteConfig, ADiscountIsReadAsTheSaleDialogReadsIt) {
+    const std::pair<std::string, int> discounts[] = {{"30", 30},
+                                                     {R"("30")", 30},
+                                                     {"30.9", 30},
+                                                     {"150", 150},
+                                                     {"1e300", std::numeric_limits<int>::max()},
+                                                     {"-20", 0},
+                                                     {R"("-20")", 0},
+                                                     {R"("lots")", 0},
+                                                     {"null", 0},
+                                                     {"true", 0},
+                                                     {"[30]", 0},
+                                                     {R"({"n":30})", 0}};
+    for (const auto& [value, expected] : discounts) {
+        SCOPED_TRACE(value);
+        const auto remote =
+            parseRemoteConfig(R"({"iapsale": {"product": "p", "discount": )" + value +
+                              R"(}, "iappush": [{"product": "q", "discount": )" + value + "}]}");
+        ASSERT_TRUE(remote);
+        EXPECT_EQ(remote->iapsale->offer.discount, expected);
+        EXPECT_EQ(remote->iappush->at(0).offer.discount, expected);
+    }
+}
+
 TEST_F(MobileLayerTest, UnreadableSettingsKeepWhatTheLastOnesGave) {
     start(R"({"iappush": [{"product": "weekly", "start": 0, "duration": 1}], "fullscreenAds": 0})");
     start(R"({"iappush": [{"product": "other", "start": 0, "duration": -1}], "version": 132})");
     EXPECT_EQ(mobile->alert(), "");
     EXPECT_EQ(saleOnDay(0.5), "weekly");
+    // Null is no bad value there: it ends the sale, as a missing one would.
+    start(R"({"iappush": null, "iapsale": null})");
+    EXPECT_EQ(saleOnDay(0.5), "");
 }
 
 TEST_F(MobileLayerTest, AStoredSaleOrStrategyThatCannotBeReadIsSetAside) {
     for (const std::string entry :
          {R"("start": 0, "duration": 1e300)", R"("start": "0", "duration": 1)", R"("start": 0, "duration": 1,
            "repeat": 0)",
-          R"("start": -1, "duration": 3)", R"("start": 0, "duration": 1, "discount": -50)"}) {
+          R"("start": -1, "duration": 3)", R"("start": 0, "duration": 1, "text": 7)"}) {
         SCOPED_TRACE(entry);
         storage = {};
         storage.flush("kvdata_lumora", R"({"firstlaunch": false, "firstlaunchtime": )" +

@@ -213,6 +213,8 @@ TEST_F(CurlTest, TellsWhyNoAnswerCame) {
         const auto answer = fetch(request);
         EXPECT_EQ(answer.failure, failure) << request.url;
         EXPECT_TRUE(answer.body.empty());
+        // An answer over its cap still tells whether the server took the request.
+        EXPECT_EQ(answer.status, failure == TooLarge ? 200 : 0) << request.url;
     }
 }
 

@@ -121,7 +121,13 @@ TEST_F(AnalyticsUploadTest, RowsLeaveTheCacheOnlyWhenTheServerHasConfirmedThem) 
 }
 
 TEST_F(AnalyticsUploadTest, AnAnswerThatCannotBeReadSendsTheSameRowsNoMoreThanThreeTimes) {
-    const std::pair<HttpResponse, bool> answers[] = {{FakeHttp::failure(HttpFailure::TooLarge), false},
+    const auto overCap = [](int status) {
+        HttpResponse answer = FakeHttp::failure(HttpFailure::TooLarge);
+        answer.status = status;
+        return answer;
+    };
+    const std::pair<HttpResponse, bool> answers[] = {{overCap(200), false},
+                                                     {overCap(502), true},
                                                      {FakeHttp::reply("<html>"), false},
                                                      {FakeHttp::failure(), true},
                                                      {FakeHttp::reply("<html>", 502), true},
@@ -135,8 +141,8 @@ TEST_F(AnalyticsUploadTest, AnAnswerThatCannotBeReadSendsTheSameRowsNoMoreThanTh
             confirm(answer);
         }
         logLater({"E"});
-        const auto sent =
-            kept ? std::vector<std::string>{"A", "B", "C", "D", "E"} : std::vector<std::string>{"D", "E"};
+        const auto sent = kept ? std::vector<std::string>{"A", "B", "C", "D", "E"}
+                               : std::vector<std::string>{"B", "C", "D", "E"};
         EXPECT_EQ(sentNames(), sent);
         confirm();
     }

@@ -390,6 +390,27 @@ TEST_P(RecordOnline, AStepInFlightWhoseStoredRecordIsDamagedIsSettledByReadingTh
     }
 }
 
+TEST_P(RecordOnline, AGainBookedBehindADamagedStepInFlightStillReachesTheRow) {
+    TestSave& anna = player();
+    int expected = START_COINS;
+    for (const Fault fault : {Fault::LoseRequest, Fault::DelayReply}) {
+        SCOPED_TRACE(fault == Fault::LoseRequest ? "not counted" : "counted");
+        server.nextFaults = {fault};
+        anna->coins.changeCoins(100, RETRIES, {});
+        anna->coins.changeCoins(7, RETRIES, {});
+        Json stored = anna.stored();
+        ASSERT_EQ(stored["moneySent"]["pending"]["moneyInc"], 100);
+        stored["moneySent"] = "damaged";
+        anna.storage.flush("Lumora1.6", stored.dump());
+        anna.restart();
+        expected += 107;
+        anna->coins.getCoins({});
+        anna.settle();
+        EXPECT_EQ(balanceOnServer(anna), expected);
+        EXPECT_EQ(anna->coins.getCoinsLocal(), expected);
+    }
+}
+
 TEST_P(RecordOnline, AnotherDevicesSpendingDoesNotHideAGainThatWasCounted) {
     TestSave& phone = player("shared");
     TestSave& tablet = player("shared");

@@ -145,7 +145,7 @@ void runMobileLayer(Storage& storage, const std::optional<std::string>& remoteSe
     if (const auto sale = mobile.layer.sales.getIAPSaleData()) {
         const bool sensible = std::isfinite(sale->timepassed) && sale->timepassed >= 0 &&
                               std::isfinite(sale->timeremaining) && sale->timeremaining > 0 &&
-                              sale->offer.discount >= 0 && sale->offer.discount <= 100;
+                              sale->offer.discount >= 0;
         if (!sensible) {
             std::abort();
         }

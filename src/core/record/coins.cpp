@@ -34,15 +34,21 @@ int refundOf(const CoinTransfer& sent) {
 
 /// A column that the increment left alone says nothing about it: another device may have moved that.
 bool wasCounted(const CoinTransfer& sent, CoinTotals totals) {
-    const auto moved = [exact = sent.exact](int before, int amount, int now) {
-        if (!exact) {
-            // Rather lose a step that another device hid than send it twice.
-            return amount == 0 || (amount > 0 ? now > before : now < before);
-        }
+    const auto moved = [](int before, int amount, int now) {
         return amount == 0 || now == sum(before, amount);
     };
     return moved(sent.before.moneyInc, sent.amounts.moneyInc, totals.moneyInc) &&
            moved(sent.before.moneyDec, sent.amounts.moneyDec, totals.moneyDec);
+}
+
+/// What a record rebuilt from the counters saw counted: as much of the pending coins as each total has moved
+/// its way since. Another device's step may then hide one of ours that was lost, but none counts twice, and
+/// coins booked after the step left are not taken for part of it.
+CoinTotals countedShare(const CoinTransfer& sent, CoinTotals totals) {
+    const int gained = sum(totals.moneyInc, -static_cast<double>(sent.before.moneyInc));
+    const int spent = sum(totals.moneyDec, -static_cast<double>(sent.before.moneyDec));
+    return {std::min(std::max(gained, 0), std::max(sent.pending.moneyInc, 0)),
+            std::max(std::min(spent, 0), std::min(sent.pending.moneyDec, 0))};
 }
 
 /// The last totals known, with what was sent added.
@@ -63,8 +69,11 @@ void settle(CoinCounters& counters, CoinTotals totals, bool counted) {
 
 /// The same for totals that were only read. Answers whether they show the unconfirmed increment.
 bool settleByReading(SharedUserData& data, CoinTotals totals, bool callerWaits) {
+    if (data.moneySent && !data.moneySent->exact) {
+        data.moneySent->amounts = data.moneySent->pending = countedShare(*data.moneySent, totals);
+    }
     const std::optional<CoinTransfer> sent = data.moneySent;
-    const bool counted = sent && sent->baseId == data.baseId && wasCounted(*sent, totals);
+    const bool counted = sent && sent->baseId == data.baseId && (!sent->exact || wasCounted(*sent, totals));
     settle(data, totals, counted);
     if (counted && !callerWaits) {
         // Nobody is left to hand over the goods, so their price goes back to the player.

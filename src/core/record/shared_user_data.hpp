@@ -44,8 +44,8 @@ struct CoinTransfer {
     /// The share of `amounts` that stands in the pending counters.
     CoinTotals pending;
     /// False for a record that was found damaged, and rebuilt from the counters: `before` is then the last
-    /// totals known and `amounts` the pending coins, and whether the step was counted is told by which way
-    /// the totals have moved since, not by how far.
+    /// totals known and `amounts` the pending coins, of which as much counts as made as the totals have
+    /// moved their way since.
     bool exact = true;
 };
 

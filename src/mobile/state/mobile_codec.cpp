@@ -1,6 +1,8 @@
 #include "mobile/state/mobile_codec.hpp"
 
+#include "platform/arithmetic.hpp"
 #include "platform/json_fields.hpp"
+#include "platform/text/numbers.hpp"
 #include "platform/text/w3c_date.hpp"
 
 #include <algorithm>
@@ -52,8 +54,6 @@ std::optional<int> wholeKey(const Json& object, std::string_view name, WholeRang
 
 /// A switch of the operators' is written as 0 (off) or 1 (on).
 constexpr WholeRange SWITCH{.min = NO_ADS, .max = 1};
-/// A percentage off a price.
-constexpr WholeRange PERCENT{.min = 0, .max = 100};
 
 std::optional<bool> switchKey(const Json& object, std::string_view name) {
     const auto number = wholeKey(object, name, SWITCH);
@@ -170,10 +170,21 @@ Json writeStrategy(const FSAdStrategy& strategy) {
 
 // Sales.
 
+/// The sale dialog has always read a discount leniently, and so it stays: quoted digits count, a fraction is
+/// cut, and a negative or anything else gives no discount. One of 100 or more is the dialog's to show.
+int discountKey(const Json& object) {
+    const Json* value = present(object, "discount");
+    const auto number = !value               ? std::nullopt
+                        : value->is_number() ? std::optional(value->get<double>())
+                        : value->is_string() ? parseNumber(value->get<std::string>())
+                                             : std::nullopt;
+    return std::max(toInt(number.value_or(0)), 0);
+}
+
 /// What both forms of a sale have.
 SaleOffer readOffer(const Json& object) {
     SaleOffer offer{.product = textKey(objectOf(object), "product"),
-                    .discount = wholeKey(object, "discount", PERCENT).value_or(0),
+                    .discount = discountKey(object),
                     .text = {textKey(object, "text")},
                     .oldprice = textKey(object, "oldprice"),
                     .newprice = textKey(object, "newprice")};

@@ -165,14 +165,17 @@ void CurlTransfer::finish(CURLcode code) {
         fail(HttpFailure::Security, "a redirect would carry the request to another server");
         return;
     }
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (code != CURLE_OK) {
         const auto failure = classify(code);
         fail(failure,
              failure == HttpFailure::TooLarge ? "the answer is too large" : curl_easy_strerror(code));
+        if (failure == HttpFailure::TooLarge) {
+            response_.status = static_cast<int>(status);
+        }
         return;
     }
-    long status = 0;
-    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (isWrite_ && isRedirect(status)) {
         fail(HttpFailure::Security, "a write was redirected");
         return;

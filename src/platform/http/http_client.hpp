@@ -52,7 +52,7 @@ enum class HttpFailure {
 };
 
 struct HttpResponse {
-    /// 0 on a failure.
+    /// 0 on a failure, but for an answer over its cap: the status that it came with.
     int status = 0;
     std::string body;
     HttpHeaders headers;
@@ -60,7 +60,9 @@ struct HttpResponse {
     /// The failure in words.
     std::string error;
 
-    [[nodiscard]] bool ok() const { return !failure && status >= 200 && status < 300; }
+    [[nodiscard]] bool ok() const { return !failure && successStatus(); }
+    /// Also for an answer over its cap.
+    [[nodiscard]] bool successStatus() const { return status >= 200 && status < 300; }
 };
 
 /// Sends requests. Each is answered exactly once, later, on the main thread; unless its owner's life ends

@@ -29,7 +29,8 @@ HttpRequest signedRequest(const AnalyticsQuery::Link& link, const AnalyticsQuery
 
 std::optional<AnalyticsQuery::Failure> failureOf(const HttpResponse& response) {
     if (response.failure) {
-        return {{describeTransportFailure(response), response.failure == HttpFailure::TooLarge}};
+        const bool unreadable = response.failure == HttpFailure::TooLarge && response.successStatus();
+        return {{describeTransportFailure(response), unreadable}};
     }
     const Json reply = parseJson(response.body);
     if (reply.is_discarded()) {

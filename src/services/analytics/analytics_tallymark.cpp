@@ -69,6 +69,7 @@ void AnalyticsTallymark::trimCache() {
     while (cache_.size() > EVENTS_MAX) {
         cache_.pop_front();
         rowsInFlight_ -= rowsInFlight_ > 0 ? 1 : 0;
+        rowsUnreadablyAnswered_ -= rowsUnreadablyAnswered_ > 0 ? 1 : 0;
     }
 }
 
@@ -80,11 +81,17 @@ void AnalyticsTallymark::upload() {
 }
 
 void AnalyticsTallymark::onUploaded(const std::optional<AnalyticsQuery::Failure>& failure) {
-    unreadableAnswers_ = failure && failure->unreadable ? unreadableAnswers_ + 1 : 0;
+    const bool unreadable = failure && failure->unreadable;
+    // Only the rows that went out with every one of those answers are let go; a later one has its own count.
+    rowsUnreadablyAnswered_ = !unreadable               ? 0
+                              : unreadableAnswers_ == 0 ? rowsInFlight_
+                                                        : std::min(rowsUnreadablyAnswered_, rowsInFlight_);
+    unreadableAnswers_ = unreadable ? unreadableAnswers_ + 1 : 0;
     const bool success = !failure || unreadableAnswers_ >= UNREADABLE_ANSWERS_MAX;
     if (success) {
-        cache_.erase(cache_.begin(), cache_.begin() + rowsInFlight_);
+        cache_.erase(cache_.begin(), cache_.begin() + (failure ? rowsUnreadablyAnswered_ : rowsInFlight_));
         unreadableAnswers_ = 0;
+        rowsUnreadablyAnswered_ = 0;
     }
     rowsInFlight_ = 0;
     sendingQuery_.reset();

@@ -66,6 +66,8 @@ private:
     std::size_t rowsInFlight_ = 0;
     /// Answers in a row to uploads of the oldest rows that could not be read.
     int unreadableAnswers_ = 0;
+    /// How many of the oldest rows went out with each of those answers.
+    std::size_t rowsUnreadablyAnswered_ = 0;
     std::optional<AnalyticsQuery> sendingQuery_;
 };
 
