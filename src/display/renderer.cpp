@@ -1,5 +1,6 @@
 #include "display/renderer.hpp"
 
+#include "display/hidden_quads.hpp"
 #include "platform/arithmetic.hpp"
 #include "platform/image/bitmap_ops.hpp"
 #include "platform/startup_error.hpp"
@@ -371,7 +372,8 @@ void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport)
         drawWhole(list, surface, viewport);
         return;
     }
-    const std::vector<Rect>* areas = list.batches.empty() ? nullptr : damage_.next(list);
+    const std::vector<Rect>* areas =
+        list.batches.empty() ? nullptr : damage_.next(list, shownScale(list.stageSize, viewport));
     if (areas == nullptr) {
         // While most of the frame changes, a kept copy would only cost a copy more: the frame goes straight
         // to the screen, and the copy is made again once the change has narrowed.

@@ -296,10 +296,10 @@ TEST_F(WholeGame, FramesDrawnAgainOnlyWhereTheyChangedShowWhatWholeOnesShow) {
         for (int frame = 0; frame < FRAMES; ++frame) {
             std::ignore = camera.shoot(game->stage());
             game->stage().paint(list);
-            std::ignore = damage.next(list);
+            std::ignore = damage.next(list, 1);
             run(test::VirtualTime::TURN);
             game->stage().paint(list);
-            const std::vector<Rect>* areas = damage.next(list);
+            const std::vector<Rect>* areas = damage.next(list, 1);
             partial += areas != nullptr && !areas->empty() ? 1 : 0;
             const Bitmap kept = camera.shoot(game->stage());
             std::ignore = camera.shoot(nothing);
