@@ -361,6 +361,33 @@ TEST(FrameDamage, AFrameDrawnAgainWhereItChangedShowsWhatAWholeOneShows) {
     }
 }
 
+TEST(FrameDamage, InAWindowSmallerThanTheStageThePixelsAtAnAreasEdgeKeepWhatLiesBesideIt) {
+    // In a window of 70 the stage's squares of 32 drawn again end within a pixel of the window: the pixel at
+    // the right edge of the one from 32 to 64 shows mostly the red band that begins at 64.
+    constexpr PixelSize WINDOW{70, 70};
+    const auto build = [](Stage& stage, double squareAt) {
+        stage.scene().add<Quad>(200, 200, Rgb{0x141e5a}).setBlend(Blend::Opaque);
+        stage.scene().add<Quad>(36, 200, Rgb{0xc81e1e}).setPosition(64, 0);
+        Quad& square = stage.scene().add<Quad>(10, 10, WHITE);
+        square.setPosition(squareAt, 40);
+        return &square;
+    };
+    FaultBarrier faults;
+    Stage stage({200, 200}, faults);
+    Quad* square = build(stage, 40);
+    Camera kept({200, 200});
+    // The first frame goes straight to the screen, and the next is kept.
+    std::ignore = kept.shoot(stage, WINDOW);
+    std::ignore = kept.shoot(stage, WINDOW);
+    square->setX(44);
+    stage.tick(0);
+    const Bitmap again = kept.shoot(stage, WINDOW);
+    FaultBarrier otherFaults;
+    Stage whole({200, 200}, otherFaults);
+    build(whole, 44);
+    EXPECT_EQ(worstDifference(again, Camera({200, 200}).shoot(whole, WINDOW)), 0);
+}
+
 TEST(HiddenQuads, OnlyAnUprightCoverThatLetsNothingThroughHidesWhatLiesWhollyUnderIt) {
     struct Case {
         const char* what;
