@@ -419,8 +419,8 @@ void Renderer::drawWhole(const DrawList& list, PixelSize surface, PixelRect view
 void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect viewport, const Rect* within) {
     const Matrix toSurface = aimStage(list.stageSize, viewport, surface.height);
     Rect area{0, 0, static_cast<double>(surface.width), static_cast<double>(surface.height)};
-    // The stage's part that the whole pixels of the surface drawn again show: where the stage is shown smaller
-    // than its size, a pixel at the area's edge also shows quads that lie beside the area.
+    // The stage's part that the whole pixels of the surface drawn again show: where the stage is shown
+    // smaller than its size, a pixel at the area's edge also shows quads that lie beside the area.
     Rect reach;
     if (within != nullptr) {
         const Rect onSurface = toSurface.apply(*within);
