@@ -1,6 +1,7 @@
 #include "app/desktop_program.hpp"
 
 #include "core/build_info.hpp"
+#include "display/hidden_quads.hpp"
 #include "flow/application.hpp"
 #include "platform/audio/late_audio.hpp"
 #include "platform/audio/mixer_audio.hpp"
@@ -99,7 +100,7 @@ void DesktopProgram::showCurtain() {
     Stage curtain({static_cast<double>(size.width), static_cast<double>(size.height)}, faults_);
     Assets::coverStage(curtain);
     curtain.paint(frame_);
-    std::ignore = gate_.show(frame_, false);
+    std::ignore = gate_.show(frame_, false, shownScale(frame_.stageSize, window_.viewport()));
     renderer_.draw(frame_, window_.drawableSize(), window_.viewport());
     window_.present();
     // Loading begins once the first frame is on the screen.
@@ -178,7 +179,8 @@ bool DesktopProgram::advance(const std::vector<WindowEvent>& events) {
 bool DesktopProgram::draw() {
     phases_.mark(phases_.idle);
     game_->stage().paint(frame_);
-    const bool shown = gate_.show(frame_, std::exchange(answering_, false));
+    const bool shown = gate_.show(frame_, std::exchange(answering_, false),
+                                  shownScale(frame_.stageSize, window_.viewport()));
     phases_.mark(phases_.paint);
     if (!shown) {
         return false;

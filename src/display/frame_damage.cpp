@@ -117,8 +117,8 @@ std::vector<QuadRun> quadsTouching(const DrawList& list, const DrawList::Batch& 
     return runs;
 }
 
-const std::vector<Rect>* FrameDamage::next(const DrawList& frame) {
-    const std::vector<Key> now = keysOf(frame);
+const std::vector<Rect>* FrameDamage::next(const DrawList& frame, double shownScale) {
+    const std::vector<Key> now = keysOf(frame, shownScale);
     const std::uint64_t backdrop = backdropOf(frame);
     const bool fresh = std::ranges::any_of(
         frame.batches, [](const DrawList::Batch& batch) { return batch.page && batch.page->fresh(); });
@@ -136,9 +136,9 @@ const std::vector<Rect>* FrameDamage::next(const DrawList& frame) {
     return share > MOST_SHARE ? nullptr : &areas_;
 }
 
-std::vector<FrameDamage::Key> FrameDamage::keysOf(const DrawList& frame) {
+std::vector<FrameDamage::Key> FrameDamage::keysOf(const DrawList& frame, double shownScale) {
     const Rect stage{0, 0, frame.stageSize.width, frame.stageSize.height};
-    const std::vector<bool> hidden = hiddenQuads(frame);
+    const std::vector<bool> hidden = hiddenQuads(frame, shownScale);
     std::vector<Key> keys;
     keys.reserve(frame.quads.size());
     for (const DrawList::Batch& batch : frame.batches) {

@@ -34,8 +34,9 @@ public:
     static constexpr double MOST_SHARE = 0.6;
 
     /// The areas of the stage, in whole stage pixels, that differ from the frame last given; null when the
-    /// whole stage is to be drawn. An empty list means nothing differs.
-    [[nodiscard]] const std::vector<Rect>* next(const DrawList& frame);
+    /// whole stage is to be drawn. An empty list means nothing differs. `shownScale` is the window's pixels
+    /// to a stage pixel, as the frame is drawn.
+    [[nodiscard]] const std::vector<Rect>* next(const DrawList& frame, double shownScale);
     /// The next frame is drawn whole: the kept copy is gone.
     void forget() { keys_.clear(); }
 
@@ -44,7 +45,7 @@ private:
         std::uint64_t digest;
         Rect bounds;
     };
-    [[nodiscard]] static std::vector<Key> keysOf(const DrawList& frame);
+    [[nodiscard]] static std::vector<Key> keysOf(const DrawList& frame, double shownScale);
     [[nodiscard]] static std::uint64_t backdropOf(const DrawList& frame);
     [[nodiscard]] bool changed(const std::vector<Key>& now);
     void join(Size stage);

@@ -5,9 +5,9 @@
 
 namespace lumora {
 
-bool FrameGate::show(const DrawList& frame, bool answering) {
+bool FrameGate::show(const DrawList& frame, bool answering, double shownScale) {
     ++ticksSinceShown_;
-    const Digest now = digestOf(frame);
+    const Digest now = digestOf(frame, shownScale);
     const bool steadyMoved = !anyShown_ || now.fresh || now.steady != shown_.steady;
     const bool idleMoved = now.all != shown_.all;
     if (!answering && !steadyMoved && (!idleMoved || ticksSinceShown_ < IDLE_TICKS)) {
@@ -19,9 +19,9 @@ bool FrameGate::show(const DrawList& frame, bool answering) {
     return true;
 }
 
-FrameGate::Digest FrameGate::digestOf(const DrawList& frame) {
+FrameGate::Digest FrameGate::digestOf(const DrawList& frame, double shownScale) {
     using namespace frame_digest;
-    const std::vector<bool> hidden = hiddenQuads(frame);
+    const std::vector<bool> hidden = hiddenQuads(frame, shownScale);
     Digest digest{OFFSET, OFFSET, false};
     for (const DrawList::Batch& batch : frame.batches) {
         const std::uint64_t header = ofBatch(batch);

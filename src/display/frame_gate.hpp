@@ -15,8 +15,9 @@ class FrameGate {
 public:
     static constexpr int IDLE_TICKS = 2;
 
-    /// `answering` is set when the player did something since the last tick.
-    [[nodiscard]] bool show(const DrawList& frame, bool answering);
+    /// `answering` is set when the player did something since the last tick. `shownScale` is the window's
+    /// pixels to a stage pixel, as the frame will be shown.
+    [[nodiscard]] bool show(const DrawList& frame, bool answering, double shownScale);
 
 private:
     struct Digest {
@@ -26,7 +27,7 @@ private:
 
         bool operator==(const Digest&) const = default;
     };
-    [[nodiscard]] static Digest digestOf(const DrawList& frame);
+    [[nodiscard]] static Digest digestOf(const DrawList& frame, double shownScale);
 
     Digest shown_;
     bool anyShown_ = false;

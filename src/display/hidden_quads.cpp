@@ -13,7 +13,8 @@ constexpr double LEAST_COVER = 32;
 constexpr std::size_t MOST_COVERS = 16;
 /// Around the pixels of the page that a cover shows, those that its filtering may also read: a texel's
 /// neighbours, and when the cover is drawn smaller than its pixels, those that the smaller levels of its
-/// mip-maps mix in, in texels for each texel that a stage pixel spans.
+/// mip-maps mix in, in texels for each texel that a pixel of the window spans. The level is chosen by the
+/// texels to a pixel of the window, so that a stage shown smaller than its size reads further around.
 constexpr double READ_AROUND = 2;
 constexpr double READ_AROUND_SHRUNK = 4;
 
@@ -33,8 +34,8 @@ bool within(const Rect& inner, const Rect& outer) {
 
 /// The whole stage pixels that a quad paints over entirely with colours that let nothing through, when it
 /// is an upright rectangle of such colours.
-std::optional<Rect> coverOf(const DrawList::Batch& batch, const DrawList::Corners& quad,
-                            const Rect& scissor) {
+std::optional<Rect> coverOf(const DrawList::Batch& batch, const DrawList::Corners& quad, const Rect& scissor,
+                            double shownScale) {
     const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
     const bool upright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y &&
                          topLeft.x == bottomLeft.x && topRight.x == bottomRight.x && topLeft.x < topRight.x &&
@@ -60,8 +61,10 @@ std::optional<Rect> coverOf(const DrawList::Batch& batch, const DrawList::Corner
     const auto [v0, v1] = std::minmax(topLeft.v, bottomRight.v);
     const double texelsAcross = (u1 - u0) * page.width();
     const double texelsDown = (v1 - v0) * page.height();
+    // Shown larger than the stage, the margin stays that of the stage's own size.
     const double spanned =
-        std::max(texelsAcross / (topRight.x - topLeft.x), texelsDown / (bottomLeft.y - topLeft.y));
+        std::max(texelsAcross / (topRight.x - topLeft.x), texelsDown / (bottomLeft.y - topLeft.y)) /
+        std::min(1.0, shownScale);
     const double around = READ_AROUND + READ_AROUND_SHRUNK * std::max(1.0, spanned);
     // Beyond its edges a page is read as its edge.
     const auto clamped = [](double at, int length) {
@@ -79,8 +82,18 @@ std::optional<Rect> coverOf(const DrawList::Batch& batch, const DrawList::Corner
 
 } // namespace
 
-std::vector<bool> hiddenQuads(const DrawList& frame) {
+double shownScale(Size stage, PixelRect shownIn) {
+    if (stage.width <= 0 || stage.height <= 0) {
+        return 0;
+    }
+    return std::min(shownIn.width / stage.width, shownIn.height / stage.height);
+}
+
+std::vector<bool> hiddenQuads(const DrawList& frame, double shownScale) {
     std::vector<bool> hidden(frame.quads.size(), false);
+    if (!(shownScale > 0)) {
+        return hidden;
+    }
     const Rect stage{0, 0, frame.stageSize.width, frame.stageSize.height};
     std::vector<Rect> covers;
     for (auto batch = frame.batches.rbegin(); batch != frame.batches.rend(); ++batch) {
@@ -91,7 +104,7 @@ std::vector<bool> hiddenQuads(const DrawList& frame) {
             if (std::ranges::any_of(covers, [&](const Rect& cover) { return within(touched, cover); })) {
                 hidden[quad] = true;
             } else if (covers.size() < MOST_COVERS) {
-                if (const std::optional<Rect> cover = coverOf(*batch, corners, scissor)) {
+                if (const std::optional<Rect> cover = coverOf(*batch, corners, scissor, shownScale)) {
                     covers.push_back(*cover);
                 }
             }

@@ -1,5 +1,6 @@
 #include "display/renderer.hpp"
 
+#include "display/hidden_quads.hpp"
 #include "platform/arithmetic.hpp"
 #include "platform/image/bitmap_ops.hpp"
 #include "platform/startup_error.hpp"
@@ -371,7 +372,8 @@ void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport)
         drawWhole(list, surface, viewport);
         return;
     }
-    const std::vector<Rect>* areas = list.batches.empty() ? nullptr : damage_.next(list);
+    const std::vector<Rect>* areas =
+        list.batches.empty() ? nullptr : damage_.next(list, shownScale(list.stageSize, viewport));
     if (areas == nullptr) {
         // While most of the frame changes, a kept copy would only cost a copy more: the frame goes straight
         // to the screen, and the copy is made again once the change has narrowed.
@@ -417,12 +419,16 @@ void Renderer::drawWhole(const DrawList& list, PixelSize surface, PixelRect view
 void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect viewport, const Rect* within) {
     const Matrix toSurface = aimStage(list.stageSize, viewport, surface.height);
     Rect area{0, 0, static_cast<double>(surface.width), static_cast<double>(surface.height)};
+    // The stage's part that the whole pixels of the surface drawn again show: where the stage is shown
+    // smaller than its size, a pixel at the area's edge also shows quads that lie beside the area.
+    Rect reach;
     if (within != nullptr) {
         const Rect onSurface = toSurface.apply(*within);
         const double left = std::floor(onSurface.x);
         const double top = std::floor(onSurface.y);
         area = Rect{left, top, std::ceil(onSurface.right()) - left, std::ceil(onSurface.bottom()) - top}
                    .intersected(area);
+        reach = toSurface.inverted().apply(area);
         setScissor(area, surface.height);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -445,7 +451,7 @@ void Renderer::drawStage(const DrawList& list, PixelSize surface, PixelRect view
         setScissor(scissor, surface.height);
         if (within == nullptr) {
             drawBatch(batch);
-        } else if (const std::vector<QuadRun> runs = quadsTouching(list, batch, *within); !runs.empty()) {
+        } else if (const std::vector<QuadRun> runs = quadsTouching(list, batch, reach); !runs.empty()) {
             drawBatch(batch, runs);
         }
     }

@@ -12,10 +12,12 @@
 #include "platform/sqlite/sqlite_storage.hpp"
 #include "platform/workers.hpp"
 #include "resources/assets.hpp"
+#include "services/store/store_events.hpp"
 #include "standins/device/desktop.hpp"
 #include "support/fake_http.hpp"
 #include "support/paths.hpp"
 #include "support/virtual_time.hpp"
+#include "ui/options/options_events.hpp"
 
 #include <gmock/gmock.h>
 
@@ -296,10 +298,10 @@ TEST_F(WholeGame, FramesDrawnAgainOnlyWhereTheyChangedShowWhatWholeOnesShow) {
         for (int frame = 0; frame < FRAMES; ++frame) {
             std::ignore = camera.shoot(game->stage());
             game->stage().paint(list);
-            std::ignore = damage.next(list);
+            std::ignore = damage.next(list, 1);
             run(test::VirtualTime::TURN);
             game->stage().paint(list);
-            const std::vector<Rect>* areas = damage.next(list);
+            const std::vector<Rect>* areas = damage.next(list, 1);
             partial += areas != nullptr && !areas->empty() ? 1 : 0;
             const Bitmap kept = camera.shoot(game->stage());
             std::ignore = camera.shoot(nothing);
@@ -322,6 +324,69 @@ TEST_F(WholeGame, FramesDrawnAgainOnlyWhereTheyChangedShowWhatWholeOnesShow) {
     run(LONG_ENOUGH);
     ASSERT_TRUE(shows(game->stage(), "MainMap"));
     compare("the map");
+}
+
+TEST_F(WholeGame, DialogsOpeningAndClosingOverALevelAndTheMapAreDrawnFrameByFrameAsWholeFramesShowThem) {
+    constexpr int FRAMES = 30;
+    const PixelSize largest{768, 1024};
+    Camera camera(largest);
+    Stage nothing({static_cast<double>(largest.width), static_cast<double>(largest.height)}, time.faults);
+    struct Window {
+        PixelSize size;
+        /// Drawn whole straight to the screen, a blend may round a shade or two differently; in the least
+        /// window, where a pixel spans more than six of the stage, a few pixels by the options' frame come
+        /// out up to four shades apart for a few frames as it closes, with or without covers.
+        int rounding;
+    };
+    const std::array<Window, 2> windows{Window{largest, 2}, Window{{120, 160}, 4}};
+    const auto mutableDialog = [&](std::string_view name) {
+        return dynamic_cast<ModalDialog*>(const_cast<Node*>(find(game->stage(), name)));
+    };
+    const auto follow = [&](const char* what, const Window& shown, int frames) {
+        const PixelSize window = shown.size;
+        for (int frame = 0; frame < frames; ++frame) {
+            run(test::VirtualTime::TURN);
+            const Bitmap kept = camera.shoot(game->stage(), window);
+            std::ignore = camera.shoot(nothing, window);
+            const Bitmap whole = camera.shoot(game->stage(), window);
+            // The next frame is drawn over a kept copy of this one.
+            std::ignore = camera.shoot(game->stage(), window);
+            const auto apart = std::ranges::mismatch(
+                kept.bytes(), whole.bytes(), [&](int a, int b) { return std::abs(a - b) <= shown.rounding; });
+            ASSERT_TRUE(apart.in1 == kept.bytes().end())
+                << what << " in a window of " << window.width << " by " << window.height << ", frame "
+                << frame << ": pixel " << (apart.in1 - kept.bytes().begin()) / 4 << " is " << int{*apart.in1}
+                << " where drawn whole it is " << int{*apart.in2};
+        }
+    };
+
+    start();
+    for (const Window& window : windows) {
+        game->application().playLevel(LevelId{20});
+        run(LONG_ENOUGH);
+        ASSERT_TRUE(shows(game->stage(), "Level"));
+        follow("a level", window, 2);
+        game->application().notify(ButtonOptionsOpenWindow{});
+        follow("the options opening over a level", window, FRAMES);
+        ASSERT_TRUE(isOpen(game->stage(), "OptionsDialog"));
+        game->application().notify(OptionsDialogExit{});
+        follow("the break dialog taking the options' place", window, FRAMES);
+        ASSERT_TRUE(isOpen(game->stage(), "LevelBreakDialog"));
+        mutableDialog("LevelBreakDialog")->hide();
+        follow("the break dialog closing", window, FRAMES);
+        game->application().notify(ButtonOptionsOpenWindow{});
+        run(LONG_ENOUGH);
+        mutableDialog("OptionsDialog")->hide();
+        follow("the options closing over a level", window, FRAMES);
+        game->application().notify(LossDialogHide{});
+        run(LONG_ENOUGH);
+        ASSERT_TRUE(shows(game->stage(), "MainMap"));
+        game->application().notify(StoreNeedCoin{});
+        follow("the coin shop opening over the map", window, FRAMES);
+        ASSERT_TRUE(isOpen(game->stage(), "StoreCoinDialog"));
+        mutableDialog("StoreCoinDialog")->hide();
+        follow("the coin shop closing over the map", window, FRAMES);
+    }
 }
 
 } // namespace

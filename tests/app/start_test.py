@@ -10,6 +10,8 @@ import re
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
 
 GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin/lumora"
@@ -20,8 +22,9 @@ FRAME_LINE = re.compile(r"\d+ \d+\.\d+ \S+$")
 # milliseconds.
 PHASES = ("events", "loaded", "timers", "tick", "idle", "paint", "upload", "draw", "present")
 PHASE_LINE = re.compile(r"(\d+)" + "".join(rf" {name} (\d+\.\d+)" for name in PHASES) + "$")
-# Long enough for the curtain to lift, over frames that take in the first screen's pictures.
-SPLIT_SECONDS = 5
+# Time enough, even for a slow build on a loaded machine, for the curtain to lift over frames that take in the first
+# screen's pictures.
+SPLIT_SECONDS = 60
 # Each number of the log is rounded to a hundredth.
 ROUNDING_MS = 0.01 * (len(PHASES) + 1)
 NO_SOUND_DEVICE = re.compile(r"There is no sound device \(.+\); the game runs silently\.$")
@@ -68,14 +71,32 @@ class Start(unittest.TestCase):
             game = subprocess.Popen([GAME, "--data-dir", folder, "--size", "768x1024", "--set", "log.frames=true",
                                      "--set", "log.phases=true"],
                                     env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-            try:
-                frames, split = game.communicate(timeout=SPLIT_SECONDS)
-            except subprocess.TimeoutExpired:
-                game.kill()
-                frames, split = game.communicate(timeout=PATIENCE)
+            frames, split = [], []
+
+            def read(stream, into):
+                for line in stream:
+                    into.append(line.rstrip("\n"))
+
+            readers = [threading.Thread(target=read, args=(game.stdout, frames), daemon=True),
+                       threading.Thread(target=read, args=(game.stderr, split), daemon=True)]
+            for reader in readers:
+                reader.start()
+            # Until a few frames after the first that hands pixels to the driver, however long the start takes.
+            deadline = time.monotonic() + SPLIT_SECONDS
+            while time.monotonic() < deadline and game.poll() is None:
+                phases = [PHASE_LINE.match(line) for line in list(split)]
+                handed = [at for at, match in enumerate(phases)
+                          if match and float(match[2 + PHASES.index("upload")]) > 0]
+                if handed and sum(map(bool, phases[handed[0]:])) > 2:
+                    break
+                time.sleep(0.1)
+            game.kill()
+            game.wait(timeout=PATIENCE)
+            for reader in readers:
+                reader.join(timeout=PATIENCE)
         # The curtain's first frame comes before the loop, and is not split.
-        timed = [line.split() for line in frames.splitlines()[1:]]
-        lines = [line for line in split.splitlines() if re.match(r"\d+ events ", line)]
+        timed = [line.split() for line in frames[1:]]
+        lines = [line for line in split if re.match(r"\d+ events ", line)]
         self.assertGreater(len(lines), 1, split)
         # The game may be stopped between a frame's line and its split.
         self.assertIn(len(timed) - len(lines), (0, 1))

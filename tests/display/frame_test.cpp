@@ -34,7 +34,7 @@ struct Scene {
 
     bool show(bool answering = false) {
         stage.paint(list);
-        const bool shown = gate.show(list, answering);
+        const bool shown = gate.show(list, answering, 1);
         if (shown) {
             std::ignore = picture.texture().page()->takePending();
             std::ignore = picture.texture().page()->takePatches();
@@ -330,13 +330,13 @@ TEST(FrameDamage, AFrameDrawnAgainWhereItChangedShowsWhatAWholeOneShows) {
     FrameDamage damage;
     DrawList list;
     stage.paint(list);
-    EXPECT_EQ(damage.next(list), nullptr);
+    EXPECT_EQ(damage.next(list, 1), nullptr);
     std::ignore = kept.shoot(stage);
     for (const Step& step : steps) {
         step.change(stage.scene(), small, cover);
         stage.tick(0);
         stage.paint(list);
-        const std::vector<Rect>* areas = damage.next(list);
+        const std::vector<Rect>* areas = damage.next(list, 1);
         if (!step.share) {
             EXPECT_EQ(areas, nullptr) << step.what;
         } else {
@@ -359,6 +359,33 @@ TEST(FrameDamage, AFrameDrawnAgainWhereItChangedShowsWhatAWholeOneShows) {
                 << step.what;
         }
     }
+}
+
+TEST(FrameDamage, InAWindowSmallerThanTheStageThePixelsAtAnAreasEdgeKeepWhatLiesBesideIt) {
+    // In a window of 70 the stage's squares of 32 drawn again end within a pixel of the window: the pixel at
+    // the right edge of the one from 32 to 64 shows mostly the red band that begins at 64.
+    constexpr PixelSize WINDOW{70, 70};
+    const auto build = [](Stage& stage, double squareAt) {
+        stage.scene().add<Quad>(200, 200, Rgb{0x141e5a}).setBlend(Blend::Opaque);
+        stage.scene().add<Quad>(36, 200, Rgb{0xc81e1e}).setPosition(64, 0);
+        Quad& square = stage.scene().add<Quad>(10, 10, WHITE);
+        square.setPosition(squareAt, 40);
+        return &square;
+    };
+    FaultBarrier faults;
+    Stage stage({200, 200}, faults);
+    Quad* square = build(stage, 40);
+    Camera kept({200, 200});
+    // The first frame goes straight to the screen, and the next is kept.
+    std::ignore = kept.shoot(stage, WINDOW);
+    std::ignore = kept.shoot(stage, WINDOW);
+    square->setX(44);
+    stage.tick(0);
+    const Bitmap again = kept.shoot(stage, WINDOW);
+    FaultBarrier otherFaults;
+    Stage whole({200, 200}, otherFaults);
+    build(whole, 44);
+    EXPECT_EQ(worstDifference(again, Camera({200, 200}).shoot(whole, WINDOW)), 0);
 }
 
 TEST(HiddenQuads, OnlyAnUprightCoverThatLetsNothingThroughHidesWhatLiesWhollyUnderIt) {
@@ -413,7 +440,7 @@ TEST(HiddenQuads, OnlyAnUprightCoverThatLetsNothingThroughHidesWhatLiesWhollyUnd
         test.change(stage.scene(), cover, square);
         DrawList list;
         stage.paint(list);
-        const std::vector<bool> hidden = hiddenQuads(list);
+        const std::vector<bool> hidden = hiddenQuads(list, 1);
         ASSERT_EQ(hidden.size(), list.quads.size()) << test.what;
         const auto at = static_cast<std::size_t>(std::ranges::find_if(list.quads,
                                                                       [](const DrawList::Corners& quad) {
@@ -444,7 +471,7 @@ TEST(HiddenQuads, WhatMovesUnderACoverIsNeitherShownNorDrawnAgainUntilTheCoverGo
     const auto next = [&] {
         stage.tick(0);
         stage.paint(list);
-        return std::pair{gate.show(list, false), damage.next(list)};
+        return std::pair{gate.show(list, false, 1), damage.next(list, 1)};
     };
     std::ignore = next();
     std::ignore = kept.shoot(stage);
@@ -469,6 +496,68 @@ TEST(HiddenQuads, WhatMovesUnderACoverIsNeitherShownNorDrawnAgainUntilTheCoverGo
     whole.scene().add<Quad>(20, 20, YELLOW).setPosition(square.position());
     whole.scene().add<Image>(Texture::fromBitmap(opaqueSheet())).setPosition(cover.position());
     EXPECT_EQ(worstDifference(again, Camera({240, 240}).shoot(whole)), 0);
+}
+
+TEST(HiddenQuads, UnderACoverShownFarSmallerThanTheStageWhatMovesByItsEdgeIsShownAsAWholeFrameShowsIt) {
+    // Opaque a little way around the part that the cover shows, and clear beyond: at the stage's own size
+    // its filtering reads opaque pixels alone, while at a sixteenth the level of its mip-maps that the
+    // window reads mixes the clear ones into its edge.
+    constexpr int PAGE = 256;
+    constexpr PixelRect SHOWN{64, 64, 128, 128};
+    constexpr int OPAQUE_AROUND = 8;
+    const auto sheet = [&] {
+        Bitmap pixels = opaqueSheet(PAGE);
+        for (int y = 0; y < PAGE; ++y) {
+            for (int x = 0; x < PAGE; ++x) {
+                const auto outside = [&](int at, int from, int length) {
+                    return at < from - OPAQUE_AROUND || at >= from + length + OPAQUE_AROUND;
+                };
+                if (outside(x, SHOWN.x, SHOWN.width) || outside(y, SHOWN.y, SHOWN.height)) {
+                    std::ranges::fill(pixels.pixel(x, y), std::uint8_t{0});
+                }
+            }
+        }
+        return pixels;
+    };
+    constexpr double STAGE = 320;
+    // The square lies by the cover's top left corner, under the pixels of the window along its edge.
+    const auto build = [&](Stage& stage, Point square) {
+        stage.scene().add<Quad>(STAGE, STAGE, Rgb{0x101010}).setBlend(Blend::Opaque);
+        Quad& moving = stage.scene().add<Quad>(20, 20, YELLOW);
+        moving.setPosition(square);
+        stage.scene()
+            .add<Image>(Texture::fromBitmap(sheet(), {.mipmaps = true})
+                            .region({static_cast<double>(SHOWN.x), static_cast<double>(SHOWN.y),
+                                     static_cast<double>(SHOWN.width), static_cast<double>(SHOWN.height)}))
+            .setPosition(100, 100);
+        return &moving;
+    };
+    for (const int window : {320, 20}) {
+        const bool shrunk = window < STAGE;
+        FaultBarrier faults;
+        Stage stage({STAGE, STAGE}, faults);
+        Quad* square = build(stage, {100, 100});
+        Camera kept({static_cast<int>(STAGE), static_cast<int>(STAGE)});
+        FrameGate gate;
+        DrawList list;
+        const double scale = window / STAGE;
+        stage.paint(list);
+        std::ignore = gate.show(list, false, scale);
+        // The first frame goes straight to the screen, and the next is kept.
+        std::ignore = kept.shoot(stage, {window, window});
+        std::ignore = kept.shoot(stage, {window, window});
+
+        square->setPosition(150, 150);
+        stage.tick(0);
+        stage.paint(list);
+        EXPECT_EQ(gate.show(list, false, scale), shrunk) << window;
+        const Bitmap again = kept.shoot(stage, {window, window});
+        FaultBarrier otherFaults;
+        Stage whole({STAGE, STAGE}, otherFaults);
+        build(whole, square->position());
+        const Bitmap reference = Camera({window, window}).shoot(whole, {window, window});
+        EXPECT_EQ(worstDifference(again, reference), 0) << "shown in a window of " << window;
+    }
 }
 
 TEST(FrameDamage, AnAreaDrawnAgainIsGivenOnlyTheRunsOfQuadsThatMayTouchIt) {

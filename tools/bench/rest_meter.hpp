@@ -25,10 +25,10 @@ public:
     void frame() {
         stage_.paint(list_);
         ++ticks_;
-        if (gate_.show(list_, false)) {
+        if (gate_.show(list_, false, 1)) {
             ++shown_;
             const Size stage = list_.stageSize;
-            const std::vector<Rect>* areas = damage_.next(list_);
+            const std::vector<Rect>* areas = damage_.next(list_, 1);
             // As the renderer does: a frame that changes nearly everywhere goes straight to the screen, and
             // the kept copy, once the change narrows, is drawn whole once and then put on screen each time.
             const bool fromKept = areas != nullptr;
