@@ -238,6 +238,61 @@ TEST_F(AssetsTest, ALevelBringsAndReleasesItsOwnExtras) {
     }
 }
 
+TEST_F(AssetsTest, AGuardiansSheetKeepsItsGuardianAndStillShowsAnyOtherPictureOnIt) {
+    // Ours on the left, the other guardian on the right, with room between for their borders.
+    Bitmap sheet(64, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            std::ranges::fill(sheet.pixel(x, y), std::uint8_t{255});
+            sheet.pixel(x + 40, y)[2] = sheet.pixel(x + 40, y)[3] = 200;
+        }
+    }
+    ASSERT_TRUE(savePng(sheet, folder.path() / "android/boss_md.png"));
+    ASSERT_TRUE(writeFile(folder.path() / "android/boss_md.xml",
+                          R"(<atlas><region name="ours_head" x="0" y="0" width="7.5" height="8"/>)"
+                          R"(<region name="other_head" x="40" y="0" width="8" height="8"/></atlas>)"));
+    const LevelData level{.bossType = 0};
+    const auto loadFor = [&](std::vector<std::string> guardian) {
+        curtain.load(level, guardian);
+        curtain.loadStart({.fastStart = true});
+        time.run(2000);
+    };
+    loadFor({"ours_"});
+    const Texture ours = store.textures().getTexture("ours_head");
+    ASSERT_TRUE(ours);
+    EXPECT_EQ(ours.size(), (Size{22.5, 24}));
+    EXPECT_EQ(ours.page(), store.textures().getTexture("boss_md").page());
+    auto kept = ours.page()->takePending();
+    ASSERT_TRUE(kept);
+    EXPECT_LT(kept->width(), sheet.width());
+    const auto at = [&kept](float share, int pixels) {
+        return static_cast<int>(share * static_cast<float>(pixels));
+    };
+    EXPECT_EQ(kept->pixel(at(ours.coordinates().left, kept->width()) + 3,
+                          at(ours.coordinates().top, kept->height()) + 3)[0],
+              255);
+
+    // Left out, it comes from the file as soon as it is asked for.
+    const Texture other = store.textures().getTexture("other_head");
+    ASSERT_TRUE(other);
+    EXPECT_NE(other.page(), ours.page());
+    time.run(100);
+    const auto whole = other.page()->takePending();
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->width(), sheet.width());
+
+    // The next level, straight after, has the other guardian: the sheet is cut again for it.
+    curtain.unload(level);
+    loadFor({"other_"});
+    EXPECT_TRUE(ours.page()->evicted());
+    EXPECT_EQ(store.textures().getTexture("other_head").page(),
+              store.textures().getTexture("boss_md").page());
+    curtain.unload(level);
+    curtain.freeMemory();
+    EXPECT_FALSE(store.textures().getTexture("ours_head"));
+    EXPECT_FALSE(store.textures().getTexture("other_head"));
+}
+
 TEST_F(AssetsTest, AStorysSheetWaitsAsItsFileUntilAPictureOnItIsAskedFor) {
     std::vector<std::shared_ptr<TexturePage>> kept;
     store.pictureKept.connect(lifetime,
