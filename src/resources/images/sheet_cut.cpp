@@ -34,8 +34,13 @@ CutSheet cutOut(const Bitmap& sheet, std::vector<AtlasRegion> regions,
                 const std::function<bool(std::string_view)>& wanted) {
     CutSheet cut;
     std::vector<Piece> pieces;
+    const auto onSheet = [&sheet](const Rect& pixels) {
+        return std::isfinite(pixels.right()) && std::isfinite(pixels.bottom()) &&
+               pixels.right() <= sheet.width() && pixels.bottom() <= sheet.height();
+    };
     for (AtlasRegion& region : regions) {
-        if (!wanted(region.name)) {
+        // One that a damaged description puts beyond the sheet draws as it would have from the whole sheet.
+        if (!wanted(region.name) || !onSheet(region.pixels)) {
             cut.left.push_back(std::move(region));
             continue;
         }
