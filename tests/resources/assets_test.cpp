@@ -281,12 +281,13 @@ TEST_F(AssetsTest, AGuardiansSheetKeepsItsGuardianAndStillShowsAnyOtherPictureOn
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->width(), sheet.width());
 
-    // The next level, straight after, has the other guardian: the sheet is cut again for it.
+    // The next level, straight after, has the other guardian: the sheet is not read again, and shows it all
+    // the same.
     curtain.unload(level);
     loadFor({"other_"});
-    EXPECT_TRUE(ours.page()->evicted());
-    EXPECT_EQ(store.textures().getTexture("other_head").page(),
-              store.textures().getTexture("boss_md").page());
+    EXPECT_FALSE(ours.page()->evicted());
+    EXPECT_EQ(store.textures().getTexture("ours_head").page(), ours.page());
+    EXPECT_EQ(store.textures().getTexture("other_head").page(), other.page());
     curtain.unload(level);
     curtain.freeMemory();
     EXPECT_FALSE(store.textures().getTexture("ours_head"));

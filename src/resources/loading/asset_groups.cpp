@@ -49,13 +49,8 @@ void AssetGroups::unload(AssetGroup group) {
 
 void AssetGroups::load(const LevelData& level, const std::vector<std::string>& guardian) {
     for (Slot& slot : slots_) {
-        if (slot.entry.group == ASSETS_LEVEL_BOSSES && needs(level, slot.entry) &&
-            slot.entry.file.kept != guardian) {
+        if (slot.entry.group == ASSETS_LEVEL_BOSSES && needs(level, slot.entry)) {
             slot.entry.file.kept = guardian;
-            slot.recut = slot.residence == Residence::Loaded && !slot.dropped;
-            if (slot.recut) {
-                slot.residence = Residence::Queued;
-            }
         }
     }
     claim([&level](const AssetEntry& entry) { return needs(level, entry); });
@@ -81,11 +76,7 @@ void AssetGroups::beginLoading() {
     // lower the peak.
     std::ranges::stable_sort(arriving, std::greater{},
                              [](const Slot* slot) { return slot->entry.countedMemory(); });
-    for (Slot* slot : arriving) {
-        if (slot->recut) {
-            store_.textures().remove(slot->entry.file.name);
-            slot->recut = false;
-        }
+    for (const Slot* slot : arriving) {
         if (slot->residence == Residence::Loaded) {
             store_.enqueue(slot->entry.file);
         }

@@ -26,8 +26,8 @@ public:
     void load(AssetGroup group);
     void unload(AssetGroup group);
     /// `ASSETS_LEVEL`, with the background, story, guardians and blockers of that level. Of the guardians'
-    /// sheet, only the regions that `guardian` names (`guardianPictures`) are cut out and kept as pictures;
-    /// a sheet that is loaded already, cut for another guardian, is read again.
+    /// sheet, only the regions that `guardian` names (`guardianPictures`) are cut out as it is read. A sheet
+    /// that is still loaded, cut for another guardian, is not read again: it shows the others from its file.
     void load(const LevelData& level, const std::vector<std::string>& guardian = {});
     void unload(const LevelData& level);
 
@@ -50,8 +50,6 @@ private:
         bool released = false;
         /// Loaded and released, with its pixels let go of.
         bool dropped = false;
-        /// Loaded, and to be read again, cut another way.
-        bool recut = false;
     };
 
     using Choice = std::function<bool(const AssetEntry&)>;
