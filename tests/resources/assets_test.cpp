@@ -294,6 +294,46 @@ TEST_F(AssetsTest, AGuardiansSheetKeepsItsGuardianAndStillShowsAnyOtherPictureOn
     EXPECT_FALSE(store.textures().getTexture("other_head"));
 }
 
+TEST_F(AssetsTest, AGuardiansRegionThatADamagedDescriptionPutsBeyondItsSheetDrawsFromTheWholeSheet) {
+    ASSERT_TRUE(savePng(Bitmap(64, 8), folder.path() / "android/boss_md.png"));
+    const std::string head = R"(<region name="ours_head" x="0" y="0" width="8" height="8"/>)";
+    struct Case {
+        std::string_view what;
+        std::string beyond;
+        /// Whether any region of ours still fits on the sheet, so that there is a cut to make.
+        bool cut;
+    };
+    const std::vector<Case> cases{
+        {"past its right edge", R"(<region name="ours_wide" x="60" y="0" width="100" height="8"/>)", true},
+        {"past its bottom edge", R"(<region name="ours_wide" x="20" y="4" width="8" height="5"/>)", true},
+        {"the only one of ours", R"(<region name="ours_wide" x="0" y="0" width="8" height="80"/>)", false},
+    };
+    const LevelData level{.bossType = 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFile(folder.path() / "android/boss_md.xml",
+                              "<atlas>" + (c.cut ? head : "") + c.beyond + "</atlas>"));
+        results.clear();
+        curtain.load(level, {"ours_"});
+        curtain.loadStart({.fastStart = true});
+        time.run(2000);
+        EXPECT_THAT(results, ElementsAre(Assets::LOADING_SUCCESS));
+        const Texture sheet = store.textures().getTexture("boss_md");
+        ASSERT_TRUE(sheet);
+        const Texture wide = store.textures().getTexture("ours_wide");
+        ASSERT_TRUE(wide);
+        if (c.cut) {
+            EXPECT_EQ(store.textures().getTexture("ours_head").page(), sheet.page());
+            EXPECT_NE(wide.page(), sheet.page());
+        } else {
+            EXPECT_EQ(wide.page(), sheet.page());
+        }
+        EXPECT_EQ(wide.page()->width(), 64);
+        curtain.unload(level);
+        curtain.freeMemory();
+    }
+}
+
 TEST_F(AssetsTest, AStorysSheetWaitsAsItsFileUntilAPictureOnItIsAskedFor) {
     std::vector<std::shared_ptr<TexturePage>> kept;
     store.pictureKept.connect(lifetime,

@@ -54,8 +54,13 @@ struct AssetStore::Decoded {
         if (std::ranges::none_of(*regions, [&](const AtlasRegion& region) { return wanted(region.name); })) {
             return;
         }
-        sheet = {pixels->width(), pixels->height()};
         CutSheet sheetCut = cutOut(*pixels, std::move(*regions), wanted);
+        if (sheetCut.kept.empty()) {
+            // None of them lies on the sheet: there is nothing to cut out, and the sheet stays whole.
+            regions = std::move(sheetCut.left);
+            return;
+        }
+        sheet = {pixels->width(), pixels->height()};
         pixels = std::move(sheetCut.pixels);
         regions = std::move(sheetCut.kept);
         left = std::move(sheetCut.left);
