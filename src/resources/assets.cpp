@@ -48,9 +48,9 @@ void Assets::load(AssetGroup group) {
     groups_.load(group);
 }
 
-void Assets::load(const LevelData& level) {
+void Assets::load(const LevelData& level, const std::vector<std::string>& guardian) {
     toFront();
-    groups_.load(level);
+    groups_.load(level, guardian);
 }
 
 void Assets::loadStart(LoadOptions options) {

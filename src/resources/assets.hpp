@@ -55,7 +55,8 @@ public:
 
     /// Only queues: several groups may gather for one `loadStart`.
     void load(AssetGroup group);
-    void load(const LevelData& level);
+    /// With the pictures of the guardian that stands on its board, if any (`AssetGroups::load`).
+    void load(const LevelData& level, const std::vector<std::string>& guardian = {});
     /// Only releases: files are evicted when a later load finds the budget exceeded.
     void unload(AssetGroup group) { groups_.unload(group); }
     void unload(const LevelData& level) { groups_.unload(level); }

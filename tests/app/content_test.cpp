@@ -1,11 +1,13 @@
 #include "asked_names.hpp"
 #include "core/avatar_id.hpp"
+#include "display/atlas.hpp"
 #include "display/draw_list.hpp"
 #include "flow/map/map_template.hpp"
 #include "flow/story/storyboard.hpp"
 #include "platform/files.hpp"
 #include "platform/text/utf8.hpp"
 #include "resources/loading/asset_groups.hpp"
+#include "resources/loading/guardian_pictures.hpp"
 #include "support/paths.hpp"
 #include "support/test_level.hpp"
 
@@ -176,7 +178,7 @@ TEST_P(Content, EveryLevelBringsItsOwnBackgroundStoryGuardianAndBlockers) {
 
     for (const LevelId id : ids) {
         const LevelData& data = t.levels.levelData(id);
-        groups.load(data);
+        groups.load(data, guardianPictures(t.levels.layout(id)));
         groups.freeMemory();
         groups.beginLoading();
         while (groups.busy()) {
@@ -202,6 +204,49 @@ TEST_P(Content, EveryLevelBringsItsOwnBackgroundStoryGuardianAndBlockers) {
         EXPECT_EQ(std::exchange(t.missing, {}), NOTHING) << "level " << id;
         t.level.hide();
         groups.unload(data);
+    }
+}
+
+TEST_P(Content, AGuardiansLevelCutsOutEveryPictureThatItsGuardianDraws) {
+    TestStage t({.highDefinition = GetParam(), .groups = std::vector<AssetGroup>()});
+    const std::vector<AssetEntry> table = assetTable(GetParam());
+    AssetFile sheet = std::ranges::find(table, ASSETS_LEVEL_BOSSES, &AssetEntry::group)->file;
+    const auto regions = parseAtlas(readFile(buildDir() / "assets" / *sheet.descriptionPath()).value_or(""));
+    ASSERT_TRUE(regions);
+    const auto onTheSheet = [&regions](const std::string& picture) {
+        return std::ranges::count(*regions, picture, &AtlasRegion::name) > 0;
+    };
+    double right = 0;
+    double bottom = 0;
+    for (const AtlasRegion& region : *regions) {
+        right = std::max(right, region.pixels.right());
+        bottom = std::max(bottom, region.pixels.bottom());
+    }
+    const double sheetArea = right * bottom;
+    constexpr int KINDS = 3;
+    constexpr int COLOURINGS = 5;
+    for (int kind = 0; kind < KINDS; ++kind) {
+        for (int colouring = 0; colouring < COLOURINGS; ++colouring) {
+            const LevelLayout layout{.elements = {{.code = layout_code::BOSS + kind, .detail = colouring}}};
+            sheet.kept = guardianPictures(layout);
+            t.store.enqueue(sheet);
+            while (!t.store.idle()) {
+                t.time.scheduler.runDue();
+            }
+            const Texture cut = t.store.textures().getTexture(sheet.name);
+            ASSERT_TRUE(cut);
+            // Three kinds in five colourings share the sheet, and each kind's faces serve all five.
+            EXPECT_LT(6.0 * cut.page()->width() * cut.page()->height(), sheetArea);
+            for (const std::string_view action : {"", "a", "b", "c"}) {
+                const std::string clip = fmt::format("AnimBoss{}_{}{}", kind, colouring, action);
+                for (const std::string& picture : picturesOf({Kind::Clip, clip, "", {}}, t.clips)) {
+                    EXPECT_TRUE(!onTheSheet(picture) ||
+                                t.store.textures().getTexture(picture).page() == cut.page())
+                        << clip << " draws " << picture << ", which the cut for its level left out";
+                }
+            }
+            t.store.textures().remove(sheet.name);
+        }
     }
 }
 

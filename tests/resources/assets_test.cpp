@@ -238,6 +238,102 @@ TEST_F(AssetsTest, ALevelBringsAndReleasesItsOwnExtras) {
     }
 }
 
+TEST_F(AssetsTest, AGuardiansSheetKeepsItsGuardianAndStillShowsAnyOtherPictureOnIt) {
+    // Ours on the left, the other guardian on the right, with room between for their borders.
+    Bitmap sheet(64, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            std::ranges::fill(sheet.pixel(x, y), std::uint8_t{255});
+            sheet.pixel(x + 40, y)[2] = sheet.pixel(x + 40, y)[3] = 200;
+        }
+    }
+    ASSERT_TRUE(savePng(sheet, folder.path() / "android/boss_md.png"));
+    ASSERT_TRUE(writeFile(folder.path() / "android/boss_md.xml",
+                          R"(<atlas><region name="ours_head" x="0" y="0" width="7.5" height="8"/>)"
+                          R"(<region name="other_head" x="40" y="0" width="8" height="8"/></atlas>)"));
+    const LevelData level{.bossType = 0};
+    const auto loadFor = [&](std::vector<std::string> guardian) {
+        curtain.load(level, guardian);
+        curtain.loadStart({.fastStart = true});
+        time.run(2000);
+    };
+    loadFor({"ours_"});
+    const Texture ours = store.textures().getTexture("ours_head");
+    ASSERT_TRUE(ours);
+    EXPECT_EQ(ours.size(), (Size{22.5, 24}));
+    EXPECT_EQ(ours.page(), store.textures().getTexture("boss_md").page());
+    auto kept = ours.page()->takePending();
+    ASSERT_TRUE(kept);
+    EXPECT_LT(kept->width(), sheet.width());
+    const auto at = [&kept](float share, int pixels) {
+        return static_cast<int>(share * static_cast<float>(pixels));
+    };
+    EXPECT_EQ(kept->pixel(at(ours.coordinates().left, kept->width()) + 3,
+                          at(ours.coordinates().top, kept->height()) + 3)[0],
+              255);
+
+    // Left out, it comes from the file as soon as it is asked for.
+    const Texture other = store.textures().getTexture("other_head");
+    ASSERT_TRUE(other);
+    EXPECT_NE(other.page(), ours.page());
+    time.run(100);
+    const auto whole = other.page()->takePending();
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->width(), sheet.width());
+
+    // The next level, straight after, has the other guardian: the sheet is not read again, and shows it all
+    // the same.
+    curtain.unload(level);
+    loadFor({"other_"});
+    EXPECT_FALSE(ours.page()->evicted());
+    EXPECT_EQ(store.textures().getTexture("ours_head").page(), ours.page());
+    EXPECT_EQ(store.textures().getTexture("other_head").page(), other.page());
+    curtain.unload(level);
+    curtain.freeMemory();
+    EXPECT_FALSE(store.textures().getTexture("ours_head"));
+    EXPECT_FALSE(store.textures().getTexture("other_head"));
+}
+
+TEST_F(AssetsTest, AGuardiansRegionThatADamagedDescriptionPutsBeyondItsSheetDrawsFromTheWholeSheet) {
+    ASSERT_TRUE(savePng(Bitmap(64, 8), folder.path() / "android/boss_md.png"));
+    const std::string head = R"(<region name="ours_head" x="0" y="0" width="8" height="8"/>)";
+    struct Case {
+        std::string_view what;
+        std::string beyond;
+        /// Whether any region of ours still fits on the sheet, so that there is a cut to make.
+        bool cut;
+    };
+    const std::vector<Case> cases{
+        {"past its right edge", R"(<region name="ours_wide" x="60" y="0" width="100" height="8"/>)", true},
+        {"past its bottom edge", R"(<region name="ours_wide" x="20" y="4" width="8" height="5"/>)", true},
+        {"the only one of ours", R"(<region name="ours_wide" x="0" y="0" width="8" height="80"/>)", false},
+    };
+    const LevelData level{.bossType = 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFile(folder.path() / "android/boss_md.xml",
+                              "<atlas>" + (c.cut ? head : "") + c.beyond + "</atlas>"));
+        results.clear();
+        curtain.load(level, {"ours_"});
+        curtain.loadStart({.fastStart = true});
+        time.run(2000);
+        EXPECT_THAT(results, ElementsAre(Assets::LOADING_SUCCESS));
+        const Texture sheet = store.textures().getTexture("boss_md");
+        ASSERT_TRUE(sheet);
+        const Texture wide = store.textures().getTexture("ours_wide");
+        ASSERT_TRUE(wide);
+        if (c.cut) {
+            EXPECT_EQ(store.textures().getTexture("ours_head").page(), sheet.page());
+            EXPECT_NE(wide.page(), sheet.page());
+        } else {
+            EXPECT_EQ(wide.page(), sheet.page());
+        }
+        EXPECT_EQ(wide.page()->width(), 64);
+        curtain.unload(level);
+        curtain.freeMemory();
+    }
+}
+
 TEST_F(AssetsTest, AStorysSheetWaitsAsItsFileUntilAPictureOnItIsAskedFor) {
     std::vector<std::shared_ptr<TexturePage>> kept;
     store.pictureKept.connect(lifetime,

@@ -1,6 +1,8 @@
+#include "platform/image/bitmap_ops.hpp"
 #include "resources/bare_stage.hpp"
 #include "resources/images/image_pool.hpp"
 #include "resources/images/picture_stream.hpp"
+#include "resources/images/sheet_cut.hpp"
 
 namespace lumora {
 namespace {
@@ -67,6 +69,50 @@ TEST_F(ImagesTest, APooledImageComesBackAsNewEvenAfterItsAtlasWasEvicted) {
     pool.cacheImageSave(*saved);
     pool.cacheImageClear();
     EXPECT_FALSE(handle);
+}
+
+TEST(SheetCut, ARegionCutOutOfItsSheetFiltersToTheSameFirstTwoMipmapsAsOnTheWholeSheet) {
+    // As a packed sheet is, with nothing between its regions.
+    const std::vector<AtlasRegion> regions{
+        {"kept_a", {5, 3, 9, 6}}, {"kept_b", {30.5, 1, 7, 10}}, {"left_c", {50, 9, 6, 5}}};
+    Bitmap sheet(64, 16);
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            const Rect pixel{static_cast<double>(x), static_cast<double>(y), 1, 1};
+            if (std::ranges::none_of(regions, [&pixel](const AtlasRegion& region) {
+                    return pixel.right() > region.pixels.x && pixel.x < region.pixels.right() &&
+                           pixel.bottom() > region.pixels.y && pixel.y < region.pixels.bottom();
+                })) {
+                continue;
+            }
+            for (int channel = 0; channel < 3; ++channel) {
+                sheet.pixel(x, y)[channel] =
+                    static_cast<std::uint8_t>((x * 37 + y * 91 + channel * 13) % 256);
+            }
+            sheet.pixel(x, y)[3] = 255;
+        }
+    }
+    const CutSheet cut =
+        cutOut(sheet, regions, [](std::string_view name) { return name.starts_with("kept_"); });
+    ASSERT_EQ(cut.kept.size(), 2);
+    const std::vector<Bitmap> whole = mipmapsOf(sheet);
+    const std::vector<Bitmap> ours = mipmapsOf(cut.pixels);
+    for (const AtlasRegion& region : cut.kept) {
+        const Rect& was = std::ranges::find(regions, region.name, &AtlasRegion::name)->pixels;
+        const int dx = static_cast<int>(region.pixels.x - was.x);
+        const int dy = static_cast<int>(region.pixels.y - was.y);
+        for (int level = 1; level <= 2; ++level) {
+            const int step = 1 << level;
+            for (int y = static_cast<int>(was.y) / step * step; y < was.bottom(); y += step) {
+                for (int x = static_cast<int>(was.x) / step * step; x < was.right(); x += step) {
+                    const auto before = whole[level - 1].pixel(x / step, y / step);
+                    const auto after = ours[level - 1].pixel((x + dx) / step, (y + dy) / step);
+                    EXPECT_TRUE(std::ranges::equal(before, after))
+                        << region.name << " at mip-map " << level << ", " << x << " × " << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ImagesTest, AStreamedPictureIsReadOnlyWhileItIsWantedAndOneAtATime) {

@@ -12,6 +12,7 @@
 #include "levels/levels_manager.hpp"
 #include "resources/assets.hpp"
 #include "resources/catalogue/sound_names.hpp"
+#include "resources/loading/guardian_pictures.hpp"
 #include "resources/sound/sound_manager.hpp"
 
 #include <utility>
@@ -27,13 +28,13 @@ void ScreenSwitcher::goTo(const Destination& destination, std::function<void()> 
     Assets& curtain = services_.curtain;
     const bool startingUp = !pictures_;
     if (pictures_) {
-        std::visit([&](const auto& pictures) { curtain.unload(pictures); }, *pictures_);
+        unload(curtain, *pictures_);
     }
     screens_.level.preHide();
 
     destination_ = destination;
     pictures_ = picturesOf(destination);
-    std::visit([&](const auto& pictures) { curtain.load(pictures); }, *pictures_);
+    load(curtain, *pictures_);
 
     handover_.renew();
     curtain.once<Assets::LoadingStart>(handover_, [this] { hideShown(); });
@@ -73,12 +74,29 @@ bool ScreenSwitcher::isLoading() const {
 
 ScreenSwitcher::Pictures ScreenSwitcher::picturesOf(const Destination& destination) const {
     if (const auto* level = std::get_if<LevelStartRequest>(&destination)) {
-        return services_.levels.levelData(level->id);
+        return LevelPictures{services_.levels.levelData(level->id),
+                             guardianPictures(services_.levels.layout(level->id))};
     }
     if (std::holds_alternative<ToMainMap>(destination)) {
         return screens_.mainMap.assets();
     }
     return std::holds_alternative<ToMenu>(destination) ? assets::ASSETS_MENU : assets::ASSETS_MAP_BONUS;
+}
+
+void ScreenSwitcher::load(Assets& curtain, const Pictures& pictures) {
+    if (const auto* level = std::get_if<LevelPictures>(&pictures)) {
+        curtain.load(level->level, level->guardian);
+    } else {
+        curtain.load(std::get<AssetGroup>(pictures));
+    }
+}
+
+void ScreenSwitcher::unload(Assets& curtain, const Pictures& pictures) {
+    if (const auto* level = std::get_if<LevelPictures>(&pictures)) {
+        curtain.unload(level->level);
+    } else {
+        curtain.unload(std::get<AssetGroup>(pictures));
+    }
 }
 
 void ScreenSwitcher::hideShown() {

@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace lumora {
 
@@ -71,7 +73,15 @@ public:
     Signal<LevelStartRequest> levelLoaded;
 
 private:
-    using Pictures = std::variant<AssetGroup, LevelData>;
+    /// A level's, with those of the guardian on its board.
+    struct LevelPictures {
+        LevelData level;
+        std::vector<std::string> guardian;
+    };
+    using Pictures = std::variant<AssetGroup, LevelPictures>;
+
+    static void load(Assets& curtain, const Pictures& pictures);
+    static void unload(Assets& curtain, const Pictures& pictures);
 
     [[nodiscard]] Pictures picturesOf(const Destination& destination) const;
     void hideShown();

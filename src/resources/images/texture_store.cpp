@@ -8,7 +8,14 @@ namespace lumora {
 
 Texture TextureStore::getTexture(std::string_view name) const {
     const auto found = textures_.find(name);
-    return found != textures_.end() ? found->second : Texture();
+    if (found == textures_.end()) {
+        return {};
+    }
+    const auto& page = found->second.page();
+    if (page && std::ranges::any_of(spares_, [&page](const auto& spare) { return spare.second == page; })) {
+        unpack(found->second);
+    }
+    return found->second;
 }
 
 void TextureStore::add(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions) {
@@ -36,7 +43,17 @@ void TextureStore::addPacked(const std::string& name, const Texture& whole,
     }
 }
 
-void TextureStore::unpack(const Texture& texture) {
+void TextureStore::addSpare(const std::string& name, const Texture& whole,
+                            std::span<const AtlasRegion> regions, std::string file) {
+    const Texture sheet = getTexture(name);
+    // Its regions, but not its name, which stays the cut sheet's.
+    add(name, whole, regions);
+    textures_[name] = sheet;
+    spares_[name] = whole.page();
+    packed_[whole.page()] = std::move(file);
+}
+
+void TextureStore::unpack(const Texture& texture) const {
     const auto found = packed_.find(texture.page());
     if (found == packed_.end()) {
         return;
@@ -49,7 +66,15 @@ void TextureStore::unpack(const Texture& texture) {
 }
 
 void TextureStore::remove(std::string_view name) {
-    if (const auto page = getTexture(name).page()) {
+    std::vector<std::shared_ptr<TexturePage>> pages;
+    if (const auto found = textures_.find(name); found != textures_.end() && found->second) {
+        pages.push_back(found->second.page());
+    }
+    if (const auto spare = spares_.find(name); spare != spares_.end()) {
+        pages.push_back(spare->second);
+        spares_.erase(spare);
+    }
+    for (const auto& page : pages) {
         packed_.erase(page);
         page->evict();
         std::erase_if(textures_, [&page](const auto& entry) { return entry.second.page() == page; });

@@ -29,9 +29,14 @@ public:
     /// the disk, a fraction of their size, until `unpack` first asks for them.
     void addPacked(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions,
                    std::string file);
+    /// The regions that a sheet cut at its load left out (`AssetFile::kept`), on a page of the whole sheet's
+    /// size that is packed as its file. Looking one of them up unpacks it, so that a picture that the cut
+    /// did not foresee still shows, a moment later. `remove` of the sheet's name frees it too.
+    void addSpare(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions,
+                  std::string file);
     /// Has the pixels of a packed texture's page made from its file, once; they come later, through the
     /// unpacker. Nothing for any other texture.
-    void unpack(const Texture& texture);
+    void unpack(const Texture& texture) const;
     using Unpacker = std::function<void(const std::shared_ptr<TexturePage>& page, std::string file)>;
     void setUnpacker(Unpacker unpacker) { unpacker_ = std::move(unpacker); }
     /// Frees a picture and its regions. Images that still show them draw nothing.
@@ -47,8 +52,10 @@ public:
 
 private:
     std::map<std::string, Texture, std::less<>> textures_;
-    /// The files of the packed pages, by page.
-    std::map<std::shared_ptr<TexturePage>, std::string> packed_;
+    /// The files of the packed pages, by page; mutable, as a lookup may unpack.
+    mutable std::map<std::shared_ptr<TexturePage>, std::string> packed_;
+    /// The pages of the regions that cut sheets left out, by the sheet's name.
+    std::map<std::string, std::shared_ptr<TexturePage>, std::less<>> spares_;
     Unpacker unpacker_;
     Font font_;
     Font plainFont_;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumora {
 
@@ -37,6 +38,10 @@ struct AssetFile {
     /// An atlas that is read and checked with its group, but kept as its file until a picture on it is first
     /// asked for (`TextureStore::unpack`): for a sheet that a screen shows only at its end, if at all.
     bool packed = false;
+    /// Of an atlas: the beginnings of the names of the regions that are cut out onto a smaller sheet as it
+    /// loads, for a screen that shows only those. The others wait as the file, and are read from it the
+    /// first time one of them is asked for. Empty, or naming none, keeps the sheet whole.
+    std::vector<std::string> kept = {};
 
     [[nodiscard]] bool isSound() const { return kind == Kind::Effect || kind == Kind::Music; }
     /// Both within the folder of the assets. Only an atlas and a font have a description.

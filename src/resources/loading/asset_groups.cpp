@@ -47,7 +47,12 @@ void AssetGroups::unload(AssetGroup group) {
     release([group](const AssetEntry& entry) { return entry.group == group; });
 }
 
-void AssetGroups::load(const LevelData& level) {
+void AssetGroups::load(const LevelData& level, const std::vector<std::string>& guardian) {
+    for (Slot& slot : slots_) {
+        if (slot.entry.group == ASSETS_LEVEL_BOSSES && needs(level, slot.entry)) {
+            slot.entry.file.kept = guardian;
+        }
+    }
     claim([&level](const AssetEntry& entry) { return needs(level, entry); });
 }
 

@@ -25,8 +25,10 @@ public:
 
     void load(AssetGroup group);
     void unload(AssetGroup group);
-    /// `ASSETS_LEVEL`, with the background, story, guardians and blockers of that level.
-    void load(const LevelData& level);
+    /// `ASSETS_LEVEL`, with the background, story, guardians and blockers of that level. Of the guardians'
+    /// sheet, only the regions that `guardian` names (`guardianPictures`) are cut out as it is read. A sheet
+    /// that is still loaded, cut for another guardian, is not read again: it shows the others from its file.
+    void load(const LevelData& level, const std::vector<std::string>& guardian = {});
     void unload(const LevelData& level);
 
     /// Makes room, says so, and hands what is queued to the store.

@@ -5,6 +5,7 @@
 #include "platform/image/image_codec.hpp"
 #include "platform/workers.hpp"
 #include "resources/catalogue/look.hpp"
+#include "resources/images/sheet_cut.hpp"
 
 #include <algorithm>
 
@@ -25,8 +26,11 @@ struct AssetStore::Decoded {
     std::optional<std::vector<AtlasRegion>> regions = {};
     /// Made here too, for the same reason.
     std::vector<Bitmap> mipmaps = {};
-    /// The file of a packed atlas, as it is on the disk.
+    /// The file of a packed atlas, as it is on the disk; or of a cut one, for the regions left out.
     std::string packed = {};
+    /// Of a cut atlas: the regions left out, on the whole sheet of that size.
+    std::vector<AtlasRegion> left = {};
+    PixelSize sheet = {};
 
     /// The pixels of a packed atlas, made when they are first asked for.
     static Decoded unpacked(const std::string& file, bool mipmaps) {
@@ -41,6 +45,27 @@ struct AssetStore::Decoded {
         }
     }
 
+    /// Keeps on its pixels only the regions whose names begin with one of `kept`, when there are any.
+    void cut(const std::vector<std::string>& kept) {
+        const auto wanted = [&kept](std::string_view name) {
+            return std::ranges::any_of(kept,
+                                       [name](const std::string& start) { return name.starts_with(start); });
+        };
+        if (std::ranges::none_of(*regions, [&](const AtlasRegion& region) { return wanted(region.name); })) {
+            return;
+        }
+        CutSheet sheetCut = cutOut(*pixels, std::move(*regions), wanted);
+        if (sheetCut.kept.empty()) {
+            // None of them lies on the sheet: there is nothing to cut out, and the sheet stays whole.
+            regions = std::move(sheetCut.left);
+            return;
+        }
+        sheet = {pixels->width(), pixels->height()};
+        pixels = std::move(sheetCut.pixels);
+        regions = std::move(sheetCut.kept);
+        left = std::move(sheetCut.left);
+    }
+
     static Decoded from(const AssetFile& file, const std::filesystem::path& folder, Audio& audio) {
         try {
             if (file.isSound()) {
@@ -52,22 +77,29 @@ struct AssetStore::Decoded {
                 return {loadPreview(folder / file.path(), PREVIEW_DIVISOR)};
             }
             const auto description = file.descriptionPath();
-            std::string packed = file.packed ? readFile(folder / file.path()).value_or("") : "";
+            const bool cut = file.kind == AssetFile::Kind::Atlas && !file.kept.empty();
+            std::string packed = file.packed || cut ? readFile(folder / file.path()).value_or("") : "";
             // A packed atlas is decoded all the same, to be checked and measured, and its pixels let go of.
-            Decoded decoded{file.packed ? decodeImage(packed) : loadImage(folder / file.path()),
+            Decoded decoded{file.packed || cut ? decodeImage(packed) : loadImage(folder / file.path()),
                             description ? readFile(folder / *description).value_or("") : ""};
             decoded.packed = std::move(packed);
             if (file.halved && decoded.pixels) {
                 decoded.pixels = halved(*decoded.pixels);
-            }
-            if (file.options.mipmaps && !file.packed && decoded.pixels) {
-                decoded.mipmaps = mipmapsOf(*decoded.pixels);
             }
             if (file.kind == AssetFile::Kind::Atlas && decoded.pixels) {
                 decoded.regions = parseAtlas(decoded.description);
                 if (decoded.regions) {
                     trimRegions(*decoded.regions, *decoded.pixels);
                 }
+            }
+            if (cut && decoded.regions) {
+                decoded.cut(file.kept);
+            }
+            if (!file.packed && decoded.left.empty()) {
+                decoded.packed = std::string();
+            }
+            if (file.options.mipmaps && !file.packed && decoded.pixels) {
+                decoded.mipmaps = mipmapsOf(*decoded.pixels);
             }
             return decoded;
         } catch (const std::exception&) {
@@ -196,6 +228,10 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
         file.kind == AssetFile::Kind::Atlas ? std::move(decoded.regions) : std::vector<AtlasRegion>();
     if (regions) {
         textures_.add(file.name, texture, *regions);
+    }
+    if (regions && !decoded.left.empty()) {
+        textures_.addSpare(file.name, Texture(std::make_shared<TexturePage>(decoded.sheet, file.options)),
+                           decoded.left, std::move(decoded.packed));
     }
     return regions.has_value();
 }
