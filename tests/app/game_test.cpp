@@ -21,6 +21,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace lumora {
 namespace {
 
@@ -64,6 +66,33 @@ protected:
             time.run(test::VirtualTime::TURN);
             game->tick();
         }
+    }
+
+    /// How the map came into view after a level, one step at a time: when it showed, when the due welcome
+    /// offer opened over it, and whether the curtain had gone by then.
+    struct MapArrival {
+        std::optional<Millis> shown;
+        std::optional<Millis> opened;
+        bool curtainGoneFirst = false;
+    };
+
+    /// Steps the game with `step` until the welcome offer opens, or `span` has passed.
+    MapArrival watchMapArrival(Millis span, const std::function<void()>& step) {
+        MapArrival arrival;
+        const Millis from = time.clock.now();
+        while (time.clock.now() - from < span && !arrival.opened) {
+            step();
+            game->tick();
+            const Millis now = time.clock.now();
+            if (!arrival.shown && shows(game->stage(), "MainMap")) {
+                arrival.shown = now;
+            }
+            if (isOpen(game->stage().scene(), "WelcomeDialog")) {
+                arrival.opened = now;
+                arrival.curtainGoneFirst = !game->application().curtainUp();
+            }
+        }
+        return arrival;
     }
 
     /// Starts from a folder of links to all of the game's assets but one.
@@ -194,22 +223,8 @@ TEST_F(WholeGame, ADueOfferOpensWhenTheMapHasOpened) {
         run(LONG_ENOUGH);
         ASSERT_TRUE(shows(game->stage(), "Level"));
         leave();
-        std::optional<Millis> shown;
-        std::optional<Millis> opened;
-        bool curtainGoneFirst = false;
         announced.reset();
-        for (Millis passed = 0; passed < LONG_ENOUGH && !opened; ++passed) {
-            time.run(1);
-            game->tick();
-            const Millis now = time.clock.now();
-            if (!shown && shows(game->stage(), "MainMap")) {
-                shown = now;
-            }
-            if (isOpen(game->stage().scene(), "WelcomeDialog")) {
-                opened = now;
-                curtainGoneFirst = !game->application().curtainUp();
-            }
-        }
+        const auto [shown, opened, curtainGoneFirst] = watchMapArrival(LONG_ENOUGH, [&] { time.run(1); });
         ASSERT_TRUE(shown && opened) << arrival;
         EXPECT_EQ(*opened - *shown, opening) << arrival;
         EXPECT_TRUE(curtainGoneFirst) << arrival;
@@ -237,24 +252,12 @@ TEST_F(WholeGame, ADueOfferWaitsForTheCurtainInLongFramesToo) {
         run(LONG_ENOUGH);
         ASSERT_TRUE(shows(game->stage(), "Level"));
         game->application().notify(LossDialogHide{});
-        std::optional<Millis> shown;
-        std::optional<Millis> opened;
-        bool curtainGoneFirst = false;
         announced.reset();
         // Pictures load one a frame.
-        for (Millis passed = 0; passed < 10 * LONG_ENOUGH && !opened; passed += frame) {
+        const auto [shown, opened, curtainGoneFirst] = watchMapArrival(10 * LONG_ENOUGH, [&] {
             time.clock.advance(frame);
             time.scheduler.runDue();
-            game->tick();
-            const Millis now = time.clock.now();
-            if (!shown && shows(game->stage(), "MainMap")) {
-                shown = now;
-            }
-            if (isOpen(game->stage().scene(), "WelcomeDialog")) {
-                opened = now;
-                curtainGoneFirst = !game->application().curtainUp();
-            }
-        }
+        });
         ASSERT_TRUE(shown && opened) << frame;
         EXPECT_GE(*opened - *shown, 1110) << frame;
         EXPECT_TRUE(curtainGoneFirst) << frame;
