@@ -4,7 +4,9 @@
 #include "display/geometry.hpp"
 #include "display/texture.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,15 @@ struct DrawList {
     };
     /// Top left, top right, bottom left, bottom right.
     using Corners = std::array<Vertex, 4>;
+
+    /// The whole stage pixels that a quad may touch within a scissor.
+    [[nodiscard]] static Rect touched(const Corners& quad, const Rect& scissor) {
+        const auto [left, right] = std::ranges::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+        const auto [top, bottom] = std::ranges::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+        const double x = std::floor(left);
+        const double y = std::floor(top);
+        return Rect{x, y, std::ceil(right) - x, std::ceil(bottom) - y}.intersected(scissor);
+    }
 
     struct Batch {
         /// Null for plain colour.

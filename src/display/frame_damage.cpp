@@ -11,15 +11,6 @@
 namespace lumora {
 namespace {
 
-/// The whole pixels that a quad may touch within its scissor.
-Rect boundsOf(const DrawList::Corners& quad, const Rect& scissor) {
-    const auto [left, right] = std::ranges::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-    const auto [top, bottom] = std::ranges::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
-    const double x = std::floor(left);
-    const double y = std::floor(top);
-    return Rect{x, y, std::ceil(right) - x, std::ceil(bottom) - y}.intersected(scissor);
-}
-
 double areaOf(const Rect& area) {
     return area.empty() ? 0 : area.width * area.height;
 }
@@ -105,7 +96,7 @@ std::vector<QuadRun> quadsTouching(const DrawList& list, const DrawList::Batch& 
     const Rect within = batch.scissor.intersected(area);
     std::vector<QuadRun> runs;
     for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-        if (boundsOf(list.quads[quad], within).empty()) {
+        if (DrawList::touched(list.quads[quad], within).empty()) {
             continue;
         }
         if (!runs.empty() && runs.back().first + runs.back().count == quad) {
@@ -148,8 +139,8 @@ std::vector<FrameDamage::Key> FrameDamage::keysOf(const DrawList& frame, double 
             if (hidden[quad]) {
                 continue;
             }
-            keys.push_back(
-                {frame_digest::ofQuad(header, frame.quads[quad]), boundsOf(frame.quads[quad], scissor)});
+            keys.push_back({frame_digest::ofQuad(header, frame.quads[quad]),
+                            DrawList::touched(frame.quads[quad], scissor)});
         }
     }
     return keys;

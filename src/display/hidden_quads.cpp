@@ -18,15 +18,6 @@ constexpr std::size_t MOST_COVERS = 16;
 constexpr double READ_AROUND = 2;
 constexpr double READ_AROUND_SHRUNK = 4;
 
-/// The whole stage pixels that a quad may touch within its scissor.
-Rect touchedBy(const DrawList::Corners& quad, const Rect& scissor) {
-    const auto [left, right] = std::ranges::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-    const auto [top, bottom] = std::ranges::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
-    const double x = std::floor(left);
-    const double y = std::floor(top);
-    return Rect{x, y, std::ceil(right) - x, std::ceil(bottom) - y}.intersected(scissor);
-}
-
 bool within(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
            inner.bottom() <= outer.bottom();
@@ -100,7 +91,7 @@ std::vector<bool> hiddenQuads(const DrawList& frame, double shownScale) {
         const Rect scissor = batch->scissor.intersected(stage);
         for (std::size_t quad = batch->firstQuad + batch->quadCount; quad-- > batch->firstQuad;) {
             const DrawList::Corners& corners = frame.quads[quad];
-            const Rect touched = touchedBy(corners, scissor);
+            const Rect touched = DrawList::touched(corners, scissor);
             if (std::ranges::any_of(covers, [&](const Rect& cover) { return within(touched, cover); })) {
                 hidden[quad] = true;
             } else if (covers.size() < MOST_COVERS) {

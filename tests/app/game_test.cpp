@@ -68,6 +68,16 @@ protected:
         }
     }
 
+    /// Starts with levels 1 to 5 won, so that the welcome offer is due on the map; `announced` keeps the
+    /// time of the last "MapShow".
+    void startWithAnOfferDue(std::optional<Millis>& announced) {
+        start();
+        for (LevelId level = FIRST_LEVEL; level <= LevelId{5}; ++level) {
+            game->services().save.scores.setScore(level, 2000);
+        }
+        game->application().on<MapShow>([&] { announced = time.clock.now(); });
+    }
+
     /// How the map came into view after a level, one step at a time: when it showed, when the due welcome
     /// offer opened over it, and whether the curtain had gone by then.
     struct MapArrival {
@@ -203,13 +213,9 @@ TEST_F(WholeGame, ProgressThatCannotBeSavedIsToldOnceOnTheMapAndNeverInALevel) {
 /// A due offer waits for the map to have opened: it comes with "MapShow", once the curtain has gone and the
 /// buttons have appeared, and the walk after a won level, when there is one, has ended.
 TEST_F(WholeGame, ADueOfferOpensWhenTheMapHasOpened) {
-    start();
-    SaveManager& save = game->services().save;
-    for (LevelId level = FIRST_LEVEL; level <= LevelId{5}; ++level) {
-        save.scores.setScore(level, 2000);
-    }
     std::optional<Millis> announced;
-    game->application().on<MapShow>([&] { announced = time.clock.now(); });
+    startWithAnOfferDue(announced);
+    SaveManager& save = game->services().save;
     const std::tuple<const char*, Millis, std::function<void()>> arrivals[] = {
         {"without a walk", 1110, [&] { game->application().notify(LossDialogHide{}); }},
         {"with a walk", 3110,
@@ -240,13 +246,8 @@ TEST_F(WholeGame, ADueOfferOpensWhenTheMapHasOpened) {
 /// keep the same order: a due offer opens on "MapShow", no sooner after the map's show than on a fast one,
 /// and only once the curtain has gone.
 TEST_F(WholeGame, ADueOfferWaitsForTheCurtainInLongFramesToo) {
-    start();
-    SaveManager& save = game->services().save;
-    for (LevelId level = FIRST_LEVEL; level <= LevelId{5}; ++level) {
-        save.scores.setScore(level, 2000);
-    }
     std::optional<Millis> announced;
-    game->application().on<MapShow>([&] { announced = time.clock.now(); });
+    startWithAnOfferDue(announced);
     for (const Millis frame : {Millis{250}, Millis{700}, Millis{1500}}) {
         game->application().playLevel(LevelId{6});
         run(LONG_ENOUGH);
