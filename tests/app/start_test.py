@@ -46,31 +46,39 @@ def screen():
         server.communicate()
 
 
+@contextlib.contextmanager
+def game_started(*settings, audio="dummy", audio_device=None, stderr=subprocess.STDOUT):
+    """The game on a display of its own, with a fresh folder for its data and these settings (`log.frames=true`
+    and the like); it is killed at the end if it still runs."""
+    with screen() as display, tempfile.TemporaryDirectory() as folder:
+        environment = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": audio}
+        if audio_device:
+            environment["AUDIODEV"] = audio_device
+        command = [GAME, "--data-dir", folder, "--size", "768x1024"]
+        for setting in settings:
+            command += ["--set", setting]
+        game = subprocess.Popen(command, env=environment, stdout=subprocess.PIPE, stderr=stderr, text=True)
+        try:
+            yield game
+        finally:
+            if game.poll() is None:
+                game.kill()
+            game.communicate(timeout=PATIENCE)
+
+
 class Start(unittest.TestCase):
     def test_the_first_frame_comes_before_the_game_is_built(self):
-        with screen() as display, tempfile.TemporaryDirectory() as folder:
-            environment = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
-            game = subprocess.Popen([GAME, "--data-dir", folder, "--size", "768x1024", "--set", "log.frames=true",
-                                     "--set", "log.verbose=true"],
-                                    env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-            try:
-                lines = [game.stdout.readline().strip()]
-                # The stand-in device introduces itself while the game is built.
-                while not lines[-1].startswith("Device:") and len(lines) < 100:
-                    lines.append(game.stdout.readline().strip())
-            finally:
-                game.kill()
-                game.communicate(timeout=PATIENCE)
+        with game_started("log.frames=true", "log.verbose=true") as game:
+            lines = [game.stdout.readline().strip()]
+            # The stand-in device introduces itself while the game is built.
+            while not lines[-1].startswith("Device:") and len(lines) < 100:
+                lines.append(game.stdout.readline().strip())
         self.assertRegex(lines[0], FRAME_LINE)
         self.assertTrue(lines[0].endswith(" curtain"), lines[0])
         self.assertTrue(lines[-1].startswith("Device:"), lines)
 
     def test_the_frame_log_splits_each_frame_into_its_phases(self):
-        with screen() as display, tempfile.TemporaryDirectory() as folder:
-            environment = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
-            game = subprocess.Popen([GAME, "--data-dir", folder, "--size", "768x1024", "--set", "log.frames=true",
-                                     "--set", "log.phases=true"],
-                                    env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        with game_started("log.frames=true", "log.phases=true", stderr=subprocess.PIPE) as game:
             frames, split = [], []
 
             def read(stream, into):
@@ -114,10 +122,7 @@ class Start(unittest.TestCase):
 
     def test_without_a_sound_device_the_game_alone_speaks(self):
         # A card that no machine has stands for none at all, as the sound library looks for it just the same.
-        with screen() as display, tempfile.TemporaryDirectory() as folder:
-            environment = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "alsa", "AUDIODEV": "hw:99"}
-            game = subprocess.Popen([GAME, "--data-dir", folder, "--size", "768x1024"], env=environment,
-                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        with game_started(audio="alsa", audio_device="hw:99") as game:
             try:
                 # The game runs on; what it has said by then is all that it says as it starts.
                 said = game.communicate(timeout=SAYING_SECONDS)[0]
