@@ -30,8 +30,10 @@ ROUNDING_MS = 0.01 * (len(PHASES) + 1)
 NO_SOUND_DEVICE = re.compile(r"There is no sound device \(.+\); the game runs silently\.$")
 # What a software graphics driver may say of itself under a virtual X server, which is none of the game's.
 GRAPHICS_DRIVER = re.compile(r"(libEGL|libGL|MESA)\b")
-# Long enough for the sound device to have been looked for, and anything said about it.
-SAYING_SECONDS = 8
+# Time enough, even for a sanitized build on a loaded machine, for the sound device to have been looked for; and
+# how long the game is heard after its sentence, for anything said about the device after it.
+SAYING_SECONDS = 60
+AFTER_SAYING_SECONDS = 2
 
 
 @contextlib.contextmanager
@@ -123,13 +125,26 @@ class Start(unittest.TestCase):
     def test_without_a_sound_device_the_game_alone_speaks(self):
         # A card that no machine has stands for none at all, as the sound library looks for it just the same.
         with game_started(audio="alsa", audio_device="hw:99") as game:
-            try:
-                # The game runs on; what it has said by then is all that it says as it starts.
-                said = game.communicate(timeout=SAYING_SECONDS)[0]
-            except subprocess.TimeoutExpired:
-                game.kill()
-                said = game.communicate(timeout=PATIENCE)[0]
-        lines = [line for line in said.splitlines() if not GRAPHICS_DRIVER.match(line)]
+            said = []
+
+            def read():
+                for line in game.stdout:
+                    said.append(line.rstrip("\n"))
+
+            reader = threading.Thread(target=read, daemon=True)
+            reader.start()
+            # The sound library complains, if at all, as the device is looked for, before the game's sentence:
+            # what has come by a little after the sentence is all that the game says as it starts, however
+            # long a slow build takes to come to it.
+            deadline = time.monotonic() + SAYING_SECONDS
+            while time.monotonic() < deadline and game.poll() is None and \
+                    not any(NO_SOUND_DEVICE.search(line) for line in list(said)):
+                time.sleep(0.1)
+            time.sleep(AFTER_SAYING_SECONDS)
+            game.kill()
+            game.wait(timeout=PATIENCE)
+            reader.join(timeout=PATIENCE)
+        lines = [line for line in said if not GRAPHICS_DRIVER.match(line)]
         self.assertEqual(len(lines), 1, lines)
         self.assertRegex(lines[0], NO_SOUND_DEVICE)
 
