@@ -95,7 +95,7 @@ void TexturePage::findOpaqueBlocks(const Bitmap& pixels) {
         const std::size_t row = static_cast<std::size_t>(y / OPAQUE_BLOCK) * across;
         const std::size_t start = static_cast<std::size_t>(y) * width_ * Bitmap::CHANNELS;
         for (int x = 0; x < width_; ++x) {
-            if (bytes[start + static_cast<std::size_t>(x) * Bitmap::CHANNELS + 3] != WHOLLY) {
+            if (bytes[start + static_cast<std::size_t>(x) * Bitmap::CHANNELS + Bitmap::ALPHA] != WHOLLY) {
                 opaqueBlocks_[row + x / OPAQUE_BLOCK] = false;
                 // The rest of this square's row can tell nothing more.
                 x = (x / OPAQUE_BLOCK + 1) * OPAQUE_BLOCK - 1;

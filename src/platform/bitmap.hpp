@@ -11,6 +11,8 @@ namespace lumora {
 class Bitmap {
 public:
     static constexpr int CHANNELS = 4;
+    /// Where alpha stands among a pixel's bytes.
+    static constexpr int ALPHA = 3;
 
     Bitmap() = default;
     /// Fully transparent.

@@ -8,7 +8,7 @@ namespace lumora {
 namespace {
 
 constexpr int OPAQUE = 255;
-constexpr int ALPHA = 3;
+constexpr int ALPHA = Bitmap::ALPHA;
 
 /// Resamples the rows with a tent filter and lays them down as columns, so that two passes scale both ways.
 Bitmap scaleRowsAndTranspose(const Bitmap& source, int width) {

@@ -74,7 +74,7 @@ Sint64 tellEndOfString(SDL_RWops* stream, Sint64 /*offset*/, int /*whence*/) {
 
 void premultiply(Bitmap& bitmap) {
     constexpr unsigned OPAQUE = 255;
-    constexpr int ALPHA = 3;
+    constexpr int ALPHA = Bitmap::ALPHA;
     const auto bytes = bitmap.bytes();
     for (std::uint8_t* pixel = bytes.data(); pixel != bytes.data() + bytes.size();
          pixel += Bitmap::CHANNELS) {

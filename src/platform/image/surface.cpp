@@ -6,7 +6,7 @@ namespace lumora {
 namespace {
 
 constexpr unsigned OPAQUE = 255;
-constexpr int ALPHA = 3;
+constexpr int ALPHA = Bitmap::ALPHA;
 
 // A row of four-byte pixels needs no padding, so a surface and a bitmap are laid out alike.
 std::uint8_t* pixelsOf(const Surface& surface) {
