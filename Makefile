@@ -15,9 +15,10 @@ export LUMORA_CONTENT_JOBS ?= $(JOBS)
 SOURCES = find src tests tools -name node_modules -prune -o -name '*.[ch]pp' -print0
 # LeakSanitizer stops every thread to look for leaks, and can trip over the graphics driver's own threads as they
 # end: under the sanitizers the software renderer draws on the calling thread and keeps no shader cache on disk.
+# When its tracer still breaks down after a test has passed, scripts/sanitized-ctest runs that test once more.
 SANITIZER_ENVIRONMENT = LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/leaks.supp:print_suppressions=0
-CTEST = server/with-server.sh \
-	ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 900 --test-dir
+CTEST_ARGUMENTS = --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 900 --test-dir
+CTEST = server/with-server.sh ctest $(CTEST_ARGUMENTS)
 
 .PHONY: play test build deb check-install server sanitize format check-format tidy clean packages
 .DEFAULT_GOAL := build
@@ -49,7 +50,7 @@ server:
 
 sanitize: build/sanitize/build.ninja
 	ninja -C build/sanitize -j$(JOBS)
-	$(SANITIZER_ENVIRONMENT) $(CTEST) build/sanitize
+	$(SANITIZER_ENVIRONMENT) server/with-server.sh scripts/sanitized-ctest $(CTEST_ARGUMENTS) build/sanitize
 
 format: packages
 	$(SOURCES) | xargs -0 -n 50 -P $(JOBS) clang-format -i
