@@ -337,9 +337,11 @@ TEST_F(WholeGame, DialogsOpeningAndClosingOverALevelAndTheMapAreDrawnFrameByFram
     Stage nothing({static_cast<double>(largest.width), static_cast<double>(largest.height)}, time.faults);
     struct Window {
         PixelSize size;
-        /// Drawn whole straight to the screen, a blend may round a shade or two differently; in the least
-        /// window, where a pixel spans more than six of the stage, a few pixels by the options' frame come
-        /// out up to four shades apart for a few frames as it closes, with or without covers.
+        /// Drawn whole straight to the screen, a blend may round a shade or two differently. The driver also
+        /// keeps the screen's pixels upside down, so that an edge that runs within a rounding of a row of
+        /// pixel centres may take the row there and leave it in the kept copy: in the least window, where a
+        /// pixel spans more than six of the stage, the top edge of a faint picture on the board leaves four
+        /// pixels up to four shades apart for a few frames as the options close.
         int rounding;
     };
     const std::array<Window, 2> windows{Window{largest, 2}, Window{{120, 160}, 4}};
