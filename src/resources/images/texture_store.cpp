@@ -39,18 +39,18 @@ void TextureStore::addPacked(const std::string& name, const Texture& whole,
                              std::span<const AtlasRegion> regions, std::string file) {
     add(name, whole, regions);
     if (whole) {
-        packed_[whole.page()] = std::move(file);
+        packed_[whole.page()] = {.bytes = std::move(file)};
     }
 }
 
 void TextureStore::addSpare(const std::string& name, const Texture& whole,
-                            std::span<const AtlasRegion> regions, std::string file) {
+                            std::span<const AtlasRegion> regions, std::filesystem::path file) {
     const Texture sheet = getTexture(name);
     // Its regions, but not its name, which stays the cut sheet's.
     add(name, whole, regions);
     textures_[name] = sheet;
     spares_[name] = whole.page();
-    packed_[whole.page()] = std::move(file);
+    packed_[whole.page()] = {.path = std::move(file)};
 }
 
 void TextureStore::unpack(const Texture& texture) const {

@@ -4,6 +4,7 @@
 #include "display/bitmap_font.hpp"
 #include "display/texture.hpp"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,13 @@
 #include <string_view>
 
 namespace lumora {
+
+/// Where the pixels of a page with none are made from when they are first asked for: its file as it is on the
+/// disk, held in memory, or else the file itself, read again then.
+struct PackedFile {
+    std::string bytes;
+    std::filesystem::path path = {};
+};
 
 /// The pictures that are loaded, by name: whole images, and the regions of atlases. It also holds the fonts.
 class TextureStore {
@@ -30,14 +38,15 @@ public:
     void addPacked(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions,
                    std::string file);
     /// The regions that a sheet cut at its load left out (`AssetFile::kept`), on a page of the whole sheet's
-    /// size that is packed as its file. Looking one of them up unpacks it, so that a picture that the cut
-    /// did not foresee still shows, a moment later. `remove` of the sheet's name frees it too.
+    /// size whose pixels are made from `file`, which is read again for them. Looking one of them up unpacks
+    /// it, so that a picture that the cut did not foresee still shows, a moment later. `remove` of the
+    /// sheet's name frees it too.
     void addSpare(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions,
-                  std::string file);
+                  std::filesystem::path file);
     /// Has the pixels of a packed texture's page made from its file, once; they come later, through the
     /// unpacker. Nothing for any other texture.
     void unpack(const Texture& texture) const;
-    using Unpacker = std::function<void(const std::shared_ptr<TexturePage>& page, std::string file)>;
+    using Unpacker = std::function<void(const std::shared_ptr<TexturePage>& page, PackedFile file)>;
     void setUnpacker(Unpacker unpacker) { unpacker_ = std::move(unpacker); }
     /// Frees a picture and its regions. Images that still show them draw nothing.
     void remove(std::string_view name);
@@ -53,7 +62,7 @@ public:
 private:
     std::map<std::string, Texture, std::less<>> textures_;
     /// The files of the packed pages, by page; mutable, as a lookup may unpack.
-    mutable std::map<std::shared_ptr<TexturePage>, std::string> packed_;
+    mutable std::map<std::shared_ptr<TexturePage>, PackedFile> packed_;
     /// The pages of the regions that cut sheets left out, by the sheet's name.
     std::map<std::string, std::shared_ptr<TexturePage>, std::less<>> spares_;
     Unpacker unpacker_;
