@@ -36,10 +36,10 @@ void TextureStore::add(const std::string& name, const Texture& whole, std::span<
 }
 
 void TextureStore::addPacked(const std::string& name, const Texture& whole,
-                             std::span<const AtlasRegion> regions, std::string file) {
+                             std::span<const AtlasRegion> regions, std::filesystem::path file) {
     add(name, whole, regions);
     if (whole) {
-        packed_[whole.page()] = {.bytes = std::move(file)};
+        packed_[whole.page()] = std::move(file);
     }
 }
 
@@ -50,7 +50,7 @@ void TextureStore::addSpare(const std::string& name, const Texture& whole,
     add(name, whole, regions);
     textures_[name] = sheet;
     spares_[name] = whole.page();
-    packed_[whole.page()] = {.path = std::move(file)};
+    packed_[whole.page()] = std::move(file);
 }
 
 void TextureStore::unpack(const Texture& texture) const {

@@ -14,13 +14,6 @@
 
 namespace lumora {
 
-/// Where the pixels of a page with none are made from when they are first asked for: its file as it is on the
-/// disk, held in memory, or else the file itself, read again then.
-struct PackedFile {
-    std::string bytes;
-    std::filesystem::path path = {};
-};
-
 /// The pictures that are loaded, by name: whole images, and the regions of atlases. It also holds the fonts.
 class TextureStore {
 public:
@@ -33,10 +26,10 @@ public:
 
     /// Replaces a picture of the same name.
     void add(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions = {});
-    /// The same for a sheet that may never be shown: its page has no pixels, and its file is kept as it is on
-    /// the disk, a fraction of their size, until `unpack` first asks for them.
+    /// The same for a sheet that may never be shown: its page has no pixels until `unpack` first asks for
+    /// them, and they are made then from `file`, read again.
     void addPacked(const std::string& name, const Texture& whole, std::span<const AtlasRegion> regions,
-                   std::string file);
+                   std::filesystem::path file);
     /// The regions that a sheet cut at its load left out (`AssetFile::kept`), on a page of the whole sheet's
     /// size whose pixels are made from `file`, which is read again for them. Looking one of them up unpacks
     /// it, so that a picture that the cut did not foresee still shows, a moment later. `remove` of the
@@ -46,7 +39,8 @@ public:
     /// Has the pixels of a packed texture's page made from its file, once; they come later, through the
     /// unpacker. Nothing for any other texture.
     void unpack(const Texture& texture) const;
-    using Unpacker = std::function<void(const std::shared_ptr<TexturePage>& page, PackedFile file)>;
+    using Unpacker =
+        std::function<void(const std::shared_ptr<TexturePage>& page, std::filesystem::path file)>;
     void setUnpacker(Unpacker unpacker) { unpacker_ = std::move(unpacker); }
     /// Frees a picture and its regions. Images that still show them draw nothing.
     void remove(std::string_view name);
@@ -62,7 +56,7 @@ public:
 private:
     std::map<std::string, Texture, std::less<>> textures_;
     /// The files of the packed pages, by page; mutable, as a lookup may unpack.
-    mutable std::map<std::shared_ptr<TexturePage>, PackedFile> packed_;
+    mutable std::map<std::shared_ptr<TexturePage>, std::filesystem::path> packed_;
     /// The pages of the regions that cut sheets left out, by the sheet's name.
     std::map<std::string, std::shared_ptr<TexturePage>, std::less<>> spares_;
     Unpacker unpacker_;

@@ -26,16 +26,14 @@ struct AssetStore::Decoded {
     std::optional<std::vector<AtlasRegion>> regions = {};
     /// Made here too, for the same reason.
     std::vector<Bitmap> mipmaps = {};
-    /// The file of a packed atlas, as it is on the disk.
-    std::string packed = {};
     /// Of a cut atlas: the regions left out, on the whole sheet of that size.
     std::vector<AtlasRegion> left = {};
     PixelSize sheet = {};
 
     /// The pixels of a packed atlas, made when they are first asked for.
-    static Decoded unpacked(const PackedFile& file, bool mipmaps) {
+    static Decoded unpacked(const std::filesystem::path& file, bool mipmaps) {
         try {
-            Decoded decoded{file.path.empty() ? decodeImage(file.bytes) : loadImage(file.path)};
+            Decoded decoded{loadImage(file)};
             if (mipmaps && decoded.pixels) {
                 decoded.mipmaps = mipmapsOf(*decoded.pixels);
             }
@@ -102,12 +100,9 @@ struct AssetStore::Decoded {
                 decoded = Decoded::cut(readFile(folder / file.path()).value_or(""), text, file.kept);
             }
             if (!decoded) {
-                std::string packed = file.packed ? readFile(folder / file.path()).value_or("") : "";
                 // A packed atlas is decoded all the same, to be checked and measured, and its pixels let go
                 // of.
-                decoded = Decoded{file.packed ? decodeImage(packed) : loadImage(folder / file.path()),
-                                  std::move(text)};
-                decoded->packed = std::move(packed);
+                decoded = Decoded{loadImage(folder / file.path()), std::move(text)};
             }
             if (file.halved && decoded->pixels) {
                 decoded->pixels = halved(*decoded->pixels);
@@ -140,7 +135,7 @@ AssetStore::AssetStore(std::filesystem::path folder, Workers& workers, Audio& au
                                      AssetFile{.kind = AssetFile::Kind::Scenery, .name = name}.path());
                 }),
       sounds_(log) {
-    textures_.setUnpacker([this](const std::shared_ptr<TexturePage>& page, PackedFile file) {
+    textures_.setUnpacker([this](const std::shared_ptr<TexturePage>& page, std::filesystem::path file) {
         workers_.run(
             lifetime_,
             [file = std::move(file), mipmaps = page->options().mipmaps] {
@@ -263,7 +258,7 @@ bool AssetStore::keepPacked(const AssetFile& file, Decoded decoded) {
     const PixelSize size{decoded.pixels->width(), decoded.pixels->height()};
     decoded.pixels.reset();
     textures_.addPacked(file.name, Texture(std::make_shared<TexturePage>(size, file.options)),
-                        *decoded.regions, std::move(decoded.packed));
+                        *decoded.regions, folder_ / file.path());
     return true;
 }
 
