@@ -39,10 +39,10 @@ constexpr int REACH = 4;
 /// Trimming is kept only where it leaves out more than this share of the region.
 constexpr double WORTHWHILE = 0.2;
 
-bool anyPixel(const Bitmap& sheet, int left, int top, int right, int bottom) {
+bool anyPixel(const SheetCoverage& sheet, int left, int top, int right, int bottom) {
     for (int y = std::max(top, 0); y < std::min(bottom, sheet.height()); ++y) {
         for (int x = std::max(left, 0); x < std::min(right, sheet.width()); ++x) {
-            if (sheet.pixel(x, y)[3] != 0) {
+            if (sheet.filled(x, y)) {
                 return true;
             }
         }
@@ -51,7 +51,7 @@ bool anyPixel(const Bitmap& sheet, int left, int top, int right, int bottom) {
 }
 
 /// Runs of full cells, row by row, each row's runs joined with the row above where they match.
-std::vector<Rect> shownCells(const Bitmap& sheet, const Rect& region) {
+std::vector<Rect> shownCells(const SheetCoverage& sheet, const Rect& region) {
     const int left = static_cast<int>(region.x);
     const int top = static_cast<int>(region.y);
     const int right = static_cast<int>(region.right());
@@ -82,7 +82,21 @@ std::vector<Rect> shownCells(const Bitmap& sheet, const Rect& region) {
 
 } // namespace
 
-void trimRegions(std::vector<AtlasRegion>& regions, const Bitmap& sheet) {
+SheetCoverage::SheetCoverage(const Bitmap& sheet) : SheetCoverage(sheet.width(), sheet.height()) {
+    const auto rowBytes = static_cast<std::size_t>(width_) * Bitmap::CHANNELS;
+    for (int y = 0; y < height_; ++y) {
+        addRow(y, sheet.bytes().subspan(rowBytes * y, rowBytes));
+    }
+}
+
+void SheetCoverage::addRow(int y, std::span<const std::uint8_t> pixels) {
+    const auto start = static_cast<std::size_t>(y) * width_;
+    for (int x = 0; x < width_; ++x) {
+        filled_[start + x] = pixels[static_cast<std::size_t>(x) * Bitmap::CHANNELS + Bitmap::ALPHA] != 0;
+    }
+}
+
+void trimRegions(std::vector<AtlasRegion>& regions, const SheetCoverage& sheet) {
     for (AtlasRegion& region : regions) {
         if (region.pixels.width < SMALLEST_TRIMMED || region.pixels.height < SMALLEST_TRIMMED) {
             continue;

@@ -3,6 +3,7 @@
 #include "display/hidden_quads.hpp"
 #include "platform/arithmetic.hpp"
 #include "platform/image/bitmap_ops.hpp"
+#include "platform/spare_memory.hpp"
 #include "platform/startup_error.hpp"
 
 #include <GLES2/gl2.h>
@@ -269,8 +270,9 @@ void Renderer::prepare() {
         pictureProgram_ = picture;
         rehearse();
         // Every program is made: what the driver keeps for compiling more, some megabytes without a graphics
-        // card, would be held for nothing.
+        // card, would be held for nothing, and so would what its compiling left free among the blocks kept.
         glReleaseShaderCompiler();
+        returnSpareMemory();
     }
 }
 

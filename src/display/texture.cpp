@@ -90,7 +90,7 @@ void TexturePage::findOpaqueBlocks(const Bitmap& pixels) {
     const int down = (height_ + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
     opaqueBlocks_.assign(static_cast<std::size_t>(across) * down, true);
     const std::span<const std::uint8_t> bytes = pixels.bytes();
-    constexpr std::uint8_t WHOLLY = 0xFF;
+    constexpr std::uint8_t WHOLLY = Bitmap::OPAQUE;
     for (int y = 0; y < height_; ++y) {
         const std::size_t row = static_cast<std::size_t>(y / OPAQUE_BLOCK) * across;
         const std::size_t start = static_cast<std::size_t>(y) * width_ * Bitmap::CHANNELS;

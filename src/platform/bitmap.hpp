@@ -13,6 +13,8 @@ public:
     static constexpr int CHANNELS = 4;
     /// Where alpha stands among a pixel's bytes.
     static constexpr int ALPHA = 3;
+    /// The alpha of a pixel that lets nothing through, and the most that any byte of a pixel holds.
+    static constexpr int OPAQUE = 255;
 
     Bitmap() = default;
     /// Fully transparent.

@@ -5,6 +5,7 @@
 #include "flow/map/map_template.hpp"
 #include "flow/story/storyboard.hpp"
 #include "platform/files.hpp"
+#include "platform/image/image_codec.hpp"
 #include "platform/text/utf8.hpp"
 #include "resources/loading/asset_groups.hpp"
 #include "resources/loading/guardian_pictures.hpp"
@@ -16,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <tuple>
 
@@ -223,6 +225,13 @@ TEST_P(Content, AGuardiansLevelCutsOutEveryPictureThatItsGuardianDraws) {
         bottom = std::max(bottom, region.pixels.bottom());
     }
     const double sheetArea = right * bottom;
+    // The sheet is cut as its rows come, and never held whole; what it shows must be what the whole shows.
+    const auto whole = loadImage(buildDir() / "assets" / sheet.path());
+    ASSERT_TRUE(whole);
+    std::vector<AtlasRegion> trimmed = *regions;
+    trimRegions(trimmed, *whole);
+    const double scale = sheet.options.scale;
+    bool readAgain = false;
     constexpr int KINDS = 3;
     constexpr int COLOURINGS = 5;
     for (int kind = 0; kind < KINDS; ++kind) {
@@ -245,9 +254,33 @@ TEST_P(Content, AGuardiansLevelCutsOutEveryPictureThatItsGuardianDraws) {
                         << clip << " draws " << picture << ", which the cut for its level left out";
                 }
             }
+            for (const AtlasRegion& region : trimmed) {
+                const Texture texture = t.store.textures().getTexture(region.name);
+                ASSERT_TRUE(texture) << region.name;
+                std::vector<Rect> shown;
+                for (const Rect& part : region.shown) {
+                    shown.push_back(
+                        {part.x / scale, part.y / scale, part.width / scale, part.height / scale});
+                }
+                EXPECT_EQ(texture.parts() != nullptr ? *texture.parts() : std::vector<Rect>(), shown)
+                    << region.name << " is trimmed otherwise than on the whole sheet";
+                if (readAgain || texture.page() == cut.page()) {
+                    continue;
+                }
+                // One that the cut left out draws from the whole sheet, read again from its file.
+                readAgain = true;
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                while (!texture.page()->fresh() && std::chrono::steady_clock::now() < giveUp) {
+                    t.time.scheduler.runDue();
+                }
+                const auto pixels = texture.page()->takePending();
+                ASSERT_TRUE(pixels) << region.name;
+                EXPECT_TRUE(std::ranges::equal(pixels->bytes(), whole->bytes())) << region.name;
+            }
             t.store.textures().remove(sheet.name);
         }
     }
+    EXPECT_TRUE(readAgain);
 }
 
 TEST_P(Content, EveryNineSliceCentreLeavesCornersThatHoldTheFramesBorders) {

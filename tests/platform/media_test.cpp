@@ -147,6 +147,24 @@ std::vector<Broken> brokenJpegs(const std::string& jpeg) {
     };
 }
 
+/// What `decodePngRows` hands over, laid out as a bitmap; nothing where it fails or hands rows out of order.
+std::optional<Bitmap> readByRows(std::string_view bytes) {
+    std::optional<Bitmap> rows;
+    int next = 0;
+    const bool read = decodePngRows(
+        bytes,
+        [&rows](int width, int height) {
+            rows.emplace(width, height);
+            return true;
+        },
+        [&](int y, std::span<const std::uint8_t> pixels) {
+            EXPECT_EQ(y, next++);
+            EXPECT_EQ(pixels.size(), static_cast<std::size_t>(rows->width()) * Bitmap::CHANNELS);
+            std::ranges::copy(pixels, rows->pixel(0, y).data());
+        });
+    return read && rows && next == rows->height() ? std::move(rows) : std::nullopt;
+}
+
 TEST(ImageCodec, ABrokenPictureIsNoPictureWhereverItIsRead) {
     const test::TempDir dir;
     const Bitmap picture = speckled(64, 48);
@@ -165,11 +183,50 @@ TEST(ImageCodec, ABrokenPictureIsNoPictureWhereverItIsRead) {
     cases.push_back({"a JPEG of 120 scans", readFile(pictures / "too_many_scans.jpg").value()});
     for (const auto& [what, bytes] : cases) {
         EXPECT_FALSE(decodeImage(bytes)) << what;
+        EXPECT_FALSE(readByRows(bytes)) << what;
         const auto file = dir.path() / "broken.png";
         ASSERT_TRUE(writeFile(file, bytes));
         EXPECT_FALSE(loadImage(file)) << what;
         EXPECT_FALSE(loadPreview(file, 4)) << what;
     }
+}
+
+TEST(ImageCodec, APngReadRowByRowGivesWhatItDecodesToWhole) {
+    const test::TempDir dir;
+    Bitmap translucent = speckled(37, 23);
+    for (int x = 0; x < translucent.width(); ++x) {
+        std::ranges::copy(Pixel{60, 30, 0, 120}, translucent.pixel(x, 5).begin());
+        std::ranges::copy(Pixel{0, 0, 0, 0}, translucent.pixel(x, 6).begin());
+    }
+    const Surface opaque(SDL_CreateRGBSurfaceWithFormat(0, 19, 11, 0, SDL_PIXELFORMAT_RGB24));
+    for (int i = 0; i < opaque->pitch * opaque->h; ++i) {
+        static_cast<std::uint8_t*>(opaque->pixels)[i] = static_cast<std::uint8_t>(i * 53 % 256);
+    }
+    ASSERT_EQ(IMG_SavePNG(opaque.get(), (dir.path() / "opaque.png").c_str()), 0);
+    const auto pictures = test::sourceDir() / "tools/fuzz/cases/pictures";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"eight bits with alpha", encodePng(translucent)},
+        {"eight bits without alpha", readFile(dir.path() / "opaque.png").value()},
+        {"sixteen bits, in passes", readFile(pictures / "interlaced.png").value()},
+        {"a small translucent one", readFile(pictures / "translucent.png").value()},
+    };
+    for (const auto& [what, bytes] : cases) {
+        const auto whole = decodeImage(bytes);
+        ASSERT_TRUE(whole) << what;
+        const auto rows = readByRows(bytes);
+        ASSERT_TRUE(rows) << what;
+        EXPECT_EQ(rows->width(), whole->width()) << what;
+        EXPECT_TRUE(std::ranges::equal(rows->bytes(), whole->bytes())) << what;
+    }
+
+    const std::string png = cases.front().second;
+    int rowsHeard = 0;
+    const auto count = [&rowsHeard](int, std::span<const std::uint8_t>) { ++rowsHeard; };
+    EXPECT_FALSE(decodePngRows(
+        png, [](int, int) { return false; }, count));
+    EXPECT_FALSE(decodePngRows(
+        png, [](int, int) { return true; }, count, 37 * 23 - 1));
+    EXPECT_EQ(rowsHeard, 0);
 }
 
 TEST(ImageCodec, APreviewIsCutToAFractionOfEachSide) {

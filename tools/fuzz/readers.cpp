@@ -164,6 +164,9 @@ void pictures(std::string_view bytes) {
     if (const auto picture = decodeImage(bytes)) {
         std::ignore = encodePng(scaled(*picture, {picture->width() / 2 + 1, picture->height() / 3 + 1}));
     }
+    // Read row by row as well, as a sheet that is cut is.
+    std::ignore = decodePngRows(
+        bytes, [](int, int) { return true; }, [](int, std::span<const std::uint8_t>) {});
     const test::TempDir folder;
     test::VirtualTime time;
     Stage stage({DESIGN_WIDTH, DESIGN_HEIGHT}, time.faults);

@@ -7,7 +7,7 @@
 namespace lumora {
 namespace {
 
-constexpr int OPAQUE = 255;
+constexpr int OPAQUE = Bitmap::OPAQUE;
 constexpr int ALPHA = Bitmap::ALPHA;
 
 /// Resamples the rows with a tent filter and lays them down as columns, so that two passes scale both ways.

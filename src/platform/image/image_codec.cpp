@@ -12,8 +12,10 @@
 #include <jerror.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <vector>
 
 namespace lumora {
 namespace {
@@ -72,10 +74,9 @@ Sint64 tellEndOfString(SDL_RWops* stream, Sint64 /*offset*/, int /*whence*/) {
     return std::ssize(*static_cast<std::string*>(stream->hidden.unknown.data1));
 }
 
-void premultiply(Bitmap& bitmap) {
-    constexpr unsigned OPAQUE = 255;
+void premultiply(std::span<std::uint8_t> bytes) {
+    constexpr unsigned OPAQUE = Bitmap::OPAQUE;
     constexpr int ALPHA = Bitmap::ALPHA;
-    const auto bytes = bitmap.bytes();
     for (std::uint8_t* pixel = bytes.data(); pixel != bytes.data() + bytes.size();
          pixel += Bitmap::CHANNELS) {
         const unsigned alpha = pixel[ALPHA];
@@ -97,9 +98,83 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
         png_image_free(&image);
         return std::nullopt;
     }
-    premultiply(bitmap);
+    premultiply(bitmap.bytes());
     return bitmap;
 }
+
+/// The library's own reader of a PNG in memory, row by row. It leaves by a long jump on any fault, back to
+/// where `read` began, and no frame between holds an object with a destructor.
+struct PngRowReader {
+    enum class Result { READ, FAILED, NOT_PLAIN };
+
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::string_view bytes;
+    std::size_t at = 0;
+
+    explicit PngRowReader(std::string_view file) : bytes(file) {
+        // A fault is answered by the jump alone, and a warning not at all: the caller tells what failed.
+        png = png_create_read_struct(
+            PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+            [](png_structp, png_const_charp) {});
+        info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    }
+    PngRowReader(const PngRowReader&) = delete;
+    PngRowReader& operator=(const PngRowReader&) = delete;
+    ~PngRowReader() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    static void take(png_structp png, png_bytep into, png_size_t count) {
+        auto& reader = *static_cast<PngRowReader*>(png_get_io_ptr(png));
+        if (count > reader.bytes.size() - reader.at) {
+            png_error(png, "the file breaks off");
+        }
+        std::copy_n(reader.bytes.data() + reader.at, count, into);
+        reader.at += count;
+    }
+
+    /// Eight bits a channel, red, green and blue with or without alpha, in one pass, in colours taken as
+    /// they stand: what `decodePng` would hand over unchanged, but for the alpha that is added.
+    [[nodiscard]] bool plain() const {
+        const auto type = png_get_color_type(png, info);
+        const bool colours = type == PNG_COLOR_TYPE_RGB_ALPHA ||
+                             (type == PNG_COLOR_TYPE_RGB && png_get_valid(png, info, PNG_INFO_tRNS) == 0);
+        const bool asTheyStand =
+            png_get_valid(png, info, PNG_INFO_gAMA) == 0 || png_get_valid(png, info, PNG_INFO_sRGB) != 0;
+        return colours && asTheyStand && png_get_bit_depth(png, info) == 8 &&
+               png_get_interlace_type(png, info) == PNG_INTERLACE_NONE;
+    }
+
+    /// `row` is the caller's, so that nothing here has a destructor for the jump to pass over.
+    Result read(std::vector<std::uint8_t>& row, const std::function<bool(int, int)>& size,
+                const std::function<void(int, std::span<const std::uint8_t>)>& each) {
+        if (png == nullptr || info == nullptr) {
+            return Result::FAILED;
+        }
+        if (setjmp(png_jmpbuf(png)) != 0) {
+            return Result::FAILED;
+        }
+        png_set_read_fn(png, this, &PngRowReader::take);
+        png_read_info(png, info);
+        if (!plain()) {
+            return Result::NOT_PLAIN;
+        }
+        const auto width = static_cast<int>(png_get_image_width(png, info));
+        const auto height = static_cast<int>(png_get_image_height(png, info));
+        if (!size(width, height)) {
+            return Result::FAILED;
+        }
+        png_set_add_alpha(png, Bitmap::OPAQUE, PNG_FILLER_AFTER);
+        png_read_update_info(png, info);
+        row.resize(static_cast<std::size_t>(width) * Bitmap::CHANNELS);
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, row.data(), nullptr);
+            premultiply(row);
+            each(y, row);
+        }
+        png_read_end(png, nullptr);
+        return Result::READ;
+    }
+};
 
 /// The library leaves by a long jump on any fault, past the frames between; none of them holds an object
 /// with a destructor. The reader finds itself again through the library's own pointer for its caller.
@@ -196,6 +271,33 @@ std::optional<Bitmap> decode(std::string_view bytes, std::int64_t maxPixels, int
 
 std::optional<Bitmap> decodeImage(std::string_view bytes, std::int64_t maxPixels) {
     return decode(bytes, maxPixels, 1);
+}
+
+bool decodePngRows(std::string_view bytes, const std::function<bool(int, int)>& size,
+                   const std::function<void(int, std::span<const std::uint8_t>)>& row,
+                   std::int64_t maxPixels) {
+    if (!bytes.starts_with(PNG_START)) {
+        return false;
+    }
+    const auto pixels = pngPixels(bytes);
+    if (pixels == 0 || pixels > static_cast<std::uint64_t>(maxPixels)) {
+        return false;
+    }
+    std::vector<std::uint8_t> buffer;
+    PngRowReader reader(bytes);
+    const auto read = reader.read(buffer, size, row);
+    if (read != PngRowReader::Result::NOT_PLAIN) {
+        return read == PngRowReader::Result::READ;
+    }
+    const auto whole = decodePng(bytes);
+    if (!whole || whole->empty() || !size(whole->width(), whole->height())) {
+        return false;
+    }
+    const auto rowBytes = static_cast<std::size_t>(whole->width()) * Bitmap::CHANNELS;
+    for (int y = 0; y < whole->height(); ++y) {
+        row(y, whole->bytes().subspan(rowBytes * y, rowBytes));
+    }
+    return true;
 }
 
 std::optional<Bitmap> loadImage(const std::filesystem::path& file, std::int64_t maxPixels) {

@@ -5,7 +5,7 @@
 namespace lumora {
 namespace {
 
-constexpr unsigned OPAQUE = 255;
+constexpr unsigned OPAQUE = Bitmap::OPAQUE;
 constexpr int ALPHA = Bitmap::ALPHA;
 
 // A row of four-byte pixels needs no padding, so a surface and a bitmap are laid out alike.

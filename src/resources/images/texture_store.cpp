@@ -36,7 +36,7 @@ void TextureStore::add(const std::string& name, const Texture& whole, std::span<
 }
 
 void TextureStore::addPacked(const std::string& name, const Texture& whole,
-                             std::span<const AtlasRegion> regions, std::string file) {
+                             std::span<const AtlasRegion> regions, std::filesystem::path file) {
     add(name, whole, regions);
     if (whole) {
         packed_[whole.page()] = std::move(file);
@@ -44,7 +44,7 @@ void TextureStore::addPacked(const std::string& name, const Texture& whole,
 }
 
 void TextureStore::addSpare(const std::string& name, const Texture& whole,
-                            std::span<const AtlasRegion> regions, std::string file) {
+                            std::span<const AtlasRegion> regions, std::filesystem::path file) {
     const Texture sheet = getTexture(name);
     // Its regions, but not its name, which stays the cut sheet's.
     add(name, whole, regions);

@@ -26,16 +26,14 @@ struct AssetStore::Decoded {
     std::optional<std::vector<AtlasRegion>> regions = {};
     /// Made here too, for the same reason.
     std::vector<Bitmap> mipmaps = {};
-    /// The file of a packed atlas, as it is on the disk; or of a cut one, for the regions left out.
-    std::string packed = {};
     /// Of a cut atlas: the regions left out, on the whole sheet of that size.
     std::vector<AtlasRegion> left = {};
     PixelSize sheet = {};
 
     /// The pixels of a packed atlas, made when they are first asked for.
-    static Decoded unpacked(const std::string& file, bool mipmaps) {
+    static Decoded unpacked(const std::filesystem::path& file, bool mipmaps) {
         try {
-            Decoded decoded{decodeImage(file)};
+            Decoded decoded{loadImage(file)};
             if (mipmaps && decoded.pixels) {
                 decoded.mipmaps = mipmapsOf(*decoded.pixels);
             }
@@ -45,25 +43,42 @@ struct AssetStore::Decoded {
         }
     }
 
-    /// Keeps on its pixels only the regions whose names begin with one of `kept`, when there are any.
-    void cut(const std::vector<std::string>& kept) {
+    /// An atlas of which only the regions whose names begin with one of `kept` are wanted, when there are
+    /// any, cut out of it as its rows are decoded: the whole sheet is never held, but for a bit of each of
+    /// its pixels for trimming. Nothing when that cannot be done, so that it is read whole.
+    static std::optional<Decoded> cut(const std::string& file, std::string description,
+                                      const std::vector<std::string>& kept) {
         const auto wanted = [&kept](std::string_view name) {
             return std::ranges::any_of(kept,
                                        [name](const std::string& start) { return name.starts_with(start); });
         };
-        if (std::ranges::none_of(*regions, [&](const AtlasRegion& region) { return wanted(region.name); })) {
-            return;
+        auto regions = parseAtlas(description);
+        if (!regions) {
+            return std::nullopt;
         }
-        CutSheet sheetCut = cutOut(*pixels, std::move(*regions), wanted);
-        if (sheetCut.kept.empty()) {
-            // None of them lies on the sheet: there is nothing to cut out, and the sheet stays whole.
-            regions = std::move(sheetCut.left);
-            return;
+        std::optional<SheetCutter> cutter;
+        std::optional<SheetCoverage> coverage;
+        const bool read = decodePngRows(
+            file,
+            [&](int width, int height) {
+                cutter.emplace(PixelSize{width, height}, *regions, wanted);
+                coverage.emplace(width, height);
+                return !cutter->empty();
+            },
+            [&](int y, std::span<const std::uint8_t> pixels) {
+                coverage->addRow(y, pixels);
+                cutter->addRow(y, pixels);
+            });
+        if (!read) {
+            return std::nullopt;
         }
-        sheet = {pixels->width(), pixels->height()};
-        pixels = std::move(sheetCut.pixels);
-        regions = std::move(sheetCut.kept);
-        left = std::move(sheetCut.left);
+        trimRegions(*regions, *coverage);
+        CutSheet sheetCut = cutter->finish(std::move(*regions));
+        Decoded decoded{std::move(sheetCut.pixels), std::move(description)};
+        decoded.regions = std::move(sheetCut.kept);
+        decoded.left = std::move(sheetCut.left);
+        decoded.sheet = {coverage->width(), coverage->height()};
+        return decoded;
     }
 
     static Decoded from(const AssetFile& file, const std::filesystem::path& folder, Audio& audio) {
@@ -77,31 +92,31 @@ struct AssetStore::Decoded {
                 return {loadPreview(folder / file.path(), PREVIEW_DIVISOR)};
             }
             const auto description = file.descriptionPath();
-            const bool cut = file.kind == AssetFile::Kind::Atlas && !file.kept.empty();
-            std::string packed = file.packed || cut ? readFile(folder / file.path()).value_or("") : "";
-            // A packed atlas is decoded all the same, to be checked and measured, and its pixels let go of.
-            Decoded decoded{file.packed || cut ? decodeImage(packed) : loadImage(folder / file.path()),
-                            description ? readFile(folder / *description).value_or("") : ""};
-            decoded.packed = std::move(packed);
-            if (file.halved && decoded.pixels) {
-                decoded.pixels = halved(*decoded.pixels);
+            std::string text = description ? readFile(folder / *description).value_or("") : "";
+            const bool cut =
+                file.kind == AssetFile::Kind::Atlas && !file.kept.empty() && !file.halved && !file.packed;
+            std::optional<Decoded> decoded;
+            if (cut) {
+                decoded = Decoded::cut(readFile(folder / file.path()).value_or(""), text, file.kept);
             }
-            if (file.kind == AssetFile::Kind::Atlas && decoded.pixels) {
-                decoded.regions = parseAtlas(decoded.description);
-                if (decoded.regions) {
-                    trimRegions(*decoded.regions, *decoded.pixels);
+            if (!decoded) {
+                // A packed atlas is decoded all the same, to be checked and measured, and its pixels let go
+                // of.
+                decoded = Decoded{loadImage(folder / file.path()), std::move(text)};
+            }
+            if (file.halved && decoded->pixels) {
+                decoded->pixels = halved(*decoded->pixels);
+            }
+            if (file.kind == AssetFile::Kind::Atlas && decoded->pixels && !decoded->regions) {
+                decoded->regions = parseAtlas(decoded->description);
+                if (decoded->regions) {
+                    trimRegions(*decoded->regions, *decoded->pixels);
                 }
             }
-            if (cut && decoded.regions) {
-                decoded.cut(file.kept);
+            if (file.options.mipmaps && !file.packed && decoded->pixels) {
+                decoded->mipmaps = mipmapsOf(*decoded->pixels);
             }
-            if (!file.packed && decoded.left.empty()) {
-                decoded.packed = std::string();
-            }
-            if (file.options.mipmaps && !file.packed && decoded.pixels) {
-                decoded.mipmaps = mipmapsOf(*decoded.pixels);
-            }
-            return decoded;
+            return std::move(*decoded);
         } catch (const std::exception&) {
             // Even with no memory left the answer must come, or the curtain would stay for good.
             return {};
@@ -120,7 +135,7 @@ AssetStore::AssetStore(std::filesystem::path folder, Workers& workers, Audio& au
                                      AssetFile{.kind = AssetFile::Kind::Scenery, .name = name}.path());
                 }),
       sounds_(log) {
-    textures_.setUnpacker([this](const std::shared_ptr<TexturePage>& page, std::string file) {
+    textures_.setUnpacker([this](const std::shared_ptr<TexturePage>& page, std::filesystem::path file) {
         workers_.run(
             lifetime_,
             [file = std::move(file), mipmaps = page->options().mipmaps] {
@@ -231,7 +246,7 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
     }
     if (regions && !decoded.left.empty()) {
         textures_.addSpare(file.name, Texture(std::make_shared<TexturePage>(decoded.sheet, file.options)),
-                           decoded.left, std::move(decoded.packed));
+                           decoded.left, folder_ / file.path());
     }
     return regions.has_value();
 }
@@ -243,7 +258,7 @@ bool AssetStore::keepPacked(const AssetFile& file, Decoded decoded) {
     const PixelSize size{decoded.pixels->width(), decoded.pixels->height()};
     decoded.pixels.reset();
     textures_.addPacked(file.name, Texture(std::make_shared<TexturePage>(size, file.options)),
-                        *decoded.regions, std::move(decoded.packed));
+                        *decoded.regions, folder_ / file.path());
     return true;
 }
 
