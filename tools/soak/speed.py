@@ -285,12 +285,14 @@ def report_cores(what, cores, floor):
     print(f"{what}: {cores:.2f} cores, {cores / floor:.2f} times the floor's")
 
 
-def rest(game_command, empty_command, floor_command):
+def rest(game_command, empty_command, floor_command, cache=None):
     """Cores at rest on the title screen, the map and a level, against the floor's; the longest frame on the way
-    through them and back, past the first; and the peak memory on the way, above the empty window's."""
+    through them and back, past the first; and the peak memory on the way, above the empty window's. With a
+    folder, the driver keeps its shader cache there."""
     floor = floor_cores(floor_command)
     print(f"floor, a board's worth of blended pictures at 60 frames a second: {floor:.2f} cores")
-    game = Program(*game_command)
+    environment = None if cache is None else dict(os.environ, MESA_SHADER_CACHE_DIR=str(cache))
+    game = Program(*game_command, environment=environment)
     try:
         game.reach("Menu")
         time.sleep(TITLE_SETTLE_SECONDS - SETTLE_SECONDS)
@@ -310,7 +312,7 @@ def rest(game_command, empty_command, floor_command):
         print(f"longest frame from the title screen to a level and back to the map: {frames[longest]:.1f} ms, "
               f"on {game.screens[longest] or 'no screen'}, "
               f"{sum(length > 2 * FRAME_MS for length in frames)} of {len(frames)} frames over {2 * FRAME_MS:.0f} ms")
-        empty = Program(*empty_command)
+        empty = Program(*empty_command, environment=environment)
         time.sleep(2)
         print(f"peak memory from the title screen to a level and back to the map: "
               f"{game.peak_mb() - empty.peak_mb():.1f} MB above the empty window's")
@@ -414,6 +416,15 @@ def long_route(game_command, empty_command, floor, cache):
     print(f"  peak memory: {stops[-1][2]:.1f} MB above the empty window's")
 
 
+def rests(game_command, empty_command, floor_command):
+    """The standard route with the driver's shader cache empty, as on the first start after installing, then with
+    the cache that it left, so that each state of the cache stands beside the long route's in the same state."""
+    with tempfile.TemporaryDirectory() as cache:
+        for state in ("empty", "warm"):
+            print(f"the standard route, with the shader cache {state}:", flush=True)
+            rest(game_command, empty_command, floor_command, Path(cache))
+
+
 def long_routes(game_command, empty_command, floor_command):
     with tempfile.TemporaryDirectory() as cache:
         for state in ("empty", "warm"):
@@ -428,7 +439,7 @@ def measure(game_command, long_command, empty_command, floor_command, only):
     if only == "long":
         long_routes(long_command, empty_command, floor_command)
         return
-    rest(game_command, empty_command, floor_command)
+    rests(game_command, empty_command, floor_command)
     if only == "rest":
         return
     first_frames(game_command, empty_command)
@@ -471,7 +482,7 @@ def main():
                         help="the optimised build's folder; several are measured one after another, for comparison")
     parser.add_argument("--display", help="an X server of your own, of at least 768 by 1024, instead of a new one")
     parser.add_argument("--rest-only", action="store_const", const="rest", dest="only",
-                        help="only the cores at rest and the longest frame along the standard route")
+                        help="only the standard route, with an empty shader cache and then a warm one")
     parser.add_argument("--long-only", action="store_const", const="long", dest="only",
                         help="only the long route, with an empty shader cache and then a warm one")
     arguments = parser.parse_args()
