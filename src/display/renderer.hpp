@@ -6,8 +6,11 @@
 
 #include <array>
 #include <chrono>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,6 +47,13 @@ public:
     void freeUnusedTextures();
     /// Hands the page's waiting pixels to the driver now rather than at its first draw, and lets them go.
     void prepare(const std::shared_ptr<TexturePage>& page);
+    /// Hands them over a band at a time instead, over the next calls of `feed`, so that no one frame pays
+    /// for a whole picture; `done`, when given, is called from `feed` once they are all there, or once the
+    /// page has gone or changed. A page drawn meanwhile takes the rest of its pixels at once: it is never
+    /// drawn half handed over.
+    void handOver(const std::shared_ptr<TexturePage>& page, std::function<void()> done);
+    /// Hands over the next band of waiting pixels, about a megabyte: once each turn of the loop.
+    void feed();
     /// The milliseconds spent handing pixels to the driver since the last call, for the frame log.
     [[nodiscard]] double takeUploadMs();
 
@@ -93,6 +103,24 @@ private:
     void showFrame(PixelSize surface);
     void bind(const std::shared_ptr<TexturePage>& page);
     void upload(TexturePage& page) const;
+    [[nodiscard]] bool mipmapped(const TexturePage& page) const;
+    void setSampling(bool mipmaps) const;
+
+    /// A page's pixels on their way to the driver, a band at a time.
+    struct Handing {
+        std::weak_ptr<TexturePage> page;
+        Bitmap pixels;
+        /// Made ahead of time; empty where the driver is to make them.
+        std::vector<Bitmap> levels;
+        std::function<void()> done;
+        /// What has been handed over: the rows of the picture, then its levels.
+        int rows = 0;
+        std::size_t levelsSent = 0;
+    };
+    /// Sends the job's next `budget` bytes, or all of it with none; true once it is all there.
+    bool send(Handing& job, std::optional<std::size_t> budget);
+    /// The rest of the page's pixels, at once, where it is to be drawn before they have all come.
+    void finishHanding(const std::shared_ptr<TexturePage>& page);
 
     Name plainProgram_ = 0;
     Name pictureProgram_ = 0;
@@ -104,6 +132,9 @@ private:
     bool mipmapsAnySize_;
     mutable std::chrono::duration<double, std::milli> uploading_{};
     std::map<std::weak_ptr<TexturePage>, Name, std::owner_less<>> textures_;
+    std::deque<Handing> handing_;
+    /// Of jobs finished within a draw, to be told at the next `feed`, outside it.
+    std::vector<std::function<void()>> handed_;
     Frames frames_;
     Name frameBuffer_ = 0;
     Name frameTexture_ = 0;

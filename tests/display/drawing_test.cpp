@@ -212,6 +212,56 @@ TEST(Drawing, ATextureCanBeUploadedAgainAndTheStageIsLetterboxed) {
     expectColour(context.readPixels(), {30, 50, RED}, "beside the patch");
 }
 
+/// Red above and green below, each more than a band's worth of pixels.
+Bitmap twoBands() {
+    constexpr int WIDTH = 512;
+    constexpr int HEIGHT = 2048;
+    Bitmap pixels(WIDTH, HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        const Rgb colour = y < HEIGHT / 2 ? RED : GREEN;
+        for (int x = 0; x < WIDTH; ++x) {
+            std::ranges::copy(std::array<Rgb, 4>{colour >> 16, colour >> 8 & 0xFF, colour & 0xFF, 0xFF},
+                              pixels.pixel(x, y).begin());
+        }
+    }
+    return pixels;
+}
+
+TEST(Drawing, APictureHandedOverInBandsIsNeverDrawnHalfThere) {
+    FaultBarrier faults;
+    Stage stage({40, 40}, faults);
+    Image& image = stage.scene().add<Image>(Texture::fromBitmap(twoBands()));
+    image.setSize(40, 40);
+    OffscreenContext context({40, 40});
+    Renderer renderer;
+    const auto drawn = [&](const char* what) {
+        DrawList list;
+        stage.paint(list);
+        renderer.draw(list, context.size(), {0, 0, 40, 40});
+        for (const Probe& probe : {Probe{20, 5, RED}, {20, 35, GREEN}}) {
+            expectColour(context.readPixels(), probe, what);
+        }
+    };
+
+    int told = 0;
+    renderer.handOver(image.texture().page(), [&told] { ++told; });
+    renderer.feed();
+    EXPECT_EQ(told, 0) << "the whole picture in one band";
+    drawn("drawn before the last band");
+    EXPECT_EQ(told, 0) << "told within the drawing";
+    renderer.feed();
+    EXPECT_EQ(told, 1);
+
+    image.setTexture(Texture::fromBitmap(twoBands()));
+    image.setSize(40, 40);
+    renderer.handOver(image.texture().page(), [&told] { ++told; });
+    for (int band = 0; band < 8 && told == 1; ++band) {
+        renderer.feed();
+    }
+    EXPECT_EQ(told, 2);
+    drawn("drawn once every band had come");
+}
+
 /// A screen of one opaque colour is drawn as a clear; anything less must still be drawn.
 TEST(Drawing, OnlyAScreenOfOneOpaqueColourIsTakenForAClear) {
     struct Case {
