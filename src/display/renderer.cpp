@@ -245,6 +245,9 @@ Renderer::Renderer(Frames frames) : mipmapsAnySize_(hasExtension("GL_OES_texture
 Renderer::~Renderer() {
     glDeleteFramebuffers(1, &frameBuffer_);
     glDeleteTextures(1, &frameTexture_);
+    if (spare_) {
+        glDeleteTextures(1, &spare_->name);
+    }
     for (const auto& [page, name] : textures_) {
         glDeleteTextures(1, &name);
     }
@@ -354,7 +357,7 @@ void Renderer::rehearse() {
 }
 
 void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport) {
-    freeUnusedTextures();
+    freeTextures(true);
     // A stage of one colour that fills the surface is only a clear, straight to the screen, so that the first
     // frame, the curtain's, needs neither a shader nor a kept copy.
     if (viewport == PixelRect{0, 0, surface.width, surface.height}) {
@@ -729,10 +732,20 @@ void Renderer::showFrame(PixelSize surface) {
 }
 
 void Renderer::freeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) {
+    freeTextures(false);
+    if (spare_) {
+        glDeleteTextures(1, &spare_->name);
+        spare_.reset();
+    }
+}
+
+void Renderer::freeTextures(bool keepSpare) {
+    std::erase_if(textures_, [this, keepSpare](const auto& entry) {
         const std::shared_ptr<TexturePage> page = entry.first.lock();
         const bool unused = !page || page->evicted() || page->released();
-        if (unused) {
+        if (unused && keepSpare && !spare_ && page && page->released() && !mipmapped(*page)) {
+            spare_ = Spare{.name = entry.second, .size = {page->width(), page->height()}};
+        } else if (unused) {
             glDeleteTextures(1, &entry.second);
         }
         return unused;
@@ -774,6 +787,13 @@ void Renderer::handOver(const std::shared_ptr<TexturePage>& page, std::function<
 void Renderer::feed() {
     // About a millisecond's copying without a graphics card, and a quarter of a picture of the map.
     constexpr std::size_t BAND_BYTES = std::size_t{1} << 20;
+    // Long enough for the next picture of a scrolling map to be read, short enough not to hold a picture's
+    // memory for nothing.
+    constexpr int SPARE_TICKS = 120;
+    if (spare_ && ++spare_->ticks > SPARE_TICKS) {
+        glDeleteTextures(1, &spare_->name);
+        spare_.reset();
+    }
     std::size_t budget = BAND_BYTES;
     while (!handing_.empty() && budget > 0) {
         const std::size_t before = budget;
@@ -812,16 +832,20 @@ bool Renderer::send(Handing& job, std::optional<std::size_t> budget) {
         return true;
     }
     const auto start = std::chrono::steady_clock::now();
-    const auto [entry, isNew] = textures_.try_emplace(page, 0);
-    if (isNew) {
-        glGenTextures(1, &entry->second);
-    }
-    glBindTexture(GL_TEXTURE_2D, entry->second);
     const bool mipmaps = mipmapped(*page);
     const int width = job.pixels.width();
     const int height = job.pixels.height();
     const std::size_t rowBytes = static_cast<std::size_t>(width) * Bitmap::CHANNELS;
-    if (job.rows == 0) {
+    const auto [entry, isNew] = textures_.try_emplace(page, 0);
+    const bool reused =
+        isNew && job.rows == 0 && !mipmaps && spare_ && spare_->size == PixelSize{width, height};
+    if (reused) {
+        entry->second = std::exchange(spare_, std::nullopt)->name;
+    } else if (isNew) {
+        glGenTextures(1, &entry->second);
+    }
+    glBindTexture(GL_TEXTURE_2D, entry->second);
+    if (job.rows == 0 && !reused) {
         setSampling(mipmaps);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }

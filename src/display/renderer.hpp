@@ -43,7 +43,7 @@ public:
     /// Throws `StartupError` when the driver refuses them.
     void prepare();
     /// Frees the textures of pages that are gone, evicted or released, as `draw` does first: between frames,
-    /// to let go of a hidden screen's pictures before new ones are decoded.
+    /// to let go of a hidden screen's pictures before new ones are decoded. The spare goes too.
     void freeUnusedTextures();
     /// Hands the page's waiting pixels to the driver now rather than at its first draw, and lets them go.
     void prepare(const std::shared_ptr<TexturePage>& page);
@@ -121,6 +121,16 @@ private:
     bool send(Handing& job, std::optional<std::size_t> budget);
     /// The rest of the page's pixels, at once, where it is to be drawn before they have all come.
     void finishHanding(const std::shared_ptr<TexturePage>& page);
+    /// With `keepSpare`, the texture of one picture let go of, without mip-maps, is kept a while for the next
+    /// of its size.
+    void freeTextures(bool keepSpare);
+    /// Without a graphics card the driver fills a new texture with zeros, some milliseconds for a picture of
+    /// the map: one let go of as the map scrolls takes the next that comes, in place of a new one.
+    struct Spare {
+        Name name = 0;
+        PixelSize size{0, 0};
+        int ticks = 0;
+    };
 
     Name plainProgram_ = 0;
     Name pictureProgram_ = 0;
@@ -133,6 +143,7 @@ private:
     mutable std::chrono::duration<double, std::milli> uploading_{};
     std::map<std::weak_ptr<TexturePage>, Name, std::owner_less<>> textures_;
     std::deque<Handing> handing_;
+    std::optional<Spare> spare_;
     /// Of jobs finished within a draw, to be told at the next `feed`, outside it.
     std::vector<std::function<void()>> handed_;
     Frames frames_;
