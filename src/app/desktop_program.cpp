@@ -135,6 +135,9 @@ void DesktopProgram::build() {
     store.pictureUnpacked.connect(
         game_->stage().lifetime(),
         [this](const std::shared_ptr<TexturePage>& page) { renderer_.handOver(page, {}); });
+    game_->avatars().atlasPainted.connect(
+        game_->stage().lifetime(),
+        [this](const std::shared_ptr<TexturePage>& page) { renderer_.handOver(page, {}); });
     store.pictures().setHandOver(
         [this](const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
             renderer_.handOver(page, std::move(done));
