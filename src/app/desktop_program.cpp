@@ -129,6 +129,19 @@ void DesktopProgram::build() {
     store.madeRoom.connect(game_->stage().lifetime(), [this] { renderer_.freeUnusedTextures(); });
     store.pictureKept.connect(game_->stage().lifetime(),
                               [this](const std::shared_ptr<TexturePage>& page) { renderer_.prepare(page); });
+    // Pictures read while a screen is in view, the map's scenery as it comes near and a story's sheet as
+    // it starts, go a band at a time, each well before it is first drawn, so that no frame pays for one
+    // whole; the map shows a preview until then.
+    store.pictureUnpacked.connect(
+        game_->stage().lifetime(),
+        [this](const std::shared_ptr<TexturePage>& page) { renderer_.handOver(page, {}); });
+    game_->avatars().atlasPainted.connect(
+        game_->stage().lifetime(),
+        [this](const std::shared_ptr<TexturePage>& page) { renderer_.handOver(page, {}); });
+    store.pictures().setHandOver(
+        [this](const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
+            renderer_.handOver(page, std::move(done));
+        });
     game_->services().tester.copied.connect(
         game_->stage().lifetime(), [this](const std::string& text) { window_.setClipboardText(text); });
     game_->services().mobile.keepAwake.connect(game_->stage().lifetime(),
@@ -166,6 +179,9 @@ bool DesktopProgram::advance(const std::vector<WindowEvent>& events) {
     phases_.moveUpload(phases_.loaded, renderer_.takeUploadMs());
     pacer_.setRate(game_->frameRate());
     if (pacer_.takeTick()) {
+        renderer_.feed();
+        phases_.mark(phases_.loaded);
+        phases_.moveUpload(phases_.loaded, renderer_.takeUploadMs());
         scheduler_.runDue();
         phases_.mark(phases_.timers);
         game_->tick();

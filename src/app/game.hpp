@@ -37,6 +37,7 @@ public:
     [[nodiscard]] GameServices& services() { return services_; }
     [[nodiscard]] GameContent& content() { return content_; }
     [[nodiscard]] Application& application() { return *application_; }
+    [[nodiscard]] AvatarManager& avatars() { return avatars_; }
 
 private:
     [[nodiscard]] Node& addLoaderText();

@@ -246,6 +246,9 @@ Renderer::Renderer(Frames frames) : mipmapsAnySize_(hasExtension("GL_OES_texture
 Renderer::~Renderer() {
     glDeleteFramebuffers(1, &frameBuffer_);
     glDeleteTextures(1, &frameTexture_);
+    if (spare_) {
+        glDeleteTextures(1, &spare_->name);
+    }
     for (const auto& [page, name] : textures_) {
         glDeleteTextures(1, &name);
     }
@@ -356,7 +359,7 @@ void Renderer::rehearse() {
 }
 
 void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport) {
-    freeUnusedTextures();
+    freeTextures(true);
     // A stage of one colour that fills the surface is only a clear, straight to the screen, so that the first
     // frame, the curtain's, needs neither a shader nor a kept copy.
     if (viewport == PixelRect{0, 0, surface.width, surface.height}) {
@@ -731,10 +734,20 @@ void Renderer::showFrame(PixelSize surface) {
 }
 
 void Renderer::freeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) {
+    freeTextures(false);
+    if (spare_) {
+        glDeleteTextures(1, &spare_->name);
+        spare_.reset();
+    }
+}
+
+void Renderer::freeTextures(bool keepSpare) {
+    std::erase_if(textures_, [this, keepSpare](const auto& entry) {
         const std::shared_ptr<TexturePage> page = entry.first.lock();
         const bool unused = !page || page->evicted() || page->released();
-        if (unused) {
+        if (unused && keepSpare && !spare_ && page && page->released() && !mipmapped(*page)) {
+            spare_ = Spare{.name = entry.second, .size = {page->width(), page->height()}};
+        } else if (unused) {
             glDeleteTextures(1, &entry.second);
         }
         return unused;
@@ -753,7 +766,133 @@ void Renderer::bind(const std::shared_ptr<TexturePage>& page) {
         glGenTextures(1, &entry->second);
     }
     glBindTexture(GL_TEXTURE_2D, entry->second);
+    if (!handing_.empty()) {
+        finishHanding(page);
+    }
     upload(*page);
+}
+
+void Renderer::handOver(const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
+    std::optional<Bitmap> pixels = page->takePending();
+    if (!pixels) {
+        // Only patches, or nothing: small enough to go at once.
+        prepare(page);
+        if (done) {
+            handed_.push_back(std::move(done));
+        }
+        return;
+    }
+    handing_.push_back(
+        {.page = page, .pixels = std::move(*pixels), .levels = page->takeMipmaps(), .done = std::move(done)});
+}
+
+void Renderer::feed() {
+    // About a millisecond's copying without a graphics card, and a quarter of a picture of the map.
+    constexpr std::size_t BAND_BYTES = std::size_t{1} << 20;
+    // Long enough for the next picture of a scrolling map to be read, short enough not to hold a picture's
+    // memory for nothing.
+    constexpr int SPARE_TICKS = 120;
+    if (spare_ && ++spare_->ticks > SPARE_TICKS) {
+        glDeleteTextures(1, &spare_->name);
+        spare_.reset();
+    }
+    std::size_t budget = BAND_BYTES;
+    while (!handing_.empty() && budget > 0) {
+        const std::size_t before = budget;
+        Handing& job = handing_.front();
+        if (send(job, budget)) {
+            if (job.done) {
+                handed_.push_back(std::move(job.done));
+            }
+            handing_.pop_front();
+        }
+        budget = before == budget ? 0 : budget;
+    }
+    for (const std::function<void()>& done : std::exchange(handed_, {})) {
+        done();
+    }
+}
+
+void Renderer::finishHanding(const std::shared_ptr<TexturePage>& page) {
+    const auto job = std::ranges::find_if(handing_, [&page](const Handing& each) {
+        return !each.page.owner_before(page) && !page.owner_before(each.page);
+    });
+    if (job != handing_.end()) {
+        send(*job, std::nullopt);
+        if (job->done) {
+            handed_.push_back(std::move(job->done));
+        }
+        handing_.erase(job);
+    }
+}
+
+bool Renderer::send(Handing& job, std::optional<std::size_t> budget) {
+    const std::shared_ptr<TexturePage> page = job.page.lock();
+    // Let go of since: nothing of these is to be drawn. Pixels that came since, whole or in patches, go
+    // over these once they are all there.
+    if (!page || page->evicted() || page->released()) {
+        return true;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const bool mipmaps = mipmapped(*page);
+    const int width = job.pixels.width();
+    const int height = job.pixels.height();
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * Bitmap::CHANNELS;
+    const auto [entry, isNew] = textures_.try_emplace(page, 0);
+    const bool reused =
+        isNew && job.rows == 0 && !mipmaps && spare_ && spare_->size == PixelSize{width, height};
+    if (reused) {
+        entry->second = std::exchange(spare_, std::nullopt)->name;
+    } else if (isNew) {
+        glGenTextures(1, &entry->second);
+    }
+    glBindTexture(GL_TEXTURE_2D, entry->second);
+    if (job.rows == 0 && !reused) {
+        setSampling(mipmaps);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    const auto spend = [&budget](std::size_t bytes) {
+        if (budget) {
+            *budget -= std::min(*budget, bytes);
+        }
+    };
+    if (job.rows < height) {
+        const int rows = budget ? std::clamp(static_cast<int>(*budget / rowBytes), 1, height - job.rows)
+                                : height - job.rows;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, job.rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        job.pixels.bytes().data() + job.rows * rowBytes);
+        job.rows += rows;
+        spend(rows * rowBytes);
+    }
+    while (job.rows == height && mipmaps && job.levelsSent < job.levels.size() && (!budget || *budget > 0)) {
+        const Bitmap& level = job.levels[job.levelsSent++];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(job.levelsSent), GL_RGBA, level.width(),
+                     level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, level.bytes().data());
+        spend(level.bytes().size());
+    }
+    const bool sent = job.rows == height && (!mipmaps || job.levelsSent == job.levels.size());
+    if (sent && mipmaps && job.levels.empty()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    if (sent) {
+        // Patches that came meanwhile lie over these pixels.
+        upload(*page);
+    }
+    uploading_ += std::chrono::steady_clock::now() - start;
+    return sent;
+}
+
+bool Renderer::mipmapped(const TexturePage& page) const {
+    const bool powerOfTwo = std::has_single_bit(static_cast<unsigned>(page.width())) &&
+                            std::has_single_bit(static_cast<unsigned>(page.height()));
+    return page.options().mipmaps && (powerOfTwo || mipmapsAnySize_);
+}
+
+void Renderer::setSampling(bool mipmaps) const {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void Renderer::upload(TexturePage& page) const {
@@ -765,19 +904,14 @@ void Renderer::upload(TexturePage& page) const {
     }
     const auto start = std::chrono::steady_clock::now();
 
-    const bool powerOfTwo = std::has_single_bit(static_cast<unsigned>(page.width())) &&
-                            std::has_single_bit(static_cast<unsigned>(page.height()));
-    const bool mipmaps = page.options().mipmaps && (powerOfTwo || mipmapsAnySize_);
+    const bool mipmaps = mipmapped(page);
     // A picture made by the game itself, such as a soft shape, comes without its levels; they are halved here
     // as a loaded picture's are. Without a graphics card the driver's first making of levels costs a tenth of
     // a second, which would fall on whichever frame first shows such a picture.
     if (mipmaps && whole && patches.empty() && levels.empty()) {
         levels = mipmapsOf(*whole);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    setSampling(mipmaps);
 
     if (whole) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole->width(), whole->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -6,8 +6,11 @@
 
 #include <array>
 #include <chrono>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,10 +43,17 @@ public:
     /// Throws `StartupError` when the driver refuses them.
     void prepare();
     /// Frees the textures of pages that are gone, evicted or released, as `draw` does first: between frames,
-    /// to let go of a hidden screen's pictures before new ones are decoded.
+    /// to let go of a hidden screen's pictures before new ones are decoded. The spare goes too.
     void freeUnusedTextures();
     /// Hands the page's waiting pixels to the driver now rather than at its first draw, and lets them go.
     void prepare(const std::shared_ptr<TexturePage>& page);
+    /// Hands them over a band at a time instead, over the next calls of `feed`, so that no one frame pays
+    /// for a whole picture; `done`, when given, is called from `feed` once they are all there, or once the
+    /// page has gone or changed. A page drawn meanwhile takes the rest of its pixels at once: it is never
+    /// drawn half handed over.
+    void handOver(const std::shared_ptr<TexturePage>& page, std::function<void()> done);
+    /// Hands over the next band of waiting pixels, about a megabyte: once each turn of the loop.
+    void feed();
     /// The milliseconds spent handing pixels to the driver since the last call, for the frame log.
     [[nodiscard]] double takeUploadMs();
 
@@ -93,6 +103,34 @@ private:
     void showFrame(PixelSize surface);
     void bind(const std::shared_ptr<TexturePage>& page);
     void upload(TexturePage& page) const;
+    [[nodiscard]] bool mipmapped(const TexturePage& page) const;
+    void setSampling(bool mipmaps) const;
+
+    /// A page's pixels on their way to the driver, a band at a time.
+    struct Handing {
+        std::weak_ptr<TexturePage> page;
+        Bitmap pixels;
+        /// Made ahead of time; empty where the driver is to make them.
+        std::vector<Bitmap> levels;
+        std::function<void()> done;
+        /// What has been handed over: the rows of the picture, then its levels.
+        int rows = 0;
+        std::size_t levelsSent = 0;
+    };
+    /// Sends the job's next `budget` bytes, or all of it with none; true once it is all there.
+    bool send(Handing& job, std::optional<std::size_t> budget);
+    /// The rest of the page's pixels, at once, where it is to be drawn before they have all come.
+    void finishHanding(const std::shared_ptr<TexturePage>& page);
+    /// With `keepSpare`, the texture of one picture let go of, without mip-maps, is kept a while for the next
+    /// of its size.
+    void freeTextures(bool keepSpare);
+    /// Without a graphics card the driver fills a new texture with zeros, some milliseconds for a picture of
+    /// the map: one let go of as the map scrolls takes the next that comes, in place of a new one.
+    struct Spare {
+        Name name = 0;
+        PixelSize size{0, 0};
+        int ticks = 0;
+    };
 
     Name plainProgram_ = 0;
     Name pictureProgram_ = 0;
@@ -104,6 +142,10 @@ private:
     bool mipmapsAnySize_;
     mutable std::chrono::duration<double, std::milli> uploading_{};
     std::map<std::weak_ptr<TexturePage>, Name, std::owner_less<>> textures_;
+    std::deque<Handing> handing_;
+    std::optional<Spare> spare_;
+    /// Of jobs finished within a draw, to be told at the next `feed`, outside it.
+    std::vector<std::function<void()>> handed_;
     Frames frames_;
     Name frameBuffer_ = 0;
     Name frameTexture_ = 0;

@@ -24,15 +24,29 @@ TexturePage::TexturePage(Bitmap pixels, Options options)
       options_(options),
       pending_(std::move(pixels)),
       generation_(nextGeneration()) {
-    findOpaqueBlocks(*pending_);
+    keepOpacity(Opacity::of(*pending_));
+}
+
+TexturePage::TexturePage(Bitmap pixels, Options options, Opacity opacity)
+    : width_(pixels.width()),
+      height_(pixels.height()),
+      options_(options),
+      pending_(std::move(pixels)),
+      generation_(nextGeneration()) {
+    keepOpacity(std::move(opacity));
 }
 
 TexturePage::TexturePage(PixelSize size, Options options)
     : width_(size.width), height_(size.height), options_(options), generation_(nextGeneration()) {}
 
 void TexturePage::upload(Bitmap pixels) {
+    const Opacity opacity = Opacity::of(pixels);
+    upload(std::move(pixels), opacity);
+}
+
+void TexturePage::upload(Bitmap pixels, Opacity opacity) {
     if (!evicted_) {
-        findOpaqueBlocks(pixels);
+        keepOpacity(std::move(opacity));
         pending_ = std::move(pixels);
         mipmaps_.clear();
         patches_.clear();
@@ -42,7 +56,7 @@ void TexturePage::upload(Bitmap pixels) {
 }
 
 void TexturePage::upload(Patch patch) {
-    opaqueBlocks_.clear();
+    opacity_ = {};
     if (pending_) {
         copyInto(*pending_, patch.pixels, patch.x, patch.y);
         mipmaps_.clear();
@@ -65,7 +79,7 @@ std::vector<Bitmap> TexturePage::takeMipmaps() {
 
 void TexturePage::evict() {
     evicted_ = true;
-    opaqueBlocks_.clear();
+    opacity_ = {};
     generation_ = nextGeneration();
     pending_.reset();
     mipmaps_.clear();
@@ -74,50 +88,61 @@ void TexturePage::evict() {
 
 void TexturePage::release() {
     released_ = true;
-    opaqueBlocks_.clear();
+    opacity_ = {};
     generation_ = nextGeneration();
     pending_.reset();
     mipmaps_.clear();
     patches_.clear();
 }
 
-void TexturePage::findOpaqueBlocks(const Bitmap& pixels) {
-    opaqueBlocks_.clear();
-    if (pixels.width() != width_ || pixels.height() != height_ || pixels.empty()) {
-        return;
+void TexturePage::keepOpacity(Opacity opacity) {
+    opacity_ = opacity.fits(width_, height_) ? std::move(opacity) : Opacity();
+}
+
+TexturePage::Opacity TexturePage::Opacity::of(const Bitmap& pixels) {
+    Opacity found;
+    if (pixels.empty()) {
+        return found;
     }
-    const int across = (width_ + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
-    const int down = (height_ + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
-    opaqueBlocks_.assign(static_cast<std::size_t>(across) * down, true);
+    found.width_ = pixels.width();
+    found.height_ = pixels.height();
+    const int across = (found.width_ + BLOCK - 1) / BLOCK;
+    const int down = (found.height_ + BLOCK - 1) / BLOCK;
+    found.blocks_.assign(static_cast<std::size_t>(across) * down, true);
     const std::span<const std::uint8_t> bytes = pixels.bytes();
     constexpr std::uint8_t WHOLLY = Bitmap::OPAQUE;
-    for (int y = 0; y < height_; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y / OPAQUE_BLOCK) * across;
-        const std::size_t start = static_cast<std::size_t>(y) * width_ * Bitmap::CHANNELS;
-        for (int x = 0; x < width_; ++x) {
+    for (int y = 0; y < found.height_; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y / BLOCK) * across;
+        const std::size_t start = static_cast<std::size_t>(y) * found.width_ * Bitmap::CHANNELS;
+        for (int x = 0; x < found.width_; ++x) {
             if (bytes[start + static_cast<std::size_t>(x) * Bitmap::CHANNELS + Bitmap::ALPHA] != WHOLLY) {
-                opaqueBlocks_[row + x / OPAQUE_BLOCK] = false;
+                found.blocks_[row + x / BLOCK] = false;
                 // The rest of this square's row can tell nothing more.
-                x = (x / OPAQUE_BLOCK + 1) * OPAQUE_BLOCK - 1;
+                x = (x / BLOCK + 1) * BLOCK - 1;
             }
         }
     }
+    return found;
 }
 
-bool TexturePage::opaque(PixelRect area) const {
-    if (opaqueBlocks_.empty() || area.width <= 0 || area.height <= 0 || area.x < 0 || area.y < 0 ||
+bool TexturePage::Opacity::opaque(PixelRect area) const {
+    if (blocks_.empty() || area.width <= 0 || area.height <= 0 || area.x < 0 || area.y < 0 ||
         area.x + area.width > width_ || area.y + area.height > height_) {
         return false;
     }
-    const int across = (width_ + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
-    for (int y = area.y / OPAQUE_BLOCK; y <= (area.y + area.height - 1) / OPAQUE_BLOCK; ++y) {
-        for (int x = area.x / OPAQUE_BLOCK; x <= (area.x + area.width - 1) / OPAQUE_BLOCK; ++x) {
-            if (!opaqueBlocks_[static_cast<std::size_t>(y) * across + x]) {
+    const int across = (width_ + BLOCK - 1) / BLOCK;
+    for (int y = area.y / BLOCK; y <= (area.y + area.height - 1) / BLOCK; ++y) {
+        for (int x = area.x / BLOCK; x <= (area.x + area.width - 1) / BLOCK; ++x) {
+            if (!blocks_[static_cast<std::size_t>(y) * across + x]) {
                 return false;
             }
         }
     }
     return true;
+}
+
+bool TexturePage::opaque(PixelRect area) const {
+    return opacity_.opaque(area);
 }
 
 std::optional<Bitmap> TexturePage::takePending() {
@@ -135,6 +160,10 @@ Texture::Texture(std::shared_ptr<TexturePage> page)
 
 Texture Texture::fromBitmap(Bitmap pixels, TexturePage::Options options) {
     return Texture(std::make_shared<TexturePage>(std::move(pixels), options));
+}
+
+Texture Texture::fromBitmap(Bitmap pixels, TexturePage::Options options, TexturePage::Opacity opacity) {
+    return Texture(std::make_shared<TexturePage>(std::move(pixels), options, std::move(opacity)));
 }
 
 Texture Texture::region(const Rect& area) const {

@@ -21,6 +21,30 @@ public:
         bool mipmaps = false;
     };
 
+    /// Which squares of a picture's pixels let nothing through. Finding them reads every pixel, so it is done
+    /// where the pixels are decoded, on a worker, and handed over with them.
+    class Opacity {
+    public:
+        /// Nothing known: no part counts as opaque.
+        Opacity() = default;
+        [[nodiscard]] static Opacity of(const Bitmap& pixels);
+
+        /// Whether every pixel of that part is wholly opaque; false where it is not known.
+        [[nodiscard]] bool opaque(PixelRect area) const;
+        /// Whether it was found for pixels of that size.
+        [[nodiscard]] bool fits(int width, int height) const {
+            return !blocks_.empty() && width == width_ && height == height_;
+        }
+
+    private:
+        /// Opacity is known for squares of this many pixels.
+        static constexpr int BLOCK = 8;
+        int width_ = 0;
+        int height_ = 0;
+        /// Row by row, one for each square: whether each of its pixels is wholly opaque.
+        std::vector<bool> blocks_;
+    };
+
     /// New pixels for a part of the page, with their top-left corner at (x, y).
     struct Patch {
         Bitmap pixels;
@@ -28,12 +52,16 @@ public:
         int y;
     };
 
+    /// Finds their opacity here: for small pictures, or those made on a worker.
     TexturePage(Bitmap pixels, Options options);
+    /// With their opacity found beforehand, where they were decoded.
+    TexturePage(Bitmap pixels, Options options, Opacity opacity);
     /// Of that size, with no pixels until the first `upload`: for pixels that are made elsewhere.
     TexturePage(PixelSize size, Options options);
 
     /// Replaces the pixels by others of the same size.
     void upload(Bitmap pixels);
+    void upload(Bitmap pixels, Opacity opacity);
     /// Replaces a part of them, which must lie within the page.
     void upload(Patch patch);
     /// Frees the pixels. Textures that still name this page keep their size and draw nothing.
@@ -67,15 +95,12 @@ public:
     [[nodiscard]] std::vector<Patch> takePatches();
 
 private:
-    /// Opacity is known for squares of this many pixels.
-    static constexpr int OPAQUE_BLOCK = 8;
-    void findOpaqueBlocks(const Bitmap& pixels);
+    void keepOpacity(Opacity opacity);
 
     int width_;
     int height_;
     Options options_;
-    /// Row by row, one for each square of the page: whether each of its pixels is wholly opaque.
-    std::vector<bool> opaqueBlocks_;
+    Opacity opacity_;
     std::optional<Bitmap> pending_;
     std::vector<Bitmap> mipmaps_;
     std::vector<Patch> patches_;
@@ -100,6 +125,8 @@ public:
     /// The whole page.
     explicit Texture(std::shared_ptr<TexturePage> page);
     [[nodiscard]] static Texture fromBitmap(Bitmap pixels, TexturePage::Options options = {});
+    [[nodiscard]] static Texture fromBitmap(Bitmap pixels, TexturePage::Options options,
+                                            TexturePage::Opacity opacity);
 
     /// A part of this texture, given in its own design units.
     [[nodiscard]] Texture region(const Rect& area) const;

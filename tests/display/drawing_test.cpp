@@ -212,6 +212,69 @@ TEST(Drawing, ATextureCanBeUploadedAgainAndTheStageIsLetterboxed) {
     expectColour(context.readPixels(), {30, 50, RED}, "beside the patch");
 }
 
+/// Red above and green below, or the other way round, each more than a band's worth of pixels.
+Bitmap twoBands(bool redAbove = true) {
+    constexpr int WIDTH = 512;
+    constexpr int HEIGHT = 2048;
+    Bitmap pixels(WIDTH, HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        const Rgb colour = (y < HEIGHT / 2) == redAbove ? RED : GREEN;
+        for (int x = 0; x < WIDTH; ++x) {
+            std::ranges::copy(std::array<Rgb, 4>{colour >> 16, colour >> 8 & 0xFF, colour & 0xFF, 0xFF},
+                              pixels.pixel(x, y).begin());
+        }
+    }
+    return pixels;
+}
+
+TEST(Drawing, APictureHandedOverInBandsIsNeverDrawnHalfThere) {
+    FaultBarrier faults;
+    Stage stage({40, 40}, faults);
+    Image& image = stage.scene().add<Image>(Texture::fromBitmap(twoBands()));
+    image.setSize(40, 40);
+    OffscreenContext context({40, 40});
+    Renderer renderer;
+    const auto drawn = [&](const char* what, bool redAbove = true) {
+        DrawList list;
+        stage.paint(list);
+        renderer.draw(list, context.size(), {0, 0, 40, 40});
+        for (const Probe& probe : {Probe{20, 5, redAbove ? RED : GREEN}, {20, 35, redAbove ? GREEN : RED}}) {
+            expectColour(context.readPixels(), probe, what);
+        }
+    };
+
+    int told = 0;
+    renderer.handOver(image.texture().page(), [&told] { ++told; });
+    renderer.feed();
+    EXPECT_EQ(told, 0) << "the whole picture in one band";
+    drawn("drawn before the last band");
+    EXPECT_EQ(told, 0) << "told within the drawing";
+    renderer.feed();
+    EXPECT_EQ(told, 1);
+
+    image.setTexture(Texture::fromBitmap(twoBands()));
+    image.setSize(40, 40);
+    renderer.handOver(image.texture().page(), [&told] { ++told; });
+    for (int band = 0; band < 8 && told == 1; ++band) {
+        renderer.feed();
+    }
+    EXPECT_EQ(told, 2);
+    drawn("drawn once every band had come");
+
+    // Where the one before was let go of, the texture that it leaves takes the next one's pixels.
+    const std::shared_ptr<TexturePage> before = image.texture().page();
+    image.setTexture(Texture::fromBitmap(twoBands(false)));
+    image.setSize(40, 40);
+    renderer.handOver(image.texture().page(), [&told] { ++told; });
+    before->release();
+    renderer.draw(DrawList{}, context.size(), {0, 0, 40, 40});
+    for (int band = 0; band < 8 && told == 2; ++band) {
+        renderer.feed();
+    }
+    EXPECT_EQ(told, 3);
+    drawn("in a texture let go of", false);
+}
+
 /// A screen of one opaque colour is drawn as a clear; anything less must still be drawn.
 TEST(Drawing, OnlyAScreenOfOneOpaqueColourIsTakenForAClear) {
     struct Case {

@@ -336,8 +336,11 @@ TEST_F(AssetsTest, AGuardiansRegionThatADamagedDescriptionPutsBeyondItsSheetDraw
 
 TEST_F(AssetsTest, AStorysSheetWaitsAsItsFileUntilAPictureOnItIsAskedFor) {
     std::vector<std::shared_ptr<TexturePage>> kept;
+    std::vector<std::shared_ptr<TexturePage>> unpacked;
     store.pictureKept.connect(lifetime,
                               [&](const std::shared_ptr<TexturePage>& page) { kept.push_back(page); });
+    store.pictureUnpacked.connect(
+        lifetime, [&](const std::shared_ptr<TexturePage>& page) { unpacked.push_back(page); });
     loadNow(LevelData{.cutsceneEnd = 3});
     const Texture picture = store.textures().getTexture("in_cutscene3_md");
     ASSERT_TRUE(picture);
@@ -348,8 +351,9 @@ TEST_F(AssetsTest, AStorysSheetWaitsAsItsFileUntilAPictureOnItIsAskedFor) {
     store.textures().unpack(picture);
     store.textures().unpack(picture);
     time.run(100);
-    // Once, though asked for twice.
-    EXPECT_EQ(std::ranges::count(kept, picture.page()), 1);
+    // Once, though asked for twice, and for the screen in view, which may take it a band at a time.
+    EXPECT_EQ(std::ranges::count(unpacked, picture.page()), 1);
+    EXPECT_EQ(std::ranges::count(kept, picture.page()), 0);
     EXPECT_TRUE(picture.page()->fresh());
     EXPECT_EQ(picture.page()->takePending()->width(), 8);
 }

@@ -168,5 +168,52 @@ TEST_F(ImagesTest, AStreamedPictureIsReadOnlyWhileItIsWantedAndOneAtATime) {
     EXPECT_EQ(std::ranges::count(reads, "near"), 1);
 }
 
+TEST_F(ImagesTest, AStreamedPictureShowsItsPreviewUntilItsPixelsAreAllHandedOver) {
+    std::vector<std::string> reads;
+    PictureStream stream(workers, [&reads](const std::string& name) -> std::optional<Bitmap> {
+        reads.push_back(name);
+        Bitmap opaque(8, 8);
+        std::ranges::fill(opaque.bytes(), 0xFF);
+        return opaque;
+    });
+    std::vector<std::pair<std::shared_ptr<TexturePage>, std::function<void()>>> handing;
+    stream.setHandOver([&handing](const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
+        handing.emplace_back(page, std::move(done));
+    });
+    std::map<std::string, std::shared_ptr<TexturePage>> pages;
+    for (const std::string name : {"near", "ahead"}) {
+        pages[name] = std::make_shared<TexturePage>(PixelSize{8, 8}, TexturePage::Options{});
+        stream.add(name, pages[name], Texture::fromBitmap(Bitmap(1, 1)));
+    }
+    int arrivals = 0;
+    const Lifetime owner;
+    stream.arrived.connect(owner, [&arrivals] { ++arrivals; });
+
+    stream.keep({"near", "ahead"});
+    run(2 * test::VirtualTime::TURN);
+    ASSERT_EQ(handing.size(), 1U);
+    EXPECT_EQ(handing[0].first, pages["near"]);
+    EXPECT_FALSE(stream.ready("near"));
+    EXPECT_EQ(arrivals, 0);
+    // Its opacity came from the worker with its pixels.
+    EXPECT_TRUE(pages["near"]->opaque({0, 0, 8, 8}));
+    // The next is read only once the one before is on the graphics card.
+    EXPECT_EQ(reads, std::vector<std::string>{"near"});
+
+    std::exchange(handing[0].second, {})();
+    EXPECT_TRUE(stream.ready("near"));
+    EXPECT_EQ(arrivals, 1);
+    run(test::VirtualTime::TURN);
+    EXPECT_EQ(reads, (std::vector<std::string>{"near", "ahead"}));
+
+    // One scrolled away from while it was handed over is let go of as soon as it is there.
+    ASSERT_EQ(handing.size(), 2U);
+    stream.keep({"near"});
+    std::exchange(handing[1].second, {})();
+    EXPECT_FALSE(stream.ready("ahead"));
+    EXPECT_TRUE(pages["ahead"]->released());
+    EXPECT_EQ(arrivals, 1);
+}
+
 } // namespace
 } // namespace lumora

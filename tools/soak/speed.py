@@ -406,11 +406,17 @@ def long_route(game_command, empty_command, floor, cache):
                           for i, (name, ms) in enumerate((n, m) for n, m in phases.items() if m >= PHASE_SHOWN_MS)))
         if game.phases:
             own = [(sum(ms for name, ms in game.phases.get(end, {}).items() if name not in DRIVER_PHASES), screen,
-                    dialog) for _, screen, dialog, end in these]
+                    dialog, end) for _, screen, dialog, end in these]
             most = max(own)
+            split = "".join(f", {name} {ms:.1f}" for name, ms in game.phases.get(most[3], {}).items()
+                            if name not in DRIVER_PHASES and ms >= PHASE_SHOWN_MS)
             print(f"    the game's own work in a frame, all but the driver's drawing and presenting: at most "
-                  f"{most[0]:.1f} ms, on {shown(*most[1:])}; {sum(work > LONG_FRAME_MS / 2 for work, *_ in own)} "
-                  f"of {len(own)} frames over {LONG_FRAME_MS / 2:.1f} ms")
+                  f"{most[0]:.1f} ms, on {shown(*most[1:3])}{split}; "
+                  f"{sum(work > LONG_FRAME_MS / 2 for work, *_ in own)} of {len(own)} frames over "
+                  f"{LONG_FRAME_MS / 2:.1f} ms")
+            uploads = [(game.phases.get(end, {}).get("upload", 0), screen, dialog) for _, screen, dialog, end in these]
+            most = max(uploads)
+            print(f"    pixels handed to the driver in a frame: at most {most[0]:.1f} ms, on {shown(*most[1:])}")
     print(f"  programs that the driver had to compile once the title screen was up: "
           f"{compiled_after - compiled_before}, of {compiled_after} in its cache at the end")
     print(f"  peak memory: {stops[-1][2]:.1f} MB above the empty window's")

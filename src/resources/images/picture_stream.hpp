@@ -4,6 +4,7 @@
 #include "platform/lifetime.hpp"
 #include "platform/signal.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,14 +23,21 @@ class Workers;
 class PictureStream {
 public:
     using Reader = std::function<std::optional<Bitmap>(const std::string& name)>;
+    /// Hands a page's new pixels to the graphics card, and calls `done` once they are all there, or once the
+    /// page has changed or gone meanwhile: always once, there and then or later.
+    using HandOver =
+        std::function<void(const std::shared_ptr<TexturePage>& page, std::function<void()> done)>;
 
     PictureStream(Workers& workers, Reader reader);
+
+    /// Until one is given, pixels count as handed over as soon as they are read.
+    void setHandOver(HandOver handOver);
 
     /// `page` has no pixels until it is wanted. It leaves the stream when the store lets go of it.
     void add(const std::string& name, const std::shared_ptr<TexturePage>& page, Texture preview);
     /// Empty for a picture that is not streamed.
     [[nodiscard]] Texture preview(std::string_view name) const;
-    /// Whether its own pixels are there to be drawn.
+    /// Whether its own pixels are there to be drawn: read, and wholly handed over.
     [[nodiscard]] bool ready(std::string_view name) const;
 
     /// Reads those that are not held, in the order given, and lets go of every other.
@@ -49,12 +57,16 @@ private:
 
     void readNext();
     void forgetGone();
-    void received(const std::string& name, std::optional<Bitmap> pixels);
+    struct Read;
+    void received(const std::string& name, Read read);
+    void handedOver(const std::string& name, std::uint64_t generation);
 
     Workers& workers_;
     Reader reader_;
+    HandOver handOver_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<std::string> wanted_;
+    /// From the start of a read until its pixels have been handed over.
     bool reading_ = false;
     Lifetime lifetime_;
 };

@@ -26,6 +26,7 @@ struct AssetStore::Decoded {
     std::optional<std::vector<AtlasRegion>> regions = {};
     /// Made here too, for the same reason.
     std::vector<Bitmap> mipmaps = {};
+    TexturePage::Opacity opacity = {};
     /// Of a cut atlas: the regions left out, on the whole sheet of that size.
     std::vector<AtlasRegion> left = {};
     PixelSize sheet = {};
@@ -36,6 +37,9 @@ struct AssetStore::Decoded {
             Decoded decoded{loadImage(file)};
             if (mipmaps && decoded.pixels) {
                 decoded.mipmaps = mipmapsOf(*decoded.pixels);
+            }
+            if (decoded.pixels) {
+                decoded.opacity = TexturePage::Opacity::of(*decoded.pixels);
             }
             return decoded;
         } catch (const std::exception&) {
@@ -116,6 +120,9 @@ struct AssetStore::Decoded {
             if (file.options.mipmaps && !file.packed && decoded->pixels) {
                 decoded->mipmaps = mipmapsOf(*decoded->pixels);
             }
+            if (!file.packed && decoded->pixels) {
+                decoded->opacity = TexturePage::Opacity::of(*decoded->pixels);
+            }
             return std::move(*decoded);
         } catch (const std::exception&) {
             // Even with no memory left the answer must come, or the curtain would stay for good.
@@ -150,9 +157,9 @@ AssetStore::AssetStore(std::filesystem::path folder, Workers& workers, Audio& au
                     log_.warning("ERROR! Assets, a picture that was read whole at first no longer decodes");
                     return;
                 }
-                kept->upload(std::move(*decoded.pixels));
+                kept->upload(std::move(*decoded.pixels), std::move(decoded.opacity));
                 kept->setMipmaps(std::move(decoded.mipmaps));
-                pictureKept.emit(kept);
+                pictureUnpacked.emit(kept);
             });
     });
 }
@@ -224,7 +231,8 @@ bool AssetStore::keep(const AssetFile& file, Decoded decoded) {
     if (file.packed) {
         return keepPacked(file, std::move(decoded));
     }
-    const Texture texture = Texture::fromBitmap(std::move(*decoded.pixels), file.options);
+    const Texture texture =
+        Texture::fromBitmap(std::move(*decoded.pixels), file.options, std::move(decoded.opacity));
     texture.page()->setMipmaps(std::move(decoded.mipmaps));
     pictureKept.emit(texture.page());
     if (file.kind == AssetFile::Kind::Font) {

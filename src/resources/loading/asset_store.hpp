@@ -41,6 +41,9 @@ public:
     Signal<AssetFile> failed;
     /// A picture's pixels are in main memory, until a renderer takes them.
     Signal<std::shared_ptr<TexturePage>> pictureKept;
+    /// The same, of a packed picture that a screen in view asked for: a renderer may take them a band at a
+    /// time, since it draws nothing of them before they have all come.
+    Signal<std::shared_ptr<TexturePage>> pictureUnpacked;
     /// Pictures have been let go of, just before a load begins: a renderer that frees them now keeps them
     /// from taking memory beside the new ones.
     Signal<> madeRoom;

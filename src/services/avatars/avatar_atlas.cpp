@@ -54,12 +54,13 @@ AvatarAtlas::Painting AvatarAtlas::paint(const Bitmap& placeholder, const Bitmap
                  static_cast<int>(area.y) * pixelsPerUnit);
     }
     std::vector<Bitmap> mipmaps = mipmapsOf(sheet);
-    return {std::move(sheet), std::move(mipmaps), atSide(frame, PICTURE_PIXELS)};
+    TexturePage::Opacity opacity = TexturePage::Opacity::of(sheet);
+    return {std::move(sheet), std::move(mipmaps), std::move(opacity), atSide(frame, PICTURE_PIXELS)};
 }
 
 void AvatarAtlas::show(Painting painting) {
     frame_ = std::move(painting.frame);
-    texture_.page()->upload(std::move(painting.pixels));
+    texture_.page()->upload(std::move(painting.pixels), std::move(painting.opacity));
     texture_.page()->setMipmaps(std::move(painting.mipmaps));
     shown_ = true;
     for (const auto& [cell, fitted] : std::exchange(early_, {})) {

@@ -24,6 +24,7 @@ public:
     struct Painting {
         Bitmap pixels;
         std::vector<Bitmap> mipmaps;
+        TexturePage::Opacity opacity;
         /// At the size of a cell's picture.
         Bitmap frame;
     };

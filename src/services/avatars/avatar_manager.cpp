@@ -73,6 +73,7 @@ void AvatarManager::paint(const AvatarPictures& pictures, Workers& workers, int 
                 log_.missing("WARNING! Assets, picture '{}' not found!", name);
             }
             atlas_.show(std::move(painted.painting));
+            atlasPainted.emit(atlas_.texture().page());
         });
 }
 

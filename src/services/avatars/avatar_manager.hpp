@@ -3,6 +3,7 @@
 #include "core/avatar_id.hpp"
 #include "display/image.hpp"
 #include "platform/lifetime.hpp"
+#include "platform/signal.hpp"
 #include "platform/timer.hpp"
 #include "services/avatars/avatar_atlas.hpp"
 #include "services/avatars/avatar_loader.hpp"
@@ -35,6 +36,10 @@ public:
 
     /// For the account of texture memory.
     [[nodiscard]] const Texture& texture() const { return atlas_.texture(); }
+
+    /// The atlas has its pixels, in main memory until a renderer takes them: a renderer may take them a band
+    /// at a time, since it draws nothing of them before they have all come.
+    Signal<std::shared_ptr<TexturePage>> atlasPainted;
 
 private:
     [[nodiscard]] int cellOf(std::string_view id);
