@@ -209,6 +209,11 @@ TEST(ImageCodec, APngReadRowByRowGivesWhatItDecodesToWhole) {
         {"eight bits without alpha", readFile(dir.path() / "opaque.png").value()},
         {"sixteen bits, in passes", readFile(pictures / "interlaced.png").value()},
         {"a small translucent one", readFile(pictures / "translucent.png").value()},
+        // Each differs from the plain kind in one way only, that the row reader must not take as plain.
+        {"eight bits, in passes", readFile(pictures / "eight_bits_in_passes.png").value()},
+        {"sixteen bits, in one pass", readFile(pictures / "sixteen_bits.png").value()},
+        {"a colour that stands for transparent", readFile(pictures / "transparent_colour.png").value()},
+        {"a gamma other than the screen's", readFile(pictures / "linear_gamma.png").value()},
     };
     for (const auto& [what, bytes] : cases) {
         const auto whole = decodeImage(bytes);
