@@ -352,6 +352,22 @@ TEST_F(AssetsTest, AStorysSheetWaitsAsItsFileUntilAPictureOnItIsAskedFor) {
     EXPECT_EQ(std::ranges::count(kept, picture.page()), 1);
     EXPECT_TRUE(picture.page()->fresh());
     EXPECT_EQ(picture.page()->takePending()->width(), 8);
+
+    // Let go of while its file is read again, it takes nothing of what comes.
+    const LevelData level{.cutsceneEnd = 3};
+    curtain.unload(level);
+    curtain.freeMemory();
+    loadNow(level);
+    const Texture again = store.textures().getTexture("in_cutscene3_md");
+    ASSERT_TRUE(again);
+    ASSERT_NE(again.page(), picture.page());
+    store.textures().unpack(again);
+    curtain.unload(level);
+    curtain.freeMemory();
+    time.run(100);
+    EXPECT_TRUE(again.page()->evicted());
+    EXPECT_FALSE(again.page()->fresh());
+    EXPECT_EQ(std::ranges::count(kept, again.page()), 0);
 }
 
 TEST_F(AssetsTest, ADamagedFileIsNamedAndTriedAgainByTheNextLoad) {
