@@ -370,6 +370,41 @@ TEST_F(AssetsTest, AStorysSheetWaitsAsItsFileUntilAPictureOnItIsAskedFor) {
     EXPECT_EQ(std::ranges::count(kept, again.page()), 0);
 }
 
+TEST_F(AssetsTest, AStorysSheetWhoseFileChangedSinceItWasCheckedTakesNothingOfTheNewOne) {
+    std::vector<std::shared_ptr<TexturePage>> kept;
+    store.pictureKept.connect(lifetime,
+                              [&](const std::shared_ptr<TexturePage>& page) { kept.push_back(page); });
+    const auto file =
+        folder.path() / AssetFile{.kind = AssetFile::Kind::Atlas, .name = "cutscene3_md"}.path();
+    struct Case {
+        std::string_view what;
+        std::function<void()> change;
+        std::string_view named;
+    };
+    const std::vector<Case> cases{
+        {"removed", [&] { remove(file); }, "no longer decodes"},
+        {"broken", [&] { resize_file(file, file_size(file) / 2); }, "no longer decodes"},
+        {"of another size", [&] { ASSERT_TRUE(savePng(Bitmap(16, 8), file)); }, "changed its size"},
+    };
+    const LevelData level{.cutsceneEnd = 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write({.kind = AssetFile::Kind::Atlas, .name = "cutscene3_md"});
+        reports.clear();
+        loadNow(level);
+        const Texture picture = store.textures().getTexture("in_cutscene3_md");
+        ASSERT_TRUE(picture);
+        c.change();
+        store.textures().unpack(picture);
+        time.run(100);
+        EXPECT_FALSE(picture.page()->fresh());
+        EXPECT_EQ(std::ranges::count(kept, picture.page()), 0);
+        EXPECT_THAT(reports, HasSubstr(c.named));
+        curtain.unload(level);
+        curtain.freeMemory();
+    }
+}
+
 TEST_F(AssetsTest, ADamagedFileIsNamedAndTriedAgainByTheNextLoad) {
     const AssetFile atlas{AssetFile::Kind::Atlas, "menu_template_md"};
     const auto truncate = [](const std::filesystem::path& file) { resize_file(file, file_size(file) / 2); };
