@@ -1,6 +1,7 @@
 #include "platform/spare_memory.hpp"
 
-#if defined(__GLIBC__)
+// The C library names itself in its own headers: the test for it must come after one of them.
+#if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 

@@ -1,4 +1,5 @@
 #include "platform/frame_pacer.hpp"
+#include "platform/spare_memory.hpp"
 #include "platform/storage/memory_storage.hpp"
 #include "platform/thread_workers.hpp"
 #include "platform/window/event_translator.hpp"
@@ -9,11 +10,16 @@
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <fstream>
 #include <latch>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace lumora {
 namespace {
@@ -120,6 +126,41 @@ TEST(ThreadWorkers, AWokenLoopTakesEachAnswerAtOnceAndStartsTheNextJob) {
     // No turn of the scheduler was needed.
     EXPECT_EQ(time.clock.now(), start);
     EXPECT_EQ(answers, (std::vector<int>{1, 2, 3}));
+}
+
+/// The pages of this process that are resident, from the system's count.
+long residentPages() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident;
+}
+
+TEST(SpareMemory, PagesLeftFreeBetweenBlocksInUseGoBack) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' allocator keeps a heap of its own";
+#endif
+    // Some thousands of small blocks, of which one in a hundred outlives the rest, so that what the others
+    // held lies free between blocks in use and cannot go back by shrinking the heap from its end.
+    constexpr int BLOCKS = 20'000;
+    constexpr std::size_t BLOCK = 1000;
+    constexpr int KEPT_EVERY = 100;
+    std::vector<std::unique_ptr<char[]>> blocks(BLOCKS);
+    for (auto& block : blocks) {
+        block = std::make_unique<char[]>(BLOCK);
+        std::fill_n(block.get(), BLOCK, 'x');
+    }
+    for (int i = 0; i < BLOCKS; ++i) {
+        if (i % KEPT_EVERY != KEPT_EVERY - 1) {
+            blocks[i].reset();
+        }
+    }
+    const long before = residentPages();
+    returnSpareMemory();
+    const long pageBytes = sysconf(_SC_PAGESIZE);
+    // About 19 MB lie free; at least half of them must go.
+    EXPECT_GT((before - residentPages()) * pageBytes, BLOCKS * static_cast<long>(BLOCK) / 2);
 }
 
 TEST(StageFit, TheStageStaysPortraitAndIsLetterboxed) {

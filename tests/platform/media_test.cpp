@@ -147,7 +147,8 @@ std::vector<Broken> brokenJpegs(const std::string& jpeg) {
     };
 }
 
-/// What `decodePngRows` hands over, laid out as a bitmap; nothing where it fails or hands rows out of order.
+/// What `decodePngRows` hands over, laid out as a bitmap; nothing where it fails. Rows out of order, or fewer
+/// than the picture has where it tells of success, fail the test.
 std::optional<Bitmap> readByRows(std::string_view bytes) {
     std::optional<Bitmap> rows;
     int next = 0;
@@ -162,7 +163,11 @@ std::optional<Bitmap> readByRows(std::string_view bytes) {
             EXPECT_EQ(pixels.size(), static_cast<std::size_t>(rows->width()) * Bitmap::CHANNELS);
             std::ranges::copy(pixels, rows->pixel(0, y).data());
         });
-    return read && rows && next == rows->height() ? std::move(rows) : std::nullopt;
+    if (!read) {
+        return std::nullopt;
+    }
+    EXPECT_EQ(next, rows ? rows->height() : -1) << "a read that succeeded left rows out";
+    return rows;
 }
 
 TEST(ImageCodec, ABrokenPictureIsNoPictureWhereverItIsRead) {
@@ -209,6 +214,11 @@ TEST(ImageCodec, APngReadRowByRowGivesWhatItDecodesToWhole) {
         {"eight bits without alpha", readFile(dir.path() / "opaque.png").value()},
         {"sixteen bits, in passes", readFile(pictures / "interlaced.png").value()},
         {"a small translucent one", readFile(pictures / "translucent.png").value()},
+        // Each differs from the plain kind in one way only, that the row reader must not take as plain.
+        {"eight bits, in passes", readFile(pictures / "eight_bits_in_passes.png").value()},
+        {"sixteen bits, in one pass", readFile(pictures / "sixteen_bits.png").value()},
+        {"a colour that stands for transparent", readFile(pictures / "transparent_colour.png").value()},
+        {"a gamma other than the screen's", readFile(pictures / "linear_gamma.png").value()},
     };
     for (const auto& [what, bytes] : cases) {
         const auto whole = decodeImage(bytes);

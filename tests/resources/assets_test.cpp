@@ -356,6 +356,60 @@ TEST_F(AssetsTest, AStorysSheetWaitsAsItsFileUntilAPictureOnItIsAskedFor) {
     EXPECT_EQ(std::ranges::count(kept, picture.page()), 0);
     EXPECT_TRUE(picture.page()->fresh());
     EXPECT_EQ(picture.page()->takePending()->width(), 8);
+
+    // Let go of while its file is read again, it takes nothing of what comes.
+    const LevelData level{.cutsceneEnd = 3};
+    curtain.unload(level);
+    curtain.freeMemory();
+    loadNow(level);
+    const Texture again = store.textures().getTexture("in_cutscene3_md");
+    ASSERT_TRUE(again);
+    ASSERT_NE(again.page(), picture.page());
+    store.textures().unpack(again);
+    curtain.unload(level);
+    curtain.freeMemory();
+    time.run(100);
+    EXPECT_TRUE(again.page()->evicted());
+    EXPECT_FALSE(again.page()->fresh());
+    EXPECT_EQ(std::ranges::count(kept, again.page()), 0);
+    EXPECT_EQ(std::ranges::count(unpacked, again.page()), 0);
+}
+
+TEST_F(AssetsTest, AStorysSheetWhoseFileChangedSinceItWasCheckedTakesNothingOfTheNewOne) {
+    // Announced to a renderer either way, as kept or as unpacked for the screen in view.
+    std::vector<std::shared_ptr<TexturePage>> announced;
+    const auto announce = [&](const std::shared_ptr<TexturePage>& page) { announced.push_back(page); };
+    store.pictureKept.connect(lifetime, announce);
+    store.pictureUnpacked.connect(lifetime, announce);
+    const auto file =
+        folder.path() / AssetFile{.kind = AssetFile::Kind::Atlas, .name = "cutscene3_md"}.path();
+    struct Case {
+        std::string_view what;
+        std::function<void()> change;
+        std::string_view named;
+    };
+    const std::vector<Case> cases{
+        {"removed", [&] { remove(file); }, "no longer decodes"},
+        {"broken", [&] { resize_file(file, file_size(file) / 2); }, "no longer decodes"},
+        {"of another size", [&] { ASSERT_TRUE(savePng(Bitmap(16, 8), file)); }, "changed its size"},
+    };
+    const LevelData level{.cutsceneEnd = 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write({.kind = AssetFile::Kind::Atlas, .name = "cutscene3_md"});
+        reports.clear();
+        loadNow(level);
+        const Texture picture = store.textures().getTexture("in_cutscene3_md");
+        ASSERT_TRUE(picture);
+        c.change();
+        store.textures().unpack(picture);
+        time.run(100);
+        EXPECT_FALSE(picture.page()->fresh());
+        EXPECT_EQ(std::ranges::count(announced, picture.page()), 0);
+        EXPECT_THAT(reports, HasSubstr(c.named));
+        curtain.unload(level);
+        curtain.freeMemory();
+    }
 }
 
 TEST_F(AssetsTest, ADamagedFileIsNamedAndTriedAgainByTheNextLoad) {

@@ -72,9 +72,12 @@ TEST_F(ImagesTest, APooledImageComesBackAsNewEvenAfterItsAtlasWasEvicted) {
 }
 
 TEST(SheetCut, ARegionCutOutOfItsSheetFiltersToTheSameFirstTwoMipmapsAsOnTheWholeSheet) {
-    // As a packed sheet is, with nothing between its regions.
-    const std::vector<AtlasRegion> regions{
-        {"kept_a", {5, 3, 9, 6}}, {"kept_b", {30.5, 1, 7, 10}}, {"left_c", {50, 9, 6, 5}}};
+    // As a packed sheet is, with nothing between its regions; the last one's border reaches past the left and
+    // bottom edges.
+    const std::vector<AtlasRegion> regions{{"kept_a", {5, 3, 9, 6}},
+                                           {"kept_b", {30.5, 1, 7, 10}},
+                                           {"left_c", {50, 9, 6, 5}},
+                                           {"kept_d", {0, 11, 3, 5}}};
     Bitmap sheet(64, 16);
     for (int y = 0; y < sheet.height(); ++y) {
         for (int x = 0; x < sheet.width(); ++x) {
@@ -94,7 +97,7 @@ TEST(SheetCut, ARegionCutOutOfItsSheetFiltersToTheSameFirstTwoMipmapsAsOnTheWhol
     }
     const CutSheet cut =
         cutOut(sheet, regions, [](std::string_view name) { return name.starts_with("kept_"); });
-    ASSERT_EQ(cut.kept.size(), 2);
+    ASSERT_EQ(cut.kept.size(), 3);
     const std::vector<Bitmap> whole = mipmapsOf(sheet);
     const std::vector<Bitmap> ours = mipmapsOf(cut.pixels);
     for (const AtlasRegion& region : cut.kept) {

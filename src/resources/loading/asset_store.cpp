@@ -157,6 +157,11 @@ AssetStore::AssetStore(std::filesystem::path folder, Workers& workers, Audio& au
                     log_.warning("ERROR! Assets, a picture that was read whole at first no longer decodes");
                     return;
                 }
+                // Its regions lie where the file read first had them: another picture would show in pieces.
+                if (decoded.pixels->width() != kept->width() || decoded.pixels->height() != kept->height()) {
+                    log_.warning("ERROR! Assets, a picture on the disk changed its size since it was read");
+                    return;
+                }
                 kept->upload(std::move(*decoded.pixels), std::move(decoded.opacity));
                 kept->setMipmaps(std::move(decoded.mipmaps));
                 pictureUnpacked.emit(kept);
