@@ -782,8 +782,17 @@ void Renderer::handOver(const std::shared_ptr<TexturePage>& page, std::function<
         }
         return;
     }
-    handing_.push_back(
-        {.page = page, .pixels = std::move(*pixels), .levels = page->takeMipmaps(), .done = std::move(done)});
+    Handing job{
+        .page = page, .pixels = std::move(*pixels), .levels = page->takeMipmaps(), .done = std::move(done)};
+    // Pixels that these replace are not to be drawn, nor to take the patches that come after these.
+    if (const auto before = jobOf(page); before != handing_.end()) {
+        if (before->done) {
+            handed_.push_back(std::move(before->done));
+        }
+        *before = std::move(job);
+    } else {
+        handing_.push_back(std::move(job));
+    }
 }
 
 void Renderer::feed() {
@@ -813,11 +822,14 @@ void Renderer::feed() {
     }
 }
 
-void Renderer::finishHanding(const std::shared_ptr<TexturePage>& page) {
-    const auto job = std::ranges::find_if(handing_, [&page](const Handing& each) {
+std::deque<Renderer::Handing>::iterator Renderer::jobOf(const std::shared_ptr<TexturePage>& page) {
+    return std::ranges::find_if(handing_, [&page](const Handing& each) {
         return !each.page.owner_before(page) && !page.owner_before(each.page);
     });
-    if (job != handing_.end()) {
+}
+
+void Renderer::finishHanding(const std::shared_ptr<TexturePage>& page) {
+    if (const auto job = jobOf(page); job != handing_.end()) {
         send(*job, std::nullopt);
         if (job->done) {
             handed_.push_back(std::move(job->done));

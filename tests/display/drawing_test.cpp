@@ -275,6 +275,52 @@ TEST(Drawing, APictureHandedOverInBandsIsNeverDrawnHalfThere) {
     drawn("in a texture let go of", false);
 }
 
+/// A page given new pixels, and handed over again, while its last are still on their way, as an atlas painted
+/// again would be: the later pixels win, with the patches that came after them, whether it is drawn before
+/// they are all there or after.
+TEST(Drawing, APageHandedOverAgainMidwayShowsItsLaterPixelsAndPatches) {
+    constexpr Rgb BLUE = 0x0000FF;
+    for (const bool drawnMidway : {false, true}) {
+        SCOPED_TRACE(drawnMidway ? "drawn midway" : "drawn once all is there");
+        FaultBarrier faults;
+        Stage stage({40, 40}, faults);
+        Image& image = stage.scene().add<Image>(Texture::fromBitmap(twoBands()));
+        image.setSize(40, 40);
+        const std::shared_ptr<TexturePage> page = image.texture().page();
+        OffscreenContext context({40, 40});
+        Renderer renderer;
+        const auto expectDrawn = [&](const char* what, Rgb above, Rgb below) {
+            DrawList list;
+            stage.paint(list);
+            renderer.draw(list, context.size(), {0, 0, 40, 40});
+            for (const Probe& probe : {Probe{20, 5, above}, {20, 35, below}}) {
+                expectColour(context.readPixels(), probe, what);
+            }
+        };
+
+        std::vector<int> told(2, 0);
+        renderer.handOver(page, [&told] { ++told[0]; });
+        renderer.feed();
+        page->upload(twoBands(false));
+        renderer.handOver(page, [&told] { ++told[1]; });
+        if (drawnMidway) {
+            expectDrawn("drawn midway", GREEN, RED);
+        }
+        Bitmap blue(512, 1024);
+        for (int y = 0; y < blue.height(); ++y) {
+            for (int x = 0; x < blue.width(); ++x) {
+                std::ranges::copy(std::array<std::uint8_t, 4>{0, 0, 0xFF, 0xFF}, blue.pixel(x, y).begin());
+            }
+        }
+        page->upload(TexturePage::Patch{.pixels = std::move(blue), .x = 0, .y = 0});
+        for (int band = 0; band < 16; ++band) {
+            renderer.feed();
+        }
+        EXPECT_EQ(told, (std::vector<int>{1, 1})) << "each told once";
+        expectDrawn("once all is there", BLUE, RED);
+    }
+}
+
 /// A screen of one opaque colour is drawn as a clear; anything less must still be drawn.
 TEST(Drawing, OnlyAScreenOfOneOpaqueColourIsTakenForAClear) {
     struct Case {
