@@ -102,8 +102,15 @@ private:
     /// Whether the kept frame is there, of that size; false when the driver cannot keep one.
     bool keepFrame(PixelSize surface);
     void showFrame(PixelSize surface);
+    /// A page's texture, and the size that it was last made, which need not be the page's; none before its
+    /// first pixels.
+    struct Held {
+        Name name = 0;
+        PixelSize size{0, 0};
+    };
     void bind(const std::shared_ptr<TexturePage>& page);
-    void upload(TexturePage& page) const;
+    /// Into the texture bound, which is `held`.
+    void upload(TexturePage& page, Held& held) const;
     [[nodiscard]] bool mipmapped(const TexturePage& page) const;
     void setSampling(bool mipmaps) const;
 
@@ -144,7 +151,7 @@ private:
     Name indexBuffer_ = 0;
     bool mipmapsAnySize_;
     mutable std::chrono::duration<double, std::milli> uploading_{};
-    std::map<std::weak_ptr<TexturePage>, Name, std::owner_less<>> textures_;
+    std::map<std::weak_ptr<TexturePage>, Held, std::owner_less<>> textures_;
     std::deque<Handing> handing_;
     std::optional<Spare> spare_;
     /// Of jobs finished within a draw, to be told at the next `feed`, outside it.
