@@ -249,8 +249,8 @@ Renderer::~Renderer() {
     if (spare_) {
         glDeleteTextures(1, &spare_->name);
     }
-    for (const auto& [page, name] : textures_) {
-        glDeleteTextures(1, &name);
+    for (const auto& [page, held] : textures_) {
+        glDeleteTextures(1, &held.name);
     }
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -745,10 +745,12 @@ void Renderer::freeTextures(bool keepSpare) {
     std::erase_if(textures_, [this, keepSpare](const auto& entry) {
         const std::shared_ptr<TexturePage> page = entry.first.lock();
         const bool unused = !page || page->evicted() || page->released();
-        if (unused && keepSpare && !spare_ && page && page->released() && !mipmapped(*page)) {
-            spare_ = Spare{.name = entry.second, .size = {page->width(), page->height()}};
+        const Held& held = entry.second;
+        if (unused && keepSpare && !spare_ && page && page->released() && !mipmapped(*page) &&
+            held.size.width > 0) {
+            spare_ = Spare{.name = held.name, .size = held.size};
         } else if (unused) {
-            glDeleteTextures(1, &entry.second);
+            glDeleteTextures(1, &held.name);
         }
         return unused;
     });
@@ -761,15 +763,15 @@ void Renderer::prepare(const std::shared_ptr<TexturePage>& page) {
 }
 
 void Renderer::bind(const std::shared_ptr<TexturePage>& page) {
-    const auto [entry, isNew] = textures_.try_emplace(page, 0);
+    const auto [entry, isNew] = textures_.try_emplace(page);
     if (isNew) {
-        glGenTextures(1, &entry->second);
+        glGenTextures(1, &entry->second.name);
     }
-    glBindTexture(GL_TEXTURE_2D, entry->second);
+    glBindTexture(GL_TEXTURE_2D, entry->second.name);
     if (!handing_.empty()) {
         finishHanding(page);
     }
-    upload(*page);
+    upload(*page, entry->second);
 }
 
 void Renderer::handOver(const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
@@ -782,8 +784,17 @@ void Renderer::handOver(const std::shared_ptr<TexturePage>& page, std::function<
         }
         return;
     }
-    handing_.push_back(
-        {.page = page, .pixels = std::move(*pixels), .levels = page->takeMipmaps(), .done = std::move(done)});
+    Handing job{
+        .page = page, .pixels = std::move(*pixels), .levels = page->takeMipmaps(), .done = std::move(done)};
+    // Pixels that these replace are not to be drawn, nor to take the patches that come after these.
+    if (const auto before = jobOf(page); before != handing_.end()) {
+        if (before->done) {
+            handed_.push_back(std::move(before->done));
+        }
+        *before = std::move(job);
+    } else {
+        handing_.push_back(std::move(job));
+    }
 }
 
 void Renderer::feed() {
@@ -813,11 +824,14 @@ void Renderer::feed() {
     }
 }
 
-void Renderer::finishHanding(const std::shared_ptr<TexturePage>& page) {
-    const auto job = std::ranges::find_if(handing_, [&page](const Handing& each) {
+std::deque<Renderer::Handing>::iterator Renderer::jobOf(const std::shared_ptr<TexturePage>& page) {
+    return std::ranges::find_if(handing_, [&page](const Handing& each) {
         return !each.page.owner_before(page) && !page.owner_before(each.page);
     });
-    if (job != handing_.end()) {
+}
+
+void Renderer::finishHanding(const std::shared_ptr<TexturePage>& page) {
+    if (const auto job = jobOf(page); job != handing_.end()) {
         send(*job, std::nullopt);
         if (job->done) {
             handed_.push_back(std::move(job->done));
@@ -838,18 +852,20 @@ bool Renderer::send(Handing& job, std::optional<std::size_t> budget) {
     const int width = job.pixels.width();
     const int height = job.pixels.height();
     const std::size_t rowBytes = static_cast<std::size_t>(width) * Bitmap::CHANNELS;
-    const auto [entry, isNew] = textures_.try_emplace(page, 0);
+    const auto [entry, isNew] = textures_.try_emplace(page);
+    Held& held = entry->second;
     const bool reused =
         isNew && job.rows == 0 && !mipmaps && spare_ && spare_->size == PixelSize{width, height};
     if (reused) {
-        entry->second = std::exchange(spare_, std::nullopt)->name;
+        held = {.name = std::exchange(spare_, std::nullopt)->name, .size = {width, height}};
     } else if (isNew) {
-        glGenTextures(1, &entry->second);
+        glGenTextures(1, &held.name);
     }
-    glBindTexture(GL_TEXTURE_2D, entry->second);
+    glBindTexture(GL_TEXTURE_2D, held.name);
     if (job.rows == 0 && !reused) {
         setSampling(mipmaps);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        held.size = {width, height};
     }
     const auto spend = [&budget](std::size_t bytes) {
         if (budget) {
@@ -876,7 +892,7 @@ bool Renderer::send(Handing& job, std::optional<std::size_t> budget) {
     }
     if (sent) {
         // Patches that came meanwhile lie over these pixels.
-        upload(*page);
+        upload(*page, held);
     }
     uploading_ += std::chrono::steady_clock::now() - start;
     return sent;
@@ -895,7 +911,7 @@ void Renderer::setSampling(bool mipmaps) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void Renderer::upload(TexturePage& page) const {
+void Renderer::upload(TexturePage& page, Held& held) const {
     const std::optional<Bitmap> whole = page.takePending();
     std::vector<Bitmap> levels = page.takeMipmaps();
     const std::vector<TexturePage::Patch> patches = page.takePatches();
@@ -916,6 +932,7 @@ void Renderer::upload(TexturePage& page) const {
     if (whole) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole->width(), whole->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      whole->bytes().data());
+        held.size = {whole->width(), whole->height()};
     }
     for (const auto& [pixels, x, y] : patches) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,

@@ -50,7 +50,8 @@ public:
     /// Hands them over a band at a time instead, over the next calls of `feed`, so that no one frame pays
     /// for a whole picture; `done`, when given, is called from `feed` once they are all there, or once the
     /// page has gone or changed. A page drawn meanwhile takes the rest of its pixels at once: it is never
-    /// drawn half handed over.
+    /// drawn half handed over. Handed over again meanwhile, its new pixels take the place of those on their
+    /// way, whose `done` is called then.
     void handOver(const std::shared_ptr<TexturePage>& page, std::function<void()> done);
     /// Hands over the next band of waiting pixels, about a megabyte: once each turn of the loop.
     void feed();
@@ -101,8 +102,15 @@ private:
     /// Whether the kept frame is there, of that size; false when the driver cannot keep one.
     bool keepFrame(PixelSize surface);
     void showFrame(PixelSize surface);
+    /// A page's texture, and the size that it was last made, which need not be the page's; none before its
+    /// first pixels.
+    struct Held {
+        Name name = 0;
+        PixelSize size{0, 0};
+    };
     void bind(const std::shared_ptr<TexturePage>& page);
-    void upload(TexturePage& page) const;
+    /// Into the texture bound, which is `held`.
+    void upload(TexturePage& page, Held& held) const;
     [[nodiscard]] bool mipmapped(const TexturePage& page) const;
     void setSampling(bool mipmaps) const;
 
@@ -119,6 +127,8 @@ private:
     };
     /// Sends the job's next `budget` bytes, or all of it with none; true once it is all there.
     bool send(Handing& job, std::optional<std::size_t> budget);
+    /// The page's job, of which there is at most one.
+    [[nodiscard]] std::deque<Handing>::iterator jobOf(const std::shared_ptr<TexturePage>& page);
     /// The rest of the page's pixels, at once, where it is to be drawn before they have all come.
     void finishHanding(const std::shared_ptr<TexturePage>& page);
     /// With `keepSpare`, the texture of one picture let go of, without mip-maps, is kept a while for the next
@@ -141,7 +151,7 @@ private:
     Name indexBuffer_ = 0;
     bool mipmapsAnySize_;
     mutable std::chrono::duration<double, std::milli> uploading_{};
-    std::map<std::weak_ptr<TexturePage>, Name, std::owner_less<>> textures_;
+    std::map<std::weak_ptr<TexturePage>, Held, std::owner_less<>> textures_;
     std::deque<Handing> handing_;
     std::optional<Spare> spare_;
     /// Of jobs finished within a draw, to be told at the next `feed`, outside it.

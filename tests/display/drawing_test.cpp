@@ -275,6 +275,97 @@ TEST(Drawing, APictureHandedOverInBandsIsNeverDrawnHalfThere) {
     drawn("in a texture let go of", false);
 }
 
+/// A picture let go of lends its texture by the size that the texture was made, not by its page's: a file
+/// read again may have come in another size, or never have come at all.
+TEST(Drawing, ATextureLetGoOfIsLentOnlyToPixelsOfItsOwnSize) {
+    struct Case {
+        const char* name;
+        std::optional<PixelSize> read;
+    };
+    for (const auto& [name, read] : {Case{"another size", PixelSize{512, 1024}}, Case{"never read", {}}}) {
+        SCOPED_TRACE(name);
+        FaultBarrier faults;
+        Stage stage({40, 40}, faults);
+        const auto before = std::make_shared<TexturePage>(PixelSize{512, 2048}, TexturePage::Options{});
+        Image& image = stage.scene().add<Image>(Texture(before));
+        image.setSize(40, 40);
+        OffscreenContext context({40, 40});
+        Renderer renderer;
+        const auto drawList = [&stage] {
+            DrawList list;
+            stage.paint(list);
+            return list;
+        };
+        if (read) {
+            before->upload(Bitmap(read->width, read->height));
+            renderer.handOver(before, {});
+            for (int band = 0; band < 8; ++band) {
+                renderer.feed();
+            }
+        }
+        renderer.draw(drawList(), context.size(), {0, 0, 40, 40});
+
+        before->release();
+        image.setTexture(Texture::fromBitmap(twoBands()));
+        image.setSize(40, 40);
+        renderer.handOver(image.texture().page(), {});
+        renderer.draw(DrawList{}, context.size(), {0, 0, 40, 40});
+        for (int band = 0; band < 8; ++band) {
+            renderer.feed();
+        }
+        renderer.draw(drawList(), context.size(), {0, 0, 40, 40});
+        for (const Probe& probe : {Probe{20, 5, RED}, {20, 35, GREEN}}) {
+            expectColour(context.readPixels(), probe, name);
+        }
+    }
+}
+
+/// A page given new pixels, and handed over again, while its last are still on their way, as an atlas painted
+/// again would be: the later pixels win, with the patches that came after them, whether it is drawn before
+/// they are all there or after.
+TEST(Drawing, APageHandedOverAgainMidwayShowsItsLaterPixelsAndPatches) {
+    constexpr Rgb BLUE = 0x0000FF;
+    for (const bool drawnMidway : {false, true}) {
+        SCOPED_TRACE(drawnMidway ? "drawn midway" : "drawn once all is there");
+        FaultBarrier faults;
+        Stage stage({40, 40}, faults);
+        Image& image = stage.scene().add<Image>(Texture::fromBitmap(twoBands()));
+        image.setSize(40, 40);
+        const std::shared_ptr<TexturePage> page = image.texture().page();
+        OffscreenContext context({40, 40});
+        Renderer renderer;
+        const auto expectDrawn = [&](const char* what, Rgb above, Rgb below) {
+            DrawList list;
+            stage.paint(list);
+            renderer.draw(list, context.size(), {0, 0, 40, 40});
+            for (const Probe& probe : {Probe{20, 5, above}, {20, 35, below}}) {
+                expectColour(context.readPixels(), probe, what);
+            }
+        };
+
+        std::vector<int> told(2, 0);
+        renderer.handOver(page, [&told] { ++told[0]; });
+        renderer.feed();
+        page->upload(twoBands(false));
+        renderer.handOver(page, [&told] { ++told[1]; });
+        if (drawnMidway) {
+            expectDrawn("drawn midway", GREEN, RED);
+        }
+        Bitmap blue(512, 1024);
+        for (int y = 0; y < blue.height(); ++y) {
+            for (int x = 0; x < blue.width(); ++x) {
+                std::ranges::copy(std::array<std::uint8_t, 4>{0, 0, 0xFF, 0xFF}, blue.pixel(x, y).begin());
+            }
+        }
+        page->upload(TexturePage::Patch{.pixels = std::move(blue), .x = 0, .y = 0});
+        for (int band = 0; band < 16; ++band) {
+            renderer.feed();
+        }
+        EXPECT_EQ(told, (std::vector<int>{1, 1})) << "each told once";
+        expectDrawn("once all is there", BLUE, RED);
+    }
+}
+
 /// A screen of one opaque colour is drawn as a clear; anything less must still be drawn.
 TEST(Drawing, OnlyAScreenOfOneOpaqueColourIsTakenForAClear) {
     struct Case {
