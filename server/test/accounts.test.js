@@ -17,6 +17,19 @@ function environmentOf(pid) {
   return fs.readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0');
 }
 
+// What read() makes of a process that still runs; nothing for one that ended since it was listed, as a
+// database's connection processes do at any moment.
+function ifRunning(pid, read) {
+  try {
+    return read(pid);
+  } catch (error) {
+    if (error.code === 'ENOENT' || error.code === 'ESRCH') {
+      return undefined;
+    }
+    throw error;
+  }
+}
+
 function processes() {
   return fs.readdirSync('/proc').filter(name => /^[0-9]+$/.test(name)).flatMap(pid => {
     try {
@@ -52,8 +65,8 @@ test('the master key is in no environment and no command line', { skip }, () => 
   const database = databaseProcesses();
   assert.ok(database.length > 1, 'no PostgreSQL found');
   for (const { pid } of [...servers, ...database]) {
-    const seen = environmentOf(pid).join('\n') + fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-    assert.ok(!seen.includes(key), `process ${pid} holds the master key`);
+    const seen = ifRunning(pid, () => environmentOf(pid).join('\n') + fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8'));
+    assert.ok(!seen?.includes(key), `process ${pid} holds the master key`);
   }
   assert.ok(!Object.values(process.env).includes(key), 'the tests were handed the key');
 });
@@ -147,7 +160,7 @@ test('PostgreSQL trusts nobody: each account logs in as its own role, with nothi
     .filter(line => line.trim() && !line.startsWith('#'));
   assert.ok(rules.length > 0 && rules.every(line => /^local\s.*\s(peer\s+map=\w+|reject)$/.test(line)), rules.join('\n'));
   for (const { pid } of databaseProcesses()) {
-    const names = environmentOf(pid).filter(Boolean).map(entry => entry.split('=')[0]);
+    const names = (ifRunning(pid, environmentOf) ?? []).filter(Boolean).map(entry => entry.split('=')[0]);
     assert.deepEqual(names.filter(name => !['PATH', 'PWD'].includes(name) && !name.startsWith('PG')), [],
       `process ${pid} holds the caller's environment`);
   }
