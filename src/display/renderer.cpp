@@ -734,14 +734,37 @@ void Renderer::showFrame(PixelSize surface) {
 }
 
 void Renderer::freeUnusedTextures() {
-    freeTextures(false);
+    bool freed = freeTextures(false);
     if (spare_) {
         glDeleteTextures(1, &spare_->name);
         spare_.reset();
+        freed = true;
+    }
+    // Behind a still curtain no frame is drawn until the next screen's pictures are in.
+    if (freed) {
+        drawPlainPixel();
     }
 }
 
-void Renderer::freeTextures(bool keepSpare) {
+void Renderer::drawPlainPixel() {
+    // Before the programs, nothing has been drawn with a picture.
+    if (plainProgram_ == 0) {
+        return;
+    }
+    const DrawList::Corners quad = sheet({0, 0, 1, 1}, {0, 0, 1, 1});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(0, 0, 1, 1);
+    glScissor(0, 0, 1, 1);
+    place({1, 1}, {1, 1, 0, 0});
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, &quad, GL_STREAM_DRAW);
+    setBlend(Blend::Opaque);
+    glUseProgram(plainProgram_);
+    drawQuads(0, 1);
+}
+
+bool Renderer::freeTextures(bool keepSpare) {
+    const std::size_t before = textures_.size();
     std::erase_if(textures_, [this, keepSpare](const auto& entry) {
         const std::shared_ptr<TexturePage> page = entry.first.lock();
         const bool unused = !page || page->evicted() || page->released();
@@ -754,6 +777,7 @@ void Renderer::freeTextures(bool keepSpare) {
         }
         return unused;
     });
+    return textures_.size() != before;
 }
 
 void Renderer::prepare(const std::shared_ptr<TexturePage>& page) {

@@ -43,7 +43,8 @@ public:
     /// Throws `StartupError` when the driver refuses them.
     void prepare();
     /// Frees the textures of pages that are gone, evicted or released, as `draw` does first: between frames,
-    /// to let go of a hidden screen's pictures before new ones are decoded. The spare goes too.
+    /// to let go of a hidden screen's pictures before new ones are decoded. The spare goes too, and the
+    /// driver is made to let go of their pixels there and then, as it otherwise would only at the next frame.
     void freeUnusedTextures();
     /// Hands the page's waiting pixels to the driver now rather than at its first draw, and lets them go.
     void prepare(const std::shared_ptr<TexturePage>& page);
@@ -132,8 +133,12 @@ private:
     /// The rest of the page's pixels, at once, where it is to be drawn before they have all come.
     void finishHanding(const std::shared_ptr<TexturePage>& page);
     /// With `keepSpare`, the texture of one picture let go of, without mip-maps, is kept a while for the next
-    /// of its size.
-    void freeTextures(bool keepSpare);
+    /// of its size. True when any went.
+    bool freeTextures(bool keepSpare);
+    /// Without a graphics card the driver lets go of a deleted texture's pixels only when it next draws, the
+    /// last drawing holding every picture that it read, through glFlush and glFinish alike, and a clear
+    /// holding those of its last call: one pixel of the window is drawn plain, which every frame covers.
+    void drawPlainPixel();
     /// Without a graphics card the driver fills a new texture with zeros, some milliseconds for a picture of
     /// the map: one let go of as the map scrolls takes the next that comes, in place of a new one.
     struct Spare {

@@ -6,7 +6,9 @@
 #include "support/paths.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <numbers>
 
 namespace lumora {
@@ -364,6 +366,47 @@ TEST(Drawing, APageHandedOverAgainMidwayShowsItsLaterPixelsAndPatches) {
         EXPECT_EQ(told, (std::vector<int>{1, 1})) << "each told once";
         expectDrawn("once all is there", BLUE, RED);
     }
+}
+
+/// What of this process is resident, from the system's count.
+long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+/// Behind a still curtain no frame is drawn while the next screen's pictures are read: those of the last
+/// frame drawn must leave the driver as they are freed, not at the next frame.
+TEST(Drawing, APictureFreedBetweenFramesLeavesTheDriverAtOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' allocator holds back what is freed";
+#endif
+    constexpr int SIDE = 2048;
+    constexpr long PICTURE_BYTES = long{SIDE} * SIDE * Bitmap::CHANNELS;
+    FaultBarrier faults;
+    Stage stage({40, 40}, faults);
+    OffscreenContext context({40, 40});
+    Renderer renderer;
+    renderer.prepare();
+    const long bare = residentBytes();
+    Bitmap pixels(SIDE, SIDE);
+    std::ranges::fill(pixels.bytes(), 0x80);
+    Image& image = stage.scene().add<Image>(Texture::fromBitmap(std::move(pixels)));
+    image.setSize(40, 40);
+    DrawList list;
+    stage.paint(list);
+    renderer.draw(list, context.size(), {0, 0, 40, 40});
+    expectColour(context.readPixels(), {20, 20, 0x808080}, "drawn");
+    if (residentBytes() - bare < PICTURE_BYTES / 2) {
+        GTEST_SKIP() << "this driver keeps its pictures out of main memory";
+    }
+
+    image.texture().page()->evict();
+    const long before = residentBytes();
+    renderer.freeUnusedTextures();
+    EXPECT_GT(before - residentBytes(), PICTURE_BYTES / 2);
 }
 
 /// A screen of one opaque colour is drawn as a clear; anything less must still be drawn.
