@@ -4,6 +4,11 @@
 #include "resources/images/picture_stream.hpp"
 #include "resources/images/sheet_cut.hpp"
 
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+
 namespace lumora {
 namespace {
 
@@ -118,17 +123,24 @@ TEST(SheetCut, ARegionCutOutOfItsSheetFiltersToTheSameFirstTwoMipmapsAsOnTheWhol
     }
 }
 
+/// Pages of a side that a stream has under these names, each with a preview of one pixel until it is read.
+std::map<std::string, std::shared_ptr<TexturePage>>
+streamed(PictureStream& stream, std::initializer_list<const char*> names, int side) {
+    std::map<std::string, std::shared_ptr<TexturePage>> pages;
+    for (const std::string name : names) {
+        pages[name] = std::make_shared<TexturePage>(PixelSize{side, side}, TexturePage::Options{});
+        stream.add(name, pages[name], Texture::fromBitmap(Bitmap(1, 1)));
+    }
+    return pages;
+}
+
 TEST_F(ImagesTest, AStreamedPictureIsReadOnlyWhileItIsWantedAndOneAtATime) {
     std::vector<std::string> reads;
     PictureStream stream(workers, [&reads](const std::string& name) -> std::optional<Bitmap> {
         reads.push_back(name);
         return name == "damaged" ? std::nullopt : std::optional(Bitmap(4, 4));
     });
-    std::map<std::string, std::shared_ptr<TexturePage>> pages;
-    for (const std::string name : {"near", "ahead", "far", "damaged"}) {
-        pages[name] = std::make_shared<TexturePage>(PixelSize{4, 4}, TexturePage::Options{});
-        stream.add(name, pages[name], Texture::fromBitmap(Bitmap(1, 1)));
-    }
+    auto pages = streamed(stream, {"near", "ahead", "far", "damaged"}, 4);
     int arrivals = 0;
     const Lifetime owner;
     stream.arrived.connect(owner, [&arrivals] { ++arrivals; });
@@ -183,11 +195,7 @@ TEST_F(ImagesTest, AStreamedPictureShowsItsPreviewUntilItsPixelsAreAllHandedOver
     stream.setHandOver([&handing](const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
         handing.emplace_back(page, std::move(done));
     });
-    std::map<std::string, std::shared_ptr<TexturePage>> pages;
-    for (const std::string name : {"near", "ahead"}) {
-        pages[name] = std::make_shared<TexturePage>(PixelSize{8, 8}, TexturePage::Options{});
-        stream.add(name, pages[name], Texture::fromBitmap(Bitmap(1, 1)));
-    }
+    auto pages = streamed(stream, {"near", "ahead"}, 8);
     int arrivals = 0;
     const Lifetime owner;
     stream.arrived.connect(owner, [&arrivals] { ++arrivals; });
