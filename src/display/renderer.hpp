@@ -137,7 +137,9 @@ private:
     bool freeTextures(bool keepSpare);
     /// Without a graphics card the driver lets go of a deleted texture's pixels only when it next draws, the
     /// last drawing holding every picture that it read, through glFlush and glFinish alike, and a clear
-    /// holding those of its last call: one pixel of the window is drawn plain, which every frame covers.
+    /// holding those of its last call: one pixel of the window is drawn plain, which every frame covers. The
+    /// driver's threads may leave an older drawing's pictures held a while longer, where that drawing was
+    /// still going when the next began: it lets go of them when it next needs that drawing's place.
     void drawPlainPixel();
     /// Without a graphics card the driver fills a new texture with zeros, some milliseconds for a picture of
     /// the map: one let go of as the map scrolls takes the next that comes, in place of a new one.

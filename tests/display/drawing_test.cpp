@@ -5,6 +5,7 @@
 #include "platform/image/image_codec.hpp"
 #include "support/paths.hpp"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -397,6 +398,11 @@ TEST(Drawing, APictureFreedBetweenFramesLeavesTheDriverAtOnce) {
     image.setSize(40, 40);
     DrawList list;
     stage.paint(list);
+    // The driver keeps the pictures of a finished drawing until it takes that drawing's place for a later
+    // one, and takes the first place that is free: a drawing still going when the next began, as on a machine
+    // under load, leaves a second place. With all done, this drawing takes the first, as the pixel drawn
+    // after it will.
+    glFinish();
     renderer.draw(list, context.size(), {0, 0, 40, 40});
     expectColour(context.readPixels(), {20, 20, 0x808080}, "drawn");
     if (residentBytes() - bare < PICTURE_BYTES / 2) {
