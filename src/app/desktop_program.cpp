@@ -126,21 +126,23 @@ void DesktopProgram::build() {
     // A hidden screen's pictures are freed before the next screen's are read, and each of those goes to the
     // driver as soon as it is loaded, before the next is read.
     AssetStore& store = game_->content().store;
+    DriverTextures& textures = renderer_.textures();
     store.madeRoom.connect(game_->stage().lifetime(), [this] { renderer_.freeUnusedTextures(); });
-    store.pictureKept.connect(game_->stage().lifetime(),
-                              [this](const std::shared_ptr<TexturePage>& page) { renderer_.prepare(page); });
+    store.pictureKept.connect(
+        game_->stage().lifetime(),
+        [&textures](const std::shared_ptr<TexturePage>& page) { textures.prepare(page); });
     // Pictures read while a screen is in view, the map's scenery as it comes near and a story's sheet as
     // it starts, go a band at a time, each well before it is first drawn, so that no frame pays for one
     // whole; the map shows a preview until then.
     store.pictureUnpacked.connect(
         game_->stage().lifetime(),
-        [this](const std::shared_ptr<TexturePage>& page) { renderer_.handOver(page, {}); });
+        [&textures](const std::shared_ptr<TexturePage>& page) { textures.handOver(page, {}); });
     game_->avatars().atlasPainted.connect(
         game_->stage().lifetime(),
-        [this](const std::shared_ptr<TexturePage>& page) { renderer_.handOver(page, {}); });
+        [&textures](const std::shared_ptr<TexturePage>& page) { textures.handOver(page, {}); });
     store.pictures().setHandOver(
-        [this](const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
-            renderer_.handOver(page, std::move(done));
+        [&textures](const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
+            textures.handOver(page, std::move(done));
         });
     game_->services().tester.copied.connect(
         game_->stage().lifetime(), [this](const std::string& text) { window_.setClipboardText(text); });
@@ -176,12 +178,12 @@ bool DesktopProgram::advance(const std::vector<WindowEvent>& events) {
     // Pictures and sounds load one after another, each as soon as the one before has been taken in.
     workers_.collect();
     phases_.mark(phases_.loaded);
-    phases_.moveUpload(phases_.loaded, renderer_.takeUploadMs());
+    phases_.moveUpload(phases_.loaded, renderer_.textures().takeUploadMs());
     pacer_.setRate(game_->frameRate());
     if (pacer_.takeTick()) {
-        renderer_.feed();
+        renderer_.textures().feed();
         phases_.mark(phases_.loaded);
-        phases_.moveUpload(phases_.loaded, renderer_.takeUploadMs());
+        phases_.moveUpload(phases_.loaded, renderer_.textures().takeUploadMs());
         scheduler_.runDue();
         phases_.mark(phases_.timers);
         game_->tick();
@@ -204,7 +206,7 @@ bool DesktopProgram::draw() {
     renderer_.draw(frame_, window_.drawableSize(), window_.viewport());
     phases_.mark(phases_.draw);
     // A picture first drawn in this frame goes to the driver within the drawing.
-    phases_.moveUpload(phases_.draw, renderer_.takeUploadMs());
+    phases_.moveUpload(phases_.draw, renderer_.textures().takeUploadMs());
     window_.present();
     phases_.mark(phases_.present);
     return true;

@@ -2,7 +2,6 @@
 
 #include "display/hidden_quads.hpp"
 #include "platform/arithmetic.hpp"
-#include "platform/image/bitmap_ops.hpp"
 #include "platform/spare_memory.hpp"
 #include "platform/startup_error.hpp"
 
@@ -13,7 +12,6 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace lumora {
@@ -114,11 +112,6 @@ GLuint makeProgram(const char* fragmentSource) {
         throw StartupError(std::string("the graphics driver refused the game's shaders: ") + reason.data());
     }
     return program;
-}
-
-bool hasExtension(std::string_view name) {
-    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return all != nullptr && std::string_view(all).find(name) != std::string_view::npos;
 }
 
 void fillIndexBuffer() {
@@ -231,7 +224,7 @@ std::vector<Renderer::Tile> Renderer::bandTiles(PixelSize surface, PixelRect vie
     return tiles;
 }
 
-Renderer::Renderer(Frames frames) : mipmapsAnySize_(hasExtension("GL_OES_texture_npot")), frames_(frames) {
+Renderer::Renderer(Frames frames) : frames_(frames) {
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -246,12 +239,6 @@ Renderer::Renderer(Frames frames) : mipmapsAnySize_(hasExtension("GL_OES_texture
 Renderer::~Renderer() {
     glDeleteFramebuffers(1, &frameBuffer_);
     glDeleteTextures(1, &frameTexture_);
-    if (spare_) {
-        glDeleteTextures(1, &spare_->name);
-    }
-    for (const auto& [page, held] : textures_) {
-        glDeleteTextures(1, &held.name);
-    }
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(plainProgram_);
@@ -294,7 +281,8 @@ void Renderer::rehearse() {
     std::vector<Kind> kinds;
     for (const PixelSize size : {PixelSize{4, 4}, {3, 3}, {3, 4}, {4, 3}}) {
         kinds.push_back({size, GL_LINEAR, false});
-        kinds.push_back({size, GL_LINEAR, mipmapsAnySize_ || (size.width == 4 && size.height == 4)});
+        kinds.push_back(
+            {size, GL_LINEAR, textures_.mipmapsAnySize() || (size.width == 4 && size.height == 4)});
     }
     // The kept frame, which is copied to the window as it is.
     kinds.push_back({{3, 4}, GL_NEAREST, false});
@@ -359,7 +347,7 @@ void Renderer::rehearse() {
 }
 
 void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport) {
-    freeTextures(true);
+    textures_.freeUnused(true);
     // A stage of one colour that fills the surface is only a clear, straight to the screen, so that the first
     // frame, the curtain's, needs neither a shader nor a kept copy.
     if (viewport == PixelRect{0, 0, surface.width, surface.height}) {
@@ -632,7 +620,7 @@ void Renderer::drawBatch(const DrawList::Batch& batch) {
 void Renderer::drawBatch(const DrawList::Batch& batch, std::span<const QuadRun> runs) {
     glUseProgram(batch.page ? pictureProgram_ : plainProgram_);
     if (batch.page) {
-        bind(batch.page);
+        textures_.bind(batch.page);
     }
     setBlend(batch.blend);
     for (const QuadRun& run : runs) {
@@ -734,14 +722,8 @@ void Renderer::showFrame(PixelSize surface) {
 }
 
 void Renderer::freeUnusedTextures() {
-    bool freed = freeTextures(false);
-    if (spare_) {
-        glDeleteTextures(1, &spare_->name);
-        spare_.reset();
-        freed = true;
-    }
     // Behind a still curtain no frame is drawn until the next screen's pictures are in.
-    if (freed) {
+    if (textures_.freeUnused(false)) {
         drawPlainPixel();
     }
 }
@@ -761,222 +743,6 @@ void Renderer::drawPlainPixel() {
     setBlend(Blend::Opaque);
     glUseProgram(plainProgram_);
     drawQuads(0, 1);
-}
-
-bool Renderer::freeTextures(bool keepSpare) {
-    const std::size_t before = textures_.size();
-    std::erase_if(textures_, [this, keepSpare](const auto& entry) {
-        const std::shared_ptr<TexturePage> page = entry.first.lock();
-        const bool unused = !page || page->evicted() || page->released();
-        const Held& held = entry.second;
-        if (unused && keepSpare && !spare_ && page && page->released() && !mipmapped(*page) &&
-            held.size.width > 0) {
-            spare_ = Spare{.name = held.name, .size = held.size};
-        } else if (unused) {
-            glDeleteTextures(1, &held.name);
-        }
-        return unused;
-    });
-    return textures_.size() != before;
-}
-
-void Renderer::prepare(const std::shared_ptr<TexturePage>& page) {
-    if (page->fresh()) {
-        bind(page);
-    }
-}
-
-void Renderer::bind(const std::shared_ptr<TexturePage>& page) {
-    const auto [entry, isNew] = textures_.try_emplace(page);
-    if (isNew) {
-        glGenTextures(1, &entry->second.name);
-    }
-    glBindTexture(GL_TEXTURE_2D, entry->second.name);
-    if (!handing_.empty()) {
-        finishHanding(page);
-    }
-    upload(*page, entry->second);
-}
-
-void Renderer::handOver(const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
-    std::optional<Bitmap> pixels = page->takePending();
-    if (!pixels) {
-        // Only patches, or nothing: small enough to go at once.
-        prepare(page);
-        if (done) {
-            handed_.push_back(std::move(done));
-        }
-        return;
-    }
-    Handing job{
-        .page = page, .pixels = std::move(*pixels), .levels = page->takeMipmaps(), .done = std::move(done)};
-    // Pixels that these replace are not to be drawn, nor to take the patches that come after these.
-    if (const auto before = jobOf(page); before != handing_.end()) {
-        if (before->done) {
-            handed_.push_back(std::move(before->done));
-        }
-        *before = std::move(job);
-    } else {
-        handing_.push_back(std::move(job));
-    }
-}
-
-void Renderer::feed() {
-    // About a millisecond's copying without a graphics card, and a quarter of a picture of the map.
-    constexpr std::size_t BAND_BYTES = std::size_t{1} << 20;
-    // Long enough for the next picture of a scrolling map to be read, short enough not to hold a picture's
-    // memory for nothing.
-    constexpr int SPARE_TICKS = 120;
-    if (spare_ && ++spare_->ticks > SPARE_TICKS) {
-        glDeleteTextures(1, &spare_->name);
-        spare_.reset();
-    }
-    std::size_t budget = BAND_BYTES;
-    while (!handing_.empty() && budget > 0) {
-        const std::size_t before = budget;
-        Handing& job = handing_.front();
-        if (send(job, budget)) {
-            if (job.done) {
-                handed_.push_back(std::move(job.done));
-            }
-            handing_.pop_front();
-        }
-        budget = before == budget ? 0 : budget;
-    }
-    for (const std::function<void()>& done : std::exchange(handed_, {})) {
-        done();
-    }
-}
-
-std::deque<Renderer::Handing>::iterator Renderer::jobOf(const std::shared_ptr<TexturePage>& page) {
-    return std::ranges::find_if(handing_, [&page](const Handing& each) {
-        return !each.page.owner_before(page) && !page.owner_before(each.page);
-    });
-}
-
-void Renderer::finishHanding(const std::shared_ptr<TexturePage>& page) {
-    if (const auto job = jobOf(page); job != handing_.end()) {
-        send(*job, std::nullopt);
-        if (job->done) {
-            handed_.push_back(std::move(job->done));
-        }
-        handing_.erase(job);
-    }
-}
-
-bool Renderer::send(Handing& job, std::optional<std::size_t> budget) {
-    const std::shared_ptr<TexturePage> page = job.page.lock();
-    // Let go of since: nothing of these is to be drawn. Pixels that came since, whole or in patches, go
-    // over these once they are all there.
-    if (!page || page->evicted() || page->released()) {
-        return true;
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const bool mipmaps = mipmapped(*page);
-    const int width = job.pixels.width();
-    const int height = job.pixels.height();
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * Bitmap::CHANNELS;
-    const auto [entry, isNew] = textures_.try_emplace(page);
-    Held& held = entry->second;
-    const bool reused =
-        isNew && job.rows == 0 && !mipmaps && spare_ && spare_->size == PixelSize{width, height};
-    if (reused) {
-        held = {.name = std::exchange(spare_, std::nullopt)->name, .size = {width, height}};
-    } else if (isNew) {
-        glGenTextures(1, &held.name);
-    }
-    glBindTexture(GL_TEXTURE_2D, held.name);
-    if (job.rows == 0 && !reused) {
-        setSampling(mipmaps);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        held.size = {width, height};
-    }
-    const auto spend = [&budget](std::size_t bytes) {
-        if (budget) {
-            *budget -= std::min(*budget, bytes);
-        }
-    };
-    if (job.rows < height) {
-        const int rows = budget ? std::clamp(static_cast<int>(*budget / rowBytes), 1, height - job.rows)
-                                : height - job.rows;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, job.rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        job.pixels.bytes().data() + job.rows * rowBytes);
-        job.rows += rows;
-        spend(rows * rowBytes);
-    }
-    while (job.rows == height && mipmaps && job.levelsSent < job.levels.size() && (!budget || *budget > 0)) {
-        const Bitmap& level = job.levels[job.levelsSent++];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(job.levelsSent), GL_RGBA, level.width(),
-                     level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, level.bytes().data());
-        spend(level.bytes().size());
-    }
-    const bool sent = job.rows == height && (!mipmaps || job.levelsSent == job.levels.size());
-    if (sent && mipmaps && job.levels.empty()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    if (sent) {
-        // Patches that came meanwhile lie over these pixels.
-        upload(*page, held);
-    }
-    uploading_ += std::chrono::steady_clock::now() - start;
-    return sent;
-}
-
-bool Renderer::mipmapped(const TexturePage& page) const {
-    const bool powerOfTwo = std::has_single_bit(static_cast<unsigned>(page.width())) &&
-                            std::has_single_bit(static_cast<unsigned>(page.height()));
-    return page.options().mipmaps && (powerOfTwo || mipmapsAnySize_);
-}
-
-void Renderer::setSampling(bool mipmaps) const {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-}
-
-void Renderer::upload(TexturePage& page, Held& held) const {
-    const std::optional<Bitmap> whole = page.takePending();
-    std::vector<Bitmap> levels = page.takeMipmaps();
-    const std::vector<TexturePage::Patch> patches = page.takePatches();
-    if (!whole && patches.empty()) {
-        return;
-    }
-    const auto start = std::chrono::steady_clock::now();
-
-    const bool mipmaps = mipmapped(page);
-    // A picture made by the game itself, such as a soft shape, comes without its levels; they are halved here
-    // as a loaded picture's are. Without a graphics card the driver's first making of levels costs a tenth of
-    // a second, which would fall on whichever frame first shows such a picture.
-    if (mipmaps && whole && patches.empty() && levels.empty()) {
-        levels = mipmapsOf(*whole);
-    }
-    setSampling(mipmaps);
-
-    if (whole) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole->width(), whole->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     whole->bytes().data());
-        held.size = {whole->width(), whole->height()};
-    }
-    for (const auto& [pixels, x, y] : patches) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.bytes().data());
-    }
-    // Levels made ahead of time only need copying, where making them here would hold up the frame.
-    const bool madeAhead = whole && patches.empty() && !levels.empty();
-    for (GLint level = 1; mipmaps && madeAhead && level <= static_cast<GLint>(levels.size()); ++level) {
-        const Bitmap& pixels = levels[level - 1];
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, pixels.bytes().data());
-    }
-    if (mipmaps && !madeAhead) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    uploading_ += std::chrono::steady_clock::now() - start;
-}
-
-double Renderer::takeUploadMs() {
-    return std::exchange(uploading_, {}).count();
 }
 
 } // namespace lumora

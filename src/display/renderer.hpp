@@ -1,16 +1,11 @@
 #pragma once
 
 #include "display/draw_list.hpp"
+#include "display/driver_textures.hpp"
 #include "display/frame_damage.hpp"
 #include "platform/pixel_size.hpp"
 
 #include <array>
-#include <chrono>
-#include <deque>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,18 +41,8 @@ public:
     /// to let go of a hidden screen's pictures before new ones are decoded. The spare goes too, and the
     /// driver is made to let go of their pixels there and then, as it otherwise would only at the next frame.
     void freeUnusedTextures();
-    /// Hands the page's waiting pixels to the driver now rather than at its first draw, and lets them go.
-    void prepare(const std::shared_ptr<TexturePage>& page);
-    /// Hands them over a band at a time instead, over the next calls of `feed`, so that no one frame pays
-    /// for a whole picture; `done`, when given, is called from `feed` once they are all there, or once the
-    /// page has gone or changed. A page drawn meanwhile takes the rest of its pixels at once: it is never
-    /// drawn half handed over. Handed over again meanwhile, its new pixels take the place of those on their
-    /// way, whose `done` is called then.
-    void handOver(const std::shared_ptr<TexturePage>& page, std::function<void()> done);
-    /// Hands over the next band of waiting pixels, about a megabyte: once each turn of the loop.
-    void feed();
-    /// The milliseconds spent handing pixels to the driver since the last call, for the frame log.
-    [[nodiscard]] double takeUploadMs();
+    /// The pictures that it draws, to be handed to the driver ahead of their first draw.
+    [[nodiscard]] DriverTextures& textures() { return textures_; }
 
 private:
     using Name = unsigned int;
@@ -103,51 +88,12 @@ private:
     /// Whether the kept frame is there, of that size; false when the driver cannot keep one.
     bool keepFrame(PixelSize surface);
     void showFrame(PixelSize surface);
-    /// A page's texture, and the size that it was last made, which need not be the page's; none before its
-    /// first pixels.
-    struct Held {
-        Name name = 0;
-        PixelSize size{0, 0};
-    };
-    void bind(const std::shared_ptr<TexturePage>& page);
-    /// Into the texture bound, which is `held`.
-    void upload(TexturePage& page, Held& held) const;
-    [[nodiscard]] bool mipmapped(const TexturePage& page) const;
-    void setSampling(bool mipmaps) const;
-
-    /// A page's pixels on their way to the driver, a band at a time.
-    struct Handing {
-        std::weak_ptr<TexturePage> page;
-        Bitmap pixels;
-        /// Made ahead of time; empty where the driver is to make them.
-        std::vector<Bitmap> levels;
-        std::function<void()> done;
-        /// What has been handed over: the rows of the picture, then its levels.
-        int rows = 0;
-        std::size_t levelsSent = 0;
-    };
-    /// Sends the job's next `budget` bytes, or all of it with none; true once it is all there.
-    bool send(Handing& job, std::optional<std::size_t> budget);
-    /// The page's job, of which there is at most one.
-    [[nodiscard]] std::deque<Handing>::iterator jobOf(const std::shared_ptr<TexturePage>& page);
-    /// The rest of the page's pixels, at once, where it is to be drawn before they have all come.
-    void finishHanding(const std::shared_ptr<TexturePage>& page);
-    /// With `keepSpare`, the texture of one picture let go of, without mip-maps, is kept a while for the next
-    /// of its size. True when any went.
-    bool freeTextures(bool keepSpare);
     /// Without a graphics card the driver lets go of a deleted texture's pixels only when it next draws, the
     /// last drawing holding every picture that it read, through glFlush and glFinish alike, and a clear
     /// holding those of its last call: one pixel of the window is drawn plain, which every frame covers. The
     /// driver's threads may leave an older drawing's pictures held a while longer, where that drawing was
     /// still going when the next began: it lets go of them when it next needs that drawing's place.
     void drawPlainPixel();
-    /// Without a graphics card the driver fills a new texture with zeros, some milliseconds for a picture of
-    /// the map: one let go of as the map scrolls takes the next that comes, in place of a new one.
-    struct Spare {
-        Name name = 0;
-        PixelSize size{0, 0};
-        int ticks = 0;
-    };
 
     Name plainProgram_ = 0;
     Name pictureProgram_ = 0;
@@ -156,13 +102,7 @@ private:
     std::array<Target, 3> bandTargets_{};
     Name vertexBuffer_ = 0;
     Name indexBuffer_ = 0;
-    bool mipmapsAnySize_;
-    mutable std::chrono::duration<double, std::milli> uploading_{};
-    std::map<std::weak_ptr<TexturePage>, Held, std::owner_less<>> textures_;
-    std::deque<Handing> handing_;
-    std::optional<Spare> spare_;
-    /// Of jobs finished within a draw, to be told at the next `feed`, outside it.
-    std::vector<std::function<void()>> handed_;
+    DriverTextures textures_;
     Frames frames_;
     Name frameBuffer_ = 0;
     Name frameTexture_ = 0;

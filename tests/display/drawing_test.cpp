@@ -237,6 +237,7 @@ TEST(Drawing, APictureHandedOverInBandsIsNeverDrawnHalfThere) {
     image.setSize(40, 40);
     OffscreenContext context({40, 40});
     Renderer renderer;
+    DriverTextures& textures = renderer.textures();
     const auto drawn = [&](const char* what, bool redAbove = true) {
         DrawList list;
         stage.paint(list);
@@ -247,19 +248,19 @@ TEST(Drawing, APictureHandedOverInBandsIsNeverDrawnHalfThere) {
     };
 
     int told = 0;
-    renderer.handOver(image.texture().page(), [&told] { ++told; });
-    renderer.feed();
+    textures.handOver(image.texture().page(), [&told] { ++told; });
+    textures.feed();
     EXPECT_EQ(told, 0) << "the whole picture in one band";
     drawn("drawn before the last band");
     EXPECT_EQ(told, 0) << "told within the drawing";
-    renderer.feed();
+    textures.feed();
     EXPECT_EQ(told, 1);
 
     image.setTexture(Texture::fromBitmap(twoBands()));
     image.setSize(40, 40);
-    renderer.handOver(image.texture().page(), [&told] { ++told; });
+    textures.handOver(image.texture().page(), [&told] { ++told; });
     for (int band = 0; band < 8 && told == 1; ++band) {
-        renderer.feed();
+        textures.feed();
     }
     EXPECT_EQ(told, 2);
     drawn("drawn once every band had come");
@@ -268,11 +269,11 @@ TEST(Drawing, APictureHandedOverInBandsIsNeverDrawnHalfThere) {
     const std::shared_ptr<TexturePage> before = image.texture().page();
     image.setTexture(Texture::fromBitmap(twoBands(false)));
     image.setSize(40, 40);
-    renderer.handOver(image.texture().page(), [&told] { ++told; });
+    textures.handOver(image.texture().page(), [&told] { ++told; });
     before->release();
     renderer.draw(DrawList{}, context.size(), {0, 0, 40, 40});
     for (int band = 0; band < 8 && told == 2; ++band) {
-        renderer.feed();
+        textures.feed();
     }
     EXPECT_EQ(told, 3);
     drawn("in a texture let go of", false);
@@ -294,6 +295,7 @@ TEST(Drawing, ATextureLetGoOfIsLentOnlyToPixelsOfItsOwnSize) {
         image.setSize(40, 40);
         OffscreenContext context({40, 40});
         Renderer renderer;
+        DriverTextures& textures = renderer.textures();
         const auto drawList = [&stage] {
             DrawList list;
             stage.paint(list);
@@ -301,9 +303,9 @@ TEST(Drawing, ATextureLetGoOfIsLentOnlyToPixelsOfItsOwnSize) {
         };
         if (read) {
             before->upload(Bitmap(read->width, read->height));
-            renderer.handOver(before, {});
+            textures.handOver(before, {});
             for (int band = 0; band < 8; ++band) {
-                renderer.feed();
+                textures.feed();
             }
         }
         renderer.draw(drawList(), context.size(), {0, 0, 40, 40});
@@ -311,10 +313,10 @@ TEST(Drawing, ATextureLetGoOfIsLentOnlyToPixelsOfItsOwnSize) {
         before->release();
         image.setTexture(Texture::fromBitmap(twoBands()));
         image.setSize(40, 40);
-        renderer.handOver(image.texture().page(), {});
+        textures.handOver(image.texture().page(), {});
         renderer.draw(DrawList{}, context.size(), {0, 0, 40, 40});
         for (int band = 0; band < 8; ++band) {
-            renderer.feed();
+            textures.feed();
         }
         renderer.draw(drawList(), context.size(), {0, 0, 40, 40});
         for (const Probe& probe : {Probe{20, 5, RED}, {20, 35, GREEN}}) {
@@ -337,6 +339,7 @@ TEST(Drawing, APageHandedOverAgainMidwayShowsItsLaterPixelsAndPatches) {
         const std::shared_ptr<TexturePage> page = image.texture().page();
         OffscreenContext context({40, 40});
         Renderer renderer;
+        DriverTextures& textures = renderer.textures();
         const auto expectDrawn = [&](const char* what, Rgb above, Rgb below) {
             DrawList list;
             stage.paint(list);
@@ -347,10 +350,10 @@ TEST(Drawing, APageHandedOverAgainMidwayShowsItsLaterPixelsAndPatches) {
         };
 
         std::vector<int> told(2, 0);
-        renderer.handOver(page, [&told] { ++told[0]; });
-        renderer.feed();
+        textures.handOver(page, [&told] { ++told[0]; });
+        textures.feed();
         page->upload(twoBands(false));
-        renderer.handOver(page, [&told] { ++told[1]; });
+        textures.handOver(page, [&told] { ++told[1]; });
         if (drawnMidway) {
             expectDrawn("drawn midway", GREEN, RED);
         }
@@ -362,7 +365,7 @@ TEST(Drawing, APageHandedOverAgainMidwayShowsItsLaterPixelsAndPatches) {
         }
         page->upload(TexturePage::Patch{.pixels = std::move(blue), .x = 0, .y = 0});
         for (int band = 0; band < 16; ++band) {
-            renderer.feed();
+            textures.feed();
         }
         EXPECT_EQ(told, (std::vector<int>{1, 1})) << "each told once";
         expectDrawn("once all is there", BLUE, RED);
