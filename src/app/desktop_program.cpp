@@ -126,23 +126,22 @@ void DesktopProgram::build() {
     // A hidden screen's pictures are freed before the next screen's are read, and each of those goes to the
     // driver as soon as it is loaded, before the next is read.
     AssetStore& store = game_->content().store;
-    DriverTextures& textures = renderer_.textures();
     store.madeRoom.connect(game_->stage().lifetime(), [this] { renderer_.freeUnusedTextures(); });
-    store.pictureKept.connect(
-        game_->stage().lifetime(),
-        [&textures](const std::shared_ptr<TexturePage>& page) { textures.prepare(page); });
+    store.pictureKept.connect(game_->stage().lifetime(), [this](const std::shared_ptr<TexturePage>& page) {
+        renderer_.textures().prepare(page);
+    });
     // Pictures read while a screen is in view, the map's scenery as it comes near and a story's sheet as
     // it starts, go a band at a time, each well before it is first drawn, so that no frame pays for one
     // whole; the map shows a preview until then.
     store.pictureUnpacked.connect(
         game_->stage().lifetime(),
-        [&textures](const std::shared_ptr<TexturePage>& page) { textures.handOver(page, {}); });
+        [this](const std::shared_ptr<TexturePage>& page) { renderer_.textures().handOver(page, {}); });
     game_->avatars().atlasPainted.connect(
         game_->stage().lifetime(),
-        [&textures](const std::shared_ptr<TexturePage>& page) { textures.handOver(page, {}); });
+        [this](const std::shared_ptr<TexturePage>& page) { renderer_.textures().handOver(page, {}); });
     store.pictures().setHandOver(
-        [&textures](const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
-            textures.handOver(page, std::move(done));
+        [this](const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
+            renderer_.textures().handOver(page, std::move(done));
         });
     game_->services().tester.copied.connect(
         game_->stage().lifetime(), [this](const std::string& text) { window_.setClipboardText(text); });

@@ -30,7 +30,15 @@ DriverTextures::~DriverTextures() {
     }
 }
 
-bool DriverTextures::freeUnused(bool keepSpare) {
+bool DriverTextures::freeUnused() {
+    return freeTextures(true);
+}
+
+bool DriverTextures::freeAllUnused() {
+    return freeTextures(false);
+}
+
+bool DriverTextures::freeTextures(bool keepSpare) {
     const std::size_t before = textures_.size();
     std::erase_if(textures_, [this, keepSpare](const auto& entry) {
         const std::shared_ptr<TexturePage> page = entry.first.lock();

@@ -16,9 +16,8 @@
 namespace lumora {
 
 /// The driver's copy of each `TexturePage`, one texture to a page, made at its first draw or handed over
-/// ahead of it, and freed once the page is gone, evicted or released. A picture read while a screen is in
-/// view goes a band at a time, so that no one frame pays for it whole. A context must be current for all
-/// its life.
+/// ahead of it, and freed once the page is gone, evicted or released. `handOver` sends one a band at a time
+/// instead, so that no one frame pays for it whole. A context must be current for all its life.
 class DriverTextures {
 public:
     DriverTextures();
@@ -40,15 +39,19 @@ public:
     void handOver(const std::shared_ptr<TexturePage>& page, std::function<void()> done);
     /// Hands over the next band of waiting pixels, about a megabyte: once each turn of the loop.
     void feed();
-    /// Frees the textures of pages that are gone, evicted or released. With `keepSpare`, the texture of one
-    /// picture let go of, without mip-maps, is kept a while for the next of its size; without, the spare
-    /// goes too. True when any went.
-    bool freeUnused(bool keepSpare);
+    /// Frees the textures of pages that are gone, evicted or released, but for the texture of one picture
+    /// let go of, without mip-maps, which is kept a while for the next of its size. True when any went.
+    bool freeUnused();
+    /// The same, and the kept texture goes too. The driver keeps their pixels until it next draws: between
+    /// frames, `Renderer::freeUnusedTextures` draws for it.
+    bool freeAllUnused();
     /// The milliseconds spent handing pixels to the driver since the last call, for the frame log.
     [[nodiscard]] double takeUploadMs();
 
 private:
     using Name = unsigned int;
+
+    bool freeTextures(bool keepSpare);
 
     /// A page's texture, and the size that it was last made, which need not be the page's; none before its
     /// first pixels.

@@ -347,7 +347,7 @@ void Renderer::rehearse() {
 }
 
 void Renderer::draw(const DrawList& list, PixelSize surface, PixelRect viewport) {
-    textures_.freeUnused(true);
+    textures_.freeUnused();
     // A stage of one colour that fills the surface is only a clear, straight to the screen, so that the first
     // frame, the curtain's, needs neither a shader nor a kept copy.
     if (viewport == PixelRect{0, 0, surface.width, surface.height}) {
@@ -723,7 +723,7 @@ void Renderer::showFrame(PixelSize surface) {
 
 void Renderer::freeUnusedTextures() {
     // Behind a still curtain no frame is drawn until the next screen's pictures are in.
-    if (textures_.freeUnused(false)) {
+    if (textures_.freeAllUnused()) {
         drawPlainPixel();
     }
 }

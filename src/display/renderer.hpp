@@ -91,8 +91,9 @@ private:
     /// Without a graphics card the driver lets go of a deleted texture's pixels only when it next draws, the
     /// last drawing holding every picture that it read, through glFlush and glFinish alike, and a clear
     /// holding those of its last call: one pixel of the window is drawn plain, which every frame covers. The
-    /// driver's threads may leave an older drawing's pictures held a while longer, where that drawing was
-    /// still going when the next began: it lets go of them when it next needs that drawing's place.
+    /// driver keeps what a drawing read until a later drawing takes that drawing's place, the first place
+    /// free: a drawing begun while the one before it was still going takes a second place, and keeps its
+    /// pictures until a later drawing takes that place again, whereas the pixel takes the first.
     void drawPlainPixel();
 
     Name plainProgram_ = 0;

@@ -402,9 +402,10 @@ TEST(Drawing, APictureFreedBetweenFramesLeavesTheDriverAtOnce) {
     DrawList list;
     stage.paint(list);
     // The driver keeps the pictures of a finished drawing until it takes that drawing's place for a later
-    // one, and takes the first place that is free: a drawing still going when the next began, as on a machine
-    // under load, leaves a second place. With all done, this drawing takes the first, as the pixel drawn
-    // after it will.
+    // one, and takes the first place that is free: a drawing begun while another was still going, as on a
+    // machine under load, takes a second place. With all done, the drawing that reads the picture takes the
+    // first; the reading of the window below waits for all of it, so that the pixel drawn after takes that
+    // place again.
     glFinish();
     renderer.draw(list, context.size(), {0, 0, 40, 40});
     expectColour(context.readPixels(), {20, 20, 0x808080}, "drawn");
