@@ -482,6 +482,10 @@ def measure(game_command, long_command, empty_command, floor_command, only):
     long_routes(long_command, empty_command, floor_command)
 
 
+# The Debian packages of the X tools above that the game's own build does not need.
+PACKAGES = ["xdotool", "x11-apps"]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("builds", type=Path, nargs="+",
@@ -492,6 +496,7 @@ def main():
     parser.add_argument("--long-only", action="store_const", const="long", dest="only",
                         help="only the long route, with an empty shader cache and then a warm one")
     arguments = parser.parse_args()
+    subprocess.run([Path(__file__).resolve().parents[2] / "scripts/install-packages", *PACKAGES], check=True)
 
     screen = None
     if arguments.display is None:
