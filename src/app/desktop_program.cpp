@@ -133,12 +133,11 @@ void DesktopProgram::build() {
     // Pictures read while a screen is in view, the map's scenery as it comes near and a story's sheet as
     // it starts, go a band at a time, each well before it is first drawn, so that no frame pays for one
     // whole; the map shows a preview until then.
-    store.pictureUnpacked.connect(
-        game_->stage().lifetime(),
-        [this](const std::shared_ptr<TexturePage>& page) { renderer_.textures().handOver(page, {}); });
-    game_->avatars().atlasPainted.connect(
-        game_->stage().lifetime(),
-        [this](const std::shared_ptr<TexturePage>& page) { renderer_.textures().handOver(page, {}); });
+    const auto handOver = [this](const std::shared_ptr<TexturePage>& page) {
+        renderer_.textures().handOver(page, {});
+    };
+    store.pictureUnpacked.connect(game_->stage().lifetime(), handOver);
+    game_->avatars().atlasPainted.connect(game_->stage().lifetime(), handOver);
     store.pictures().setHandOver(
         [this](const std::shared_ptr<TexturePage>& page, std::function<void()> done) {
             renderer_.textures().handOver(page, std::move(done));

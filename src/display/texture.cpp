@@ -19,11 +19,7 @@ std::uint64_t nextGeneration() {
 } // namespace
 
 TexturePage::TexturePage(Bitmap pixels, Options options)
-    : width_(pixels.width()),
-      height_(pixels.height()),
-      options_(options),
-      pending_(std::move(pixels)),
-      generation_(nextGeneration()) {
+    : TexturePage(std::move(pixels), options, Opacity()) {
     keepOpacity(Opacity::of(*pending_));
 }
 
