@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace lumora {
 struct DrawList {
     /// Soft light is drawn this many times smaller each way.
     static constexpr int SOFT_SHRINK = 4;
+    /// The ticks of the game between frames that show only idle motion, unless a node asks for a slower pace,
+    /// which is at most `SLOWEST_IDLE_TICKS`.
+    static constexpr int IDLE_TICKS = 2;
+    static constexpr int SLOWEST_IDLE_TICKS = 4;
 
     struct Vertex {
         float x;
@@ -51,8 +56,9 @@ struct DrawList {
 
     Size stageSize;
     std::vector<Corners> quads;
-    /// One for each quad: whether it belongs to an idle animation.
-    std::vector<bool> idleQuads;
+    /// One for each quad: 0 unless it belongs to an idle animation, and then the ticks between frames that
+    /// its motion alone is worth.
+    std::vector<std::uint8_t> idleTicks;
     std::vector<Batch> batches;
     /// The quads of the screen's backdrop once more, in runs of their own, for the bands beside the stage.
     std::vector<Batch> backdrop;

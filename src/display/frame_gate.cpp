@@ -9,8 +9,18 @@ bool FrameGate::show(const DrawList& frame, bool answering, double shownScale) {
     ++ticksSinceShown_;
     const Digest now = digestOf(frame, shownScale);
     const bool steadyMoved = !anyShown_ || now.fresh || now.steady != shown_.steady;
-    const bool idleMoved = now.all != shown_.all;
-    if (!answering && !steadyMoved && (!idleMoved || ticksSinceShown_ < IDLE_TICKS)) {
+    bool idleMoved = false;
+    bool idleDue = false;
+    for (int ticks = 1; ticks <= DrawList::SLOWEST_IDLE_TICKS; ++ticks) {
+        if (now.idle[ticks] != shown_.idle[ticks]) {
+            idleMoved = true;
+            idleDue |= ticksSinceShown_ >= ticks;
+        }
+    }
+    // Quads that each stand as they did but lie in another order are shown as idle motion is.
+    const bool reordered = !idleMoved && now.all != shown_.all;
+    idleDue |= reordered && ticksSinceShown_ >= DrawList::IDLE_TICKS;
+    if (!answering && !steadyMoved && !idleDue) {
         return false;
     }
     shown_ = now;
@@ -22,7 +32,8 @@ bool FrameGate::show(const DrawList& frame, bool answering, double shownScale) {
 FrameGate::Digest FrameGate::digestOf(const DrawList& frame, double shownScale) {
     using namespace frame_digest;
     const std::vector<bool> hidden = hiddenQuads(frame, shownScale);
-    Digest digest{OFFSET, OFFSET, false};
+    Digest digest{OFFSET, OFFSET, {}, false};
+    digest.idle.fill(OFFSET);
     for (const DrawList::Batch& batch : frame.batches) {
         const std::uint64_t header = ofBatch(batch);
         digest.fresh |= batch.page && batch.page->fresh();
@@ -32,9 +43,9 @@ FrameGate::Digest FrameGate::digestOf(const DrawList& frame, double shownScale) 
             }
             const std::uint64_t corners = ofQuad(header, frame.quads[quad]);
             digest.all = mixValue(digest.all, corners);
-            if (quad >= frame.idleQuads.size() || !frame.idleQuads[quad]) {
-                digest.steady = mixValue(digest.steady, corners);
-            }
+            const int ticks = quad < frame.idleTicks.size() ? frame.idleTicks[quad] : 0;
+            std::uint64_t& part = ticks == 0 ? digest.steady : digest.idle[ticks];
+            part = mixValue(part, corners);
         }
     }
     return digest;

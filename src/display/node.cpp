@@ -1,5 +1,6 @@
 #include "display/node.hpp"
 
+#include "display/draw_list.hpp"
 #include "display/stage.hpp"
 #include "platform/arithmetic.hpp"
 
@@ -236,6 +237,10 @@ void Node::stopTweens() {
 
 bool Node::tweening() const {
     return std::ranges::any_of(tweens_, [](const auto& tween) { return tween->lifetime().alive(); });
+}
+
+void Node::setIdleTicks(int ticks) {
+    idleTicks_ = std::clamp(ticks, 1, DrawList::SLOWEST_IDLE_TICKS);
 }
 
 bool Node::idling() const {

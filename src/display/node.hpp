@@ -203,6 +203,10 @@ public:
     /// is while the node has been told so or runs an endless tween, and runs no tween that ends.
     [[nodiscard]] virtual bool idling() const;
     void setIdling(bool idling) { idling_ = idling; }
+    /// Shows the idle motion here and below only every `ticks` ticks of the game (from 1 to
+    /// `DrawList::SLOWEST_IDLE_TICKS`), where it is slow and soft enough for fewer frames than idle motion
+    /// has elsewhere; a node below may ask for a pace of its own.
+    void setIdleTicks(int ticks);
 
 protected:
     /// What the node itself covers, in its own space: where it is measured and hit.
@@ -232,6 +236,7 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool idling_ = false;
+    std::optional<int> idleTicks_;
     bool backdrop_ = false;
     bool bandsOnly_ = false;
     std::optional<Blend> blend_;

@@ -25,7 +25,7 @@ Blend batchBlend(Blend blend, double alpha) {
 Painter::Painter(DrawList& list, Size stageSize) : list_(list) {
     list_.stageSize = stageSize;
     list_.quads.clear();
-    list_.idleQuads.clear();
+    list_.idleTicks.clear();
     list_.batches.clear();
     list_.backdrop.clear();
     stageState_.scissor = {0, 0, stageSize.width, stageSize.height};
@@ -46,6 +46,7 @@ void Painter::paint(const Node& node, const State& parent) {
                 node.blend_.value_or(parent.blend),
                 parent.scissor,
                 parent.idling || node.idling(),
+                node.idleTicks_.value_or(parent.idleTicks),
                 parent.backdrop || node.backdrop_,
                 parent.bandsOnly || node.bandsOnly_};
     if (node.clip_) {
@@ -148,7 +149,7 @@ DrawList::Corners* Painter::place(const State& state, const Texture* texture,
         const Point onStage = state.toStage.apply(Point{x, y});
         return DrawList::Vertex{static_cast<float>(onStage.x), static_cast<float>(onStage.y), u, v, {}};
     };
-    list_.idleQuads.push_back(state.idling);
+    list_.idleTicks.push_back(state.idling ? static_cast<std::uint8_t>(state.idleTicks) : 0);
     DrawList::Corners& corners = list_.quads.emplace_back();
     corners[0] = vertex(area.x, area.y, coordinates.left, coordinates.top);
     corners[1] = vertex(area.right(), area.y, coordinates.right, coordinates.top);

@@ -51,6 +51,7 @@ private:
         Blend blend = Blend::Normal;
         Rect scissor;
         bool idling = false;
+        int idleTicks = DrawList::IDLE_TICKS;
         bool backdrop = false;
         bool bandsOnly = false;
         bool soft = false;

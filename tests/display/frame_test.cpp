@@ -20,17 +20,26 @@ namespace {
 
 constexpr Rgb YELLOW = 0xFFFF00;
 
-/// A stage with one node that stands still, one that moves idly, and a picture.
+/// A stage with one node that stands still, one that moves idly, one that moves idly within a screen that
+/// asks for a slower pace, and a picture.
 struct Scene {
+    static constexpr int SLOW_TICKS = 3;
+
     FaultBarrier faults;
     Stage stage{{100, 100}, faults};
     Quad& steady = stage.scene().add<Quad>(10, 10);
     Quad& idle = stage.scene().add<Quad>(10, 10);
+    Node& slowScreen = stage.scene().add();
+    Quad& slow = slowScreen.add<Quad>(10, 10);
     Image& picture = stage.scene().add<Image>(Texture::fromBitmap(Bitmap(8, 8)));
     FrameGate gate;
     DrawList list;
 
-    Scene() { idle.setIdling(true); }
+    Scene() {
+        idle.setIdling(true);
+        slowScreen.setIdleTicks(SLOW_TICKS);
+        slow.setIdling(true);
+    }
 
     bool show(bool answering = false) {
         stage.paint(list);
@@ -79,6 +88,45 @@ TEST(FrameGate, ShowsEveryChangeButIdleOnesAtOnceAndIdleOnesAtAFractionOfTheRate
          },
          false, true},
         {"then stands still", nothing, false, false},
+    };
+    Scene scene;
+    for (const Step& step : steps) {
+        step.change(scene);
+        EXPECT_EQ(scene.show(step.answering), step.shown) << step.what;
+    }
+}
+
+TEST(FrameGate, IdleMotionWithinANodeThatAsksForASlowerPaceWaitsThatManyTicksUnlessQuickerMotionComesFirst) {
+    const auto nothing = [](Scene&) {};
+    const auto slowMoves = [](Scene& scene) { scene.slow.setX(scene.slow.x() + 1); };
+    const auto bothMove = [](Scene& scene) {
+        scene.slow.setX(scene.slow.x() + 1);
+        scene.idle.setX(scene.idle.x() + 1);
+    };
+    const std::vector<Step> steps{
+        {"the first frame", nothing, false, true},
+        {"a slow motion a tick later", slowMoves, false, false},
+        {"again two ticks after the last frame shown", slowMoves, false, false},
+        {"again three ticks after", slowMoves, false, true},
+        {"slow and quicker motion a tick later", bothMove, false, false},
+        {"both two ticks after", bothMove, false, true},
+        {"a slow motion a tick later", slowMoves, false, false},
+        {"nothing more two ticks after", nothing, false, false},
+        {"three ticks after, what moved is shown", nothing, false, true},
+        {"a slow motion that the player answers at once", slowMoves, true, true},
+        {"a slow motion beside a steady one",
+         [](Scene& scene) {
+             scene.slow.setX(scene.slow.x() + 1);
+             scene.steady.setX(scene.steady.x() + 1);
+         },
+         false, true},
+        {"nothing new", nothing, false, false},
+        {"the slow node taken out of the screen's pace, two ticks after",
+         [](Scene& scene) {
+             scene.slow.setIdleTicks(DrawList::IDLE_TICKS);
+             scene.slow.setX(scene.slow.x() + 1);
+         },
+         false, true},
     };
     Scene scene;
     for (const Step& step : steps) {

@@ -33,6 +33,11 @@ constexpr double CONNECT_ICON_SCALE = 0.5;
 constexpr double CONNECT_LABEL_LEFT = 256;
 constexpr double CONNECT_LABEL_WIDTH = 440;
 
+/// The title's motion at rest is slow and soft, and fills the window: its light turns over all of it and its
+/// picture zooms, so that each of its frames is drawn whole. Shown every third tick, 20 frames a second, it
+/// looks as smooth as at 30 for two thirds of the cost.
+constexpr int IDLE_TICKS = 3;
+
 constexpr double WOBBLE_RADIANS_PER_MS = 0.005;
 constexpr double WOBBLE_FADE_IN_MS = 1000;
 constexpr Point WOBBLE_STRETCH{0.0125, -0.025};
@@ -80,6 +85,7 @@ void squash(Button& button, double scale, double swing) {
 Menu::Menu(const Services& services)
     : Node("Menu"), services_(services), constructed_(services.kit.scheduler, lifetime()) {
     setVisible(false);
+    setIdleTicks(IDLE_TICKS);
 }
 
 void Menu::show() {
