@@ -20,8 +20,8 @@ namespace {
 
 constexpr Rgb YELLOW = 0xFFFF00;
 
-/// A stage with one node that stands still, one that moves idly, one that moves idly within a screen that
-/// asks for a slower pace, and a picture.
+/// A stage with one node that stands still, one that moves idly (yellow, so that the order of the two
+/// shows), one that moves idly within a screen that asks for a slower pace, and a picture.
 struct Scene {
     static constexpr int SLOW_TICKS = 3;
 
@@ -36,6 +36,7 @@ struct Scene {
     DrawList list;
 
     Scene() {
+        idle.setTint(YELLOW);
         idle.setIdling(true);
         slowScreen.setIdleTicks(SLOW_TICKS);
         slow.setIdling(true);
@@ -127,6 +128,10 @@ TEST(FrameGate, IdleMotionWithinANodeThatAsksForASlowerPaceWaitsThatManyTicksUnl
              scene.slow.setX(scene.slow.x() + 1);
          },
          false, true},
+        // Each quad stands as it did, but the idle one now lies under the steady one where they overlap.
+        {"the idle node sent below the steady one a tick later",
+         [](Scene& scene) { scene.idle.sendToBack(); }, false, false},
+        {"two ticks after, the new order is shown", nothing, false, true},
     };
     Scene scene;
     for (const Step& step : steps) {
