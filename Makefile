@@ -15,10 +15,12 @@ export LUMORA_CONTENT_JOBS ?= $(JOBS)
 SOURCES = find src tests tools -name node_modules -prune -o -name '*.[ch]pp' -print0
 # LeakSanitizer stops every thread to look for leaks, and can trip over the graphics driver's own threads as they
 # end: under the sanitizers the software renderer draws on the calling thread and keeps no shader cache on disk.
-# The sanitizer runtime of GCC 12 takes any thread-local block that starts 16 bytes into a page for one that a C
-# library older than 2.25 laid out: it reads the allocator's header in front of it as the block's place and size, and
-# its tracer dies scanning there ("Tracer caught signal 11") as the program ends. Which test meets it hangs only on
-# where the heap put that block, so a second run meets it again. intercept_tls_get_addr=0 keeps the runtime out of those blocks.
+# GCC 12's sanitizer runtime takes a thread-local block of a library loaded at run time (the graphics driver's) that
+# starts 16 bytes into a page for one laid out by a C library older than 2.25: it reads the allocator's header in
+# front of it as the block's place and size, and its tracer dies scanning there ("Tracer caught signal 11") as the
+# program ends. Whether a test meets it depends only on where the heap put that block, so running the test again
+# meets it again. intercept_tls_get_addr=0 keeps the runtime out of those blocks: it no longer looks in them for
+# pointers, which could only make it report a leak more, never hide one.
 SANITIZER_ENVIRONMENT = LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true ASAN_OPTIONS=intercept_tls_get_addr=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/leaks.supp:print_suppressions=0
 CTEST_ARGUMENTS = --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 900 --test-dir
