@@ -203,9 +203,10 @@ public:
     /// is while the node has been told so or runs an endless tween, and runs no tween that ends.
     [[nodiscard]] virtual bool idling() const;
     void setIdling(bool idling) { idling_ = idling; }
-    /// Shows the idle motion here and below only every `ticks` ticks of the game (from 1 to
-    /// `DrawList::SLOWEST_IDLE_TICKS`), where it is slow and soft enough for fewer frames than idle motion
-    /// has elsewhere; a node below may ask for a pace of its own.
+    /// Idle motion here and below brings a frame of its own only every `ticks` ticks of the game (from 1 to
+    /// `DrawList::SLOWEST_IDLE_TICKS`), for motion slow and soft enough for fewer frames than idle motion has
+    /// elsewhere; a frame that other motion brings sooner shows it too, and a node below may ask for a pace
+    /// of its own.
     void setIdleTicks(int ticks);
 
 protected:

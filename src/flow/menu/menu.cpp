@@ -35,7 +35,7 @@ constexpr double CONNECT_LABEL_WIDTH = 440;
 
 /// The title's motion at rest is slow and soft, and fills the window: its light turns over all of it and its
 /// picture zooms, so that each of its frames is drawn whole. Shown every third tick, 20 frames a second, it
-/// looks as smooth as at 30 for two thirds of the cost.
+/// costs two thirds of what it does at 30.
 constexpr int IDLE_TICKS = 3;
 
 constexpr double WOBBLE_RADIANS_PER_MS = 0.005;
