@@ -60,6 +60,15 @@ struct Step {
     bool shown;
 };
 
+/// Takes the steps on a new scene, one tick each.
+void play(const std::vector<Step>& steps) {
+    Scene scene;
+    for (const Step& step : steps) {
+        step.change(scene);
+        EXPECT_EQ(scene.show(step.answering), step.shown) << step.what;
+    }
+}
+
 TEST(FrameGate, ShowsEveryChangeButIdleOnesAtOnceAndIdleOnesAtAFractionOfTheRate) {
     const auto nothing = [](Scene&) {};
     const auto idleMoves = [](Scene& scene) { scene.idle.setX(scene.idle.x() + 1); };
@@ -90,11 +99,7 @@ TEST(FrameGate, ShowsEveryChangeButIdleOnesAtOnceAndIdleOnesAtAFractionOfTheRate
          false, true},
         {"then stands still", nothing, false, false},
     };
-    Scene scene;
-    for (const Step& step : steps) {
-        step.change(scene);
-        EXPECT_EQ(scene.show(step.answering), step.shown) << step.what;
-    }
+    play(steps);
 }
 
 TEST(FrameGate, IdleMotionWithinANodeThatAsksForASlowerPaceWaitsThatManyTicksUnlessQuickerMotionComesFirst) {
@@ -133,11 +138,7 @@ TEST(FrameGate, IdleMotionWithinANodeThatAsksForASlowerPaceWaitsThatManyTicksUnl
          [](Scene& scene) { scene.idle.sendToBack(); }, false, false},
         {"two ticks after, the new order is shown", nothing, false, true},
     };
-    Scene scene;
-    for (const Step& step : steps) {
-        step.change(scene);
-        EXPECT_EQ(scene.show(step.answering), step.shown) << step.what;
-    }
+    play(steps);
 }
 
 TEST(FrameGate, EndlessTweensAndTheirNodesAreIdleUntilATweenThatEndsRuns) {

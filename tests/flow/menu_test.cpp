@@ -1,5 +1,6 @@
 #include "core/application_events.hpp"
 #include "core/entry/back_key.hpp"
+#include "display/frame_gate.hpp"
 #include "flow/menu/menu.hpp"
 #include "ui/time_controller.hpp"
 #include "ui/ui_fixture.hpp"
@@ -58,6 +59,33 @@ TEST_F(TitleScreen, ConnectFollowsTheLoginAndStandsLowerOnATallScreen) {
     EXPECT_EQ(connect.caption()->text(), "Logout");
     menu.updateButtonConnect(false);
     EXPECT_EQ(connect.caption()->text(), "Connect");
+}
+
+TEST_F(TitleScreen, AtRestItsSlowMotionIsShownOnEveryThirdTickAndATapAtOnce) {
+    enter();
+    screen.run(1500);
+    FrameGate gate;
+    DrawList frame;
+    const auto tick = [&](bool answering = false) {
+        screen.run(test::VirtualTime::TURN);
+        screen.stage.paint(frame);
+        if (!gate.show(frame, answering, 1)) {
+            return false;
+        }
+        for (const DrawList::Batch& batch : frame.batches) {
+            if (batch.page) {
+                std::ignore = batch.page->takePending();
+                std::ignore = batch.page->takePatches();
+            }
+        }
+        return true;
+    };
+    int shown = 0;
+    for (int turn = 0; turn < 60; ++turn) {
+        shown += tick() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 20) << "of 60 ticks, the first and every third after it";
+    EXPECT_TRUE(tick(true)) << "a tap is answered in the next frame";
 }
 
 TEST_F(TitleScreen, HiddenDuringItsEntranceItFallsSilent) {
